@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# One command on a fresh machine: install what is missing, build, run every test
+# in the normal build and again under AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+export QT_QPA_PLATFORM=offscreen
+
+scripts/build.sh default
+ctest --preset default --parallel "$(nproc)"
+
+scripts/build.sh asan
+ctest --preset asan --parallel "$(nproc)"
+
+# The core must build and pass its tests with no Qt in the build at all.
+scripts/build.sh core-only
+ctest --preset core-only --parallel "$(nproc)"

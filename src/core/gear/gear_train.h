@@ -1,0 +1,51 @@
+#pragma once
+// The one state that both windows share: powers, speeds, torques, teeth, the ratio in its
+// three forms, the version and the flags through which the two windows coordinate.
+
+#include <string>
+
+namespace planetary {
+
+// Circle constant of the power-speed-torque relation T = 30000·P/(π·n).
+inline constexpr double kPi = 3.1415926535897932385;
+
+struct GearTrain {
+  double Ratio = 0;         // transmission ratio u of the current version
+  double RatioEntered = 0;  // the ratio as last converted from the ratio field (also if rejected)
+  double RatioBase = 0;     // the ratio expressed as the ratio of version 3, (Z1 + Z2)/Z1
+
+  double P1 = 0, P2 = 0, PU = 0;  // power of sun, ring, carrier [kW]
+  double N1 = 0, N2 = 0, NU = 0;  // speed of sun, ring, carrier [rev/min]
+  double NS = 0;                  // satellite speed relative to the carrier [rev/min]
+  double T1 = 0, T2 = 0, TU = 0;  // torque of sun, ring, carrier [Nm]
+
+  int Z1 = 0, Z2 = 0, ZS = 0;  // teeth of sun, ring, satellite
+
+  int ValCode = 0;  // outcome of the last number conversion: 0 or the failing position (from 1)
+  int Version = 0;  // 1 to 6 one member blocked, 7 to 15 differential
+  int PrevVersion = 0;
+  int SavedVersion = 0;
+  int DiffVersion = 0;
+  int LastEntry = 0;  // last accepted member field: 1 P1 … 3 PU, 4 N1 … 6 NU, 7 T1 … 9 TU
+
+  bool RatioOutOfRange = false;
+  bool SketchReady = false;
+  bool SolutionChosen = false;
+  bool DesignInvalid = false;
+  bool CheckBoxesIdle = false;
+  bool WasDifferential = false;
+
+  std::string EditionText;
+
+  // Start values set when the main window is created.
+  void StartMainWindow();
+  // Start values set when the design window is created.
+  void StartDesignWindow();
+
+  // Ratio conversions between versions 1 to 6 and from tooth numbers.
+  double BaseRatioOf(int version) const;
+  double RatioOfVersion(int version) const;
+  void RatioFromTeeth(int version);
+};
+
+}  // namespace planetary

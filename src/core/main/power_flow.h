@@ -1,0 +1,84 @@
+#pragma once
+// The main window's calculations: entries of power, speed, torque and ratio, the blocked and
+// the differential derivations, the version switching and the version-dependent presentation.
+// Every operation works on the shared state and reports through the MainView.
+
+#include "core/gear/gear_train.h"
+#include "core/main/main_view.h"
+
+namespace planetary {
+
+class PowerFlow {
+ public:
+  PowerFlow(GearTrain& state, MainView& view) : s_(state), view_(view) {}
+
+  // True while "Differential" is the blocked choice (versions 7 to 15).
+  bool Differential = false;
+
+  // Window creation: state start values, then the window settings that depend on them.
+  void FormCreate();
+
+  // Field entries: convert, check, derive, redisplay.
+  void EnterP1();
+  void EnterP2();
+  void EnterPU();
+  void EnterN1();
+  void EnterN2();
+  void EnterNU();
+  void EnterT1();
+  void EnterT2();
+  void EnterTU();
+  void EnterRatio();
+  void ApplyRatio();
+  void ShowResults();
+
+  // Differential mode.
+  void CheckBox1Click();
+  void CheckBox2Click();
+  void CheckBox3Click();
+  void SolveDifferentialInputs();
+  void SolveDifferential();
+
+  // Version switching and repaint.
+  void RadioGroup1Click();
+  void RadioGroup2Click();
+  void RecomputeForVersion();
+  void RecomputeFromDifferential();
+  void FormPaint();
+
+  // Version label, ratio text, arrows, read-only fields, ratio symbol and picture.
+  void ShowVersion();
+
+  // Shown when a value passes its own checks but the quantities derived from it would leave
+  // the range of doubles.
+  static constexpr std::string_view kOutOfRangeMessage =
+      "The result is out of the range of numbers that can be calculated";
+  // Shown when an entry in differential mode would leave another member with a power or speed
+  // that is not greater than zero.
+  static constexpr std::string_view kNotPositiveMessage =
+      "Power and rotation speed of the other members must stay greater than zero";
+
+ private:
+  enum class Kind { Power, Speed, Torque };
+  struct Snapshot {
+    double P1, P2, PU, N1, N2, NU, T1, T2, TU;
+    int LastEntry;
+  };
+
+  void EnterMember(int code);
+  bool PassesOutputLimit(int code, MainControl field);
+  void DeriveBlocked(int code);
+  void CheckBoxClick(int k);
+  void CarryOver(double power);
+  bool QuantitiesFinite() const;
+  bool DifferentialPositive() const;
+  Snapshot Save() const;
+  void Restore(const Snapshot& snapshot, int keepCode);
+  double& Quantity(int code);
+  void Reject(MainControl field, std::string_view message);
+
+  GearTrain& s_;
+  MainView& view_;
+};
+
+}  // namespace planetary
