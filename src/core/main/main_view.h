@@ -25,6 +25,17 @@ enum class MainControl {
 // The control's name in the window (its objectName).
 std::string_view ControlName(MainControl control);
 
+// The flow arrows (P, n, T rows) and the fields (P, n, T) of each member, indexed
+// 0 sun gear 1, 1 ring gear 2, 2 carrier U.
+inline constexpr MainControl kMemberArrows[3][3] = {
+    {MainControl::Label8, MainControl::Label21, MainControl::Label35},
+    {MainControl::Label6, MainControl::Label19, MainControl::Label33},
+    {MainControl::Label7, MainControl::Label20, MainControl::Label34}};
+inline constexpr MainControl kMemberFields[3][3] = {
+    {MainControl::Edit1, MainControl::Edit4, MainControl::Edit7},
+    {MainControl::Edit2, MainControl::Edit5, MainControl::Edit8},
+    {MainControl::Edit3, MainControl::Edit6, MainControl::Edit9}};
+
 inline constexpr std::string_view kErrorTitle = "  Error !";
 inline constexpr std::string_view kInfoTitle = "  Info !";
 inline constexpr std::string_view kRightArrow = "\u2192";

@@ -1,0 +1,205 @@
+// Entries of power, speed, torque and ratio; the derivation in the six blocked versions;
+// the redisplay of every member field and of the satellite speed.
+
+#include <cmath>
+
+#include "core/gear/number_text.h"
+#include "core/main/member_quantities.h"
+#include "core/main/power_flow.h"
+
+namespace planetary {
+namespace {
+
+constexpr std::string_view kFormatMessage = "Invalid format of the number.";
+
+std::string_view NotPositiveMessage(int code) {
+  if (code <= 3) return "Power must be greater than zero";
+  if (code <= 6) return "Rotation speed must be greater than zero";
+  return "Torque moment must be greater than zero";
+}
+
+bool RatioOutOfRange(int version, double u) {
+  switch (version) {
+    case 1: return u <= 1 || u >= 2;
+    case 2: return u <= 0.5 || u >= 1;
+    case 3: return u <= 2;
+    case 4: return u <= 0 || u >= 0.5;
+    case 5: return u <= 1;
+    case 6: return u <= 0 || u >= 1;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+void PowerFlow::EnterP1() { EnterMember(1); }
+void PowerFlow::EnterP2() { EnterMember(2); }
+void PowerFlow::EnterPU() { EnterMember(3); }
+void PowerFlow::EnterN1() { EnterMember(4); }
+void PowerFlow::EnterN2() { EnterMember(5); }
+void PowerFlow::EnterNU() { EnterMember(6); }
+void PowerFlow::EnterT1() { EnterMember(7); }
+void PowerFlow::EnterT2() { EnterMember(8); }
+void PowerFlow::EnterTU() { EnterMember(9); }
+
+double& PowerFlow::Quantity(int code) {
+  double* const quantities[9] = {&s_.P1, &s_.P2, &s_.PU, &s_.N1, &s_.N2,
+                                 &s_.NU, &s_.T1, &s_.T2, &s_.TU};
+  return *quantities[code - 1];
+}
+
+void PowerFlow::Reject(MainControl field, std::string_view message) {
+  view_.ShowMessage(kErrorTitle, message);
+  view_.Focus(field);
+}
+
+void PowerFlow::EnterMember(int code) {
+  const MainControl field = kMemberFields[(code - 1) % 3][(code - 1) / 3];
+  const Converted<double> converted = ConvertReal(view_.Text(field));
+  double& quantity = Quantity(code);
+  quantity = converted.value;
+  s_.ValCode = converted.code;
+  if (s_.ValCode != 0) return Reject(field, kFormatMessage);
+  if (!(quantity > 0)) return Reject(field, NotPositiveMessage(code));
+  if (Differential && !PassesOutputLimit(code, field)) return;
+
+  const MemberQuantities before = MemberQuantities::Of(s_);
+  const int lastEntry = s_.LastEntry;
+  if (!Differential) DeriveBlocked(code);
+  s_.LastEntry = code;
+  if (Differential) SolveDifferential();
+
+  // A value that passed its checks may still drive a derived quantity out of the doubles'
+  // range, or (in differential mode) leave another member without positive power or speed:
+  // such an entry is refused like any other, the state keeps only the entered value.
+  const MemberQuantities after = MemberQuantities::Of(s_);
+  const bool finite = after.Finite();
+  if (!finite || (Differential && !after.PowersAndSpeedsPositive())) {
+    before.StoreTo(s_);
+    s_.LastEntry = lastEntry;
+    return Reject(field, finite ? kNotPositiveMessage : kOutOfRangeMessage);
+  }
+  ShowResults();
+}
+
+void PowerFlow::DeriveBlocked(int code) {
+  MemberQuantities q = MemberQuantities::Of(s_);
+  const int member = (code - 1) % 3;
+  const int kind = (code - 1) / 3;
+  if (kind == 2) {
+    q.P[member] = PowerOf(q.T[member], q.N[member]);
+  } else {
+    q.T[member] = TorqueOf(q.P[member], q.N[member]);
+  }
+  const BlockedArrangement arrangement = BlockedArrangement::Of(s_.Version);
+  if (arrangement.valid && arrangement.input == member) {
+    const int out = arrangement.output;
+    q.T[out] = q.T[member] * s_.Ratio;
+    q.P[out] = q.P[member];
+    if (kind == 1) q.N[out] = q.N[member] / s_.Ratio;
+  }
+  q.StoreTo(s_);
+}
+
+void PowerFlow::EnterRatio() {
+  const double previous = s_.RatioEntered;
+  s_.RatioOutOfRange = false;
+  const std::string text = view_.Text(MainControl::Edit10);
+  const Converted<double> converted = ConvertReal(text);
+  s_.RatioEntered = converted.value;
+  s_.ValCode = converted.code;
+  if (text == "zqx") {
+    view_.ShowMessage(kInfoTitle, s_.EditionText);
+    view_.SetText(MainControl::Edit10, "4.000");
+    view_.Focus(MainControl::Edit10);
+    s_.ValCode = 0;
+    return;
+  }
+  if (s_.ValCode != 0) return Reject(MainControl::Edit10, kFormatMessage);
+  if (!Differential) s_.RatioOutOfRange = RatioOutOfRange(s_.Version, s_.RatioEntered);
+  if (s_.RatioOutOfRange) {
+    return Reject(MainControl::Edit10, "Given transmission ratio is out of the range");
+  }
+
+  const MemberQuantities before = MemberQuantities::Of(s_);
+  ApplyRatio();
+  if (!MemberQuantities::Of(s_).Finite()) {
+    before.StoreTo(s_);
+    return Reject(MainControl::Edit10, kOutOfRangeMessage);
+  }
+  ShowResults();
+  if (s_.RatioEntered + 1e-7 < previous || s_.RatioEntered - 1e-7 > previous) {
+    s_.DesignInvalid = true;
+  }
+  s_.Ratio = s_.RatioEntered;
+}
+
+void PowerFlow::ApplyRatio() {
+  const BlockedArrangement arrangement = BlockedArrangement::Of(s_.Version);
+  if (!arrangement.valid) return;
+  MemberQuantities q = MemberQuantities::Of(s_);
+  const double u = s_.RatioEntered;
+  q.N[arrangement.output] = q.N[arrangement.input] / u;
+  q.T[arrangement.output] = q.T[arrangement.input] * u;
+  q.StoreTo(s_);
+}
+
+void PowerFlow::ShowResults() {
+  if (!Differential) {
+    switch (s_.Version) {
+      case 1:
+      case 2:
+        s_.P1 = 0;
+        s_.T1 = s_.TU - s_.T2;
+        s_.N1 = 0;
+        break;
+      case 3:
+      case 4:
+        s_.P2 = 0;
+        s_.T2 = s_.TU - s_.T1;
+        s_.N2 = 0;
+        break;
+      case 5:
+      case 6:
+        s_.PU = 0;
+        s_.TU = s_.T2 + s_.T1;
+        s_.NU = 0;
+        break;
+      default: break;
+    }
+  }
+  view_.SetText(MainControl::Edit7, FixedText(s_.T1, 3, 2));
+  view_.SetText(MainControl::Edit1, FixedText(s_.P1, 3, 2));
+  view_.SetText(MainControl::Edit8, FixedText(s_.T2, 3, 2));
+  view_.SetText(MainControl::Edit2, FixedText(s_.P2, 3, 2));
+  view_.SetText(MainControl::Edit9, FixedText(s_.TU, 3, 2));
+  view_.SetText(MainControl::Edit3, FixedText(s_.PU, 3, 2));
+  view_.SetText(MainControl::Edit4, FixedText(s_.N1, 3, 0));
+  view_.SetText(MainControl::Edit5, FixedText(s_.N2, 3, 0));
+  view_.SetText(MainControl::Edit6, FixedText(s_.NU, 3, 0));
+
+  // Satellite speed relative to the carrier. Speeds that do not obey the gear can make the
+  // divisor vanish (q = -1) or the quotient overflow; the satellite is then shown standing.
+  const double d1 = s_.N1 - s_.NU;
+  const double d2 = s_.N2 - s_.NU;
+  constexpr double kStanding = 0.0001;
+  if (d1 == 0 || d2 == 0) {
+    s_.NS = kStanding;
+  } else {
+    const double q = d1 / d2;
+    const double divisor = std::abs(q) - 1;
+    if ((-1e-7 <= q - 1 && q - 1 <= 1e-7) || std::abs(divisor) <= 1e-7) {
+      s_.NS = kStanding;
+    } else {
+      s_.NS = 2 * std::abs(d1) / divisor;
+      if (!std::isfinite(s_.NS)) s_.NS = kStanding;
+    }
+  }
+  view_.SetText(MainControl::Label49, "n  = " + FixedText(s_.NS, 3, 0));
+  view_.SetText(MainControl::Label51, "z  = " + IntegerText(s_.Z1, 3));
+  view_.SetText(MainControl::Label53, "z  = " + IntegerText(s_.ZS, 3));
+  view_.SetText(MainControl::Label55, "z  = " + IntegerText(s_.Z2, 3));
+  view_.RepaintNow(MainControl::Label49);
+}
+
+}  // namespace planetary

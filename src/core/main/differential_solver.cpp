@@ -1,0 +1,250 @@
+// Differential mode: the inputs chosen with the check boxes, the equal split after a change
+// of inputs, the recomputation after an entry and the limits of an output's power and torque.
+
+#include <cmath>
+
+#include "core/gear/number_text.h"
+#include "core/main/member_quantities.h"
+#include "core/main/power_flow.h"
+
+namespace planetary {
+namespace {
+
+constexpr MainControl kBoxes[3] = {MainControl::CheckBox1, MainControl::CheckBox2,
+                                   MainControl::CheckBox3};
+
+// The member that is alone on its side: the single input of versions 7 to 9, the single
+// output of versions 10 to 15; -1 outside differential mode.
+int LoneMember(int version) {
+  switch (version) {
+    case 7:
+    case 14:
+    case 15: return 0;
+    case 8:
+    case 12:
+    case 13: return 1;
+    case 9:
+    case 10:
+    case 11: return 2;
+    default: return -1;
+  }
+}
+
+struct Teeth {
+  double z1, z2, sum;
+};
+
+Teeth TeethOf(const GearTrain& s) {
+  return {static_cast<double>(s.Z1), static_cast<double>(s.Z2),
+          static_cast<double>(static_cast<long long>(s.Z1) + s.Z2)};
+}
+
+// The other two speeds from the split q of the pair's powers and the kinematic relation,
+// with the given member's speed kept.
+void SpeedsFrom(int member, double q, const Teeth& z, MemberQuantities& m) {
+  double* n = m.N;
+  switch (member) {
+    case 0:
+      n[1] = z.z1 * n[0] * q / (z.z2 * (q + 1));
+      n[2] = (z.z1 * n[0] + z.z2 * n[1]) / z.sum;
+      break;
+    case 1:
+      n[2] = z.z2 * n[1] * (2 * q + 1) / (z.sum * q);
+      n[0] = (z.sum * n[2] - z.z2 * n[1]) / z.z1;
+      break;
+    default:
+      n[1] = z.sum * n[2] * q / (z.z2 * (2 * q + 1));
+      n[0] = (z.sum * n[2] - z.z2 * n[1]) / z.z1;
+      break;
+  }
+}
+
+void Torques(MemberQuantities& m) {
+  for (int i = 0; i < 3; ++i) m.T[i] = TorqueOf(m.P[i], m.N[i]);
+}
+
+}  // namespace
+
+void PowerFlow::CheckBox1Click() { CheckBoxClick(0); }
+void PowerFlow::CheckBox2Click() { CheckBoxClick(1); }
+void PowerFlow::CheckBox3Click() { CheckBoxClick(2); }
+
+void PowerFlow::CheckBoxClick(int k) {
+  // x and y are the two other boxes; the versions follow the table of single inputs and of
+  // pairs (the box checked second names the pair version).
+  static constexpr int kOthers[3][2] = {{1, 2}, {0, 2}, {0, 1}};
+  static constexpr int kSingle[3] = {7, 8, 9};
+  static constexpr int kPair[3][2] = {{10, 12}, {11, 14}, {13, 15}};
+  const int x = kOthers[k][0];
+  const int y = kOthers[k][1];
+  if (!s_.CheckBoxesIdle) {
+    const bool ck = view_.Checked(kBoxes[k]);
+    const bool cx = view_.Checked(kBoxes[x]);
+    const bool cy = view_.Checked(kBoxes[y]);
+    view_.SetEnabled(kBoxes[x], !(ck && cy));
+    view_.SetEnabled(kBoxes[y], !(ck && cx));
+    if (!ck && !cx && !cy) view_.SetChecked(kBoxes[k], true);
+    const bool k2 = view_.Checked(kBoxes[k]);
+    if (k2) s_.Version = kSingle[k];
+    if (!k2 && cx) s_.Version = kSingle[x];
+    if (!k2 && cy) s_.Version = kSingle[y];
+    if (k2 && cx) s_.Version = kPair[k][0];
+    if (k2 && cy) s_.Version = kPair[k][1];
+  }
+  s_.DiffVersion = s_.Version;
+  SolveDifferentialInputs();
+  ShowResults();
+  ShowVersion();
+}
+
+void PowerFlow::SolveDifferentialInputs() {
+  const int lone = LoneMember(s_.Version);
+  if (lone < 0) return;
+  const Teeth z = TeethOf(s_);
+  MemberQuantities m = MemberQuantities::Of(s_);
+  double* p = m.P;
+  double* n = m.N;
+  double* t = m.T;
+  switch (lone) {
+    case 0:
+      p[1] = p[0] / 2;
+      p[2] = p[1];
+      n[1] = z.z1 * n[0] / (2 * z.z2);
+      n[2] = (z.z1 * n[0] + z.z2 * n[1]) / z.sum;
+      t[1] = TorqueOf(p[1], n[1]);
+      t[2] = TorqueOf(p[2], n[2]);
+      break;
+    case 1:
+      p[2] = p[1] / 2;
+      p[0] = p[2];
+      n[2] = 3 * z.z2 * n[1] / z.sum;
+      n[0] = (z.sum * n[2] - z.z2 * n[1]) / z.z1;
+      t[2] = TorqueOf(p[2], n[2]);
+      t[0] = TorqueOf(p[0], n[0]);
+      break;
+    default:
+      p[0] = p[2] / 2;
+      p[1] = p[0];
+      n[0] = 2 * z.sum * n[2] / (3 * z.z1);
+      n[1] = (z.sum * n[2] - z.z1 * n[0]) / z.z2;
+      t[0] = TorqueOf(p[0], n[0]);
+      t[1] = TorqueOf(p[1], n[1]);
+      break;
+  }
+  // A lone member at the very end of the doubles' range would split into infinities: keep
+  // the previous values rather than show them.
+  if (m.Finite()) m.StoreTo(s_);
+}
+
+void PowerFlow::SolveDifferential() {
+  const int v = s_.Version;
+  const int lone = LoneMember(v);
+  if (lone < 0) return;
+  const Teeth z = TeethOf(s_);
+  MemberQuantities m = MemberQuantities::Of(s_);
+  double& P1 = m.P[0];
+  double& P2 = m.P[1];
+  double& PU = m.P[2];
+  const int entry = s_.LastEntry;
+
+  if (entry >= 1 && entry <= 3) {
+    const int entered = entry - 1;
+    if (v == 7) {
+      if (entered == 0) P2 = P1 * P2 / (PU + P2), PU = P1 - P2;
+      if (entered == 1) PU = P1 - P2;
+      if (entered == 2) P2 = P1 - PU;
+    } else if (v == 8) {
+      if (entered == 0) PU = P2 - P1;
+      if (entered == 1) P1 = P2 * P1 / (PU + P1), PU = P2 - P1;
+      if (entered == 2) P1 = P2 - PU;
+    } else if (v == 9) {
+      if (entered == 0) P2 = PU - P1;
+      if (entered == 1) P1 = PU - P2;
+      if (entered == 2) P2 = PU * P2 / (P1 + P2), P1 = PU - P2;
+    } else if (v == 10 || v == 11) {
+      if (entered == 0 || entered == 1) PU = P1 + P2;
+      if (entered == 2) P2 = PU / (P1 / P2 + 1), P1 = PU - P2;
+    } else if (v == 12 || v == 13) {
+      if (entered == 0 || entered == 2) P2 = P1 + PU;
+      if (entered == 1) PU = P2 / (P1 / PU + 1), P1 = P2 - PU;
+    } else {
+      if (entered == 0) PU = P1 / (P2 / PU + 1), P2 = P1 - PU;
+      if (entered == 1 || entered == 2) P1 = P2 + PU;
+    }
+    Torques(m);
+  }
+
+  // Split of the pair's powers.
+  double q = 0;
+  if (lone == 0) q = P2 / PU;
+  if (lone == 1) q = P1 / PU;
+  if (lone == 2) q = P1 / P2;
+
+  if (entry >= 4 && entry <= 6) {
+    SpeedsFrom(entry - 4, q, z, m);
+    Torques(m);
+  }
+
+  if (entry >= 7 && entry <= 9) {
+    const int entered = entry - 7;
+    if (entered == lone) {
+      m.N[lone] = 30000 * m.P[lone] / (kPi * m.T[lone]);
+      SpeedsFrom(lone, q, z, m);
+      for (int i = 0; i < 3; ++i) {
+        if (i != lone) m.T[i] = TorqueOf(m.P[i], m.N[i]);
+      }
+    } else {
+      const int other = 3 - lone - entered;
+      m.P[entered] = PowerOf(m.T[entered], m.N[entered]);
+      m.P[other] = m.P[lone] - m.P[entered];
+      m.T[other] = TorqueOf(m.P[other], m.N[other]);
+    }
+  }
+  m.StoreTo(s_);
+}
+
+bool PowerFlow::PassesOutputLimit(int code, MainControl field) {
+  const int v = s_.Version;
+  const MemberQuantities m = MemberQuantities::Of(s_);
+  const bool torque = code >= 7;
+  const int member = (code - 1) % 3;
+  const int a = member == 0 ? 1 : 0;  // the two other members
+  const int b = member == 2 ? 1 : 2;
+  // Power of the other members: plain powers for a power entry, torque times speed for a
+  // torque entry (the limit of the torque is then divided by the member's own speed).
+  const double pa = torque ? m.T[a] * m.N[a] : m.P[a];
+  const double pb = torque ? m.T[b] * m.N[b] : m.P[b];
+
+  static constexpr int kDifferenceVersions[3][2] = {{8, 9}, {7, 9}, {7, 8}};
+  static constexpr int kSumVersions[3][2] = {{14, 15}, {12, 13}, {10, 11}};
+  double limit = 0;
+  if (v == kDifferenceVersions[member][0] || v == kDifferenceVersions[member][1]) {
+    limit = std::abs(pa - pb);
+  } else if (v == kSumVersions[member][0] || v == kSumVersions[member][1]) {
+    limit = pa + pb;
+  } else {
+    return true;
+  }
+
+  const double entered = torque ? m.T[member] * m.N[member] : m.P[member];
+  if (!(entered > limit)) return true;
+
+  static constexpr std::string_view kMessages[9] = {
+      "Power P1 must be smaller one", "Power P2 must be smaller one",
+      "Power Pu must be smaller one", "",
+      "", "",
+      "Torque moment T1 must be smaller one", "Torque moment T2 must be smaller one",
+      "Torque moment Tu must be smaller one"};
+  view_.ShowMessage(kErrorTitle, kMessages[code - 1]);
+  double corrected = limit;
+  if (torque) {
+    const double speed = m.N[member];
+    corrected = speed > 0 ? limit / speed - 0.005 : 0;
+  }
+  Quantity(code) = corrected;
+  view_.SetText(field, FixedText(corrected, 3, 2));
+  view_.Focus(field);
+  return false;
+}
+
+}  // namespace planetary

@@ -1,0 +1,33 @@
+#pragma once
+// The power, speed and torque of the three members as arrays indexed by member
+// (0 sun gear 1, 1 ring gear 2, 2 carrier U), and the arrangement of each blocked version.
+
+#include "core/gear/gear_train.h"
+
+namespace planetary {
+
+inline double TorqueOf(double power, double speed) { return 30000 * power / (kPi * speed); }
+inline double PowerOf(double torque, double speed) { return torque * speed * kPi / 30000; }
+
+struct MemberQuantities {
+  double P[3];
+  double N[3];
+  double T[3];
+
+  static MemberQuantities Of(const GearTrain& s);
+  void StoreTo(GearTrain& s) const;
+  bool Finite() const;
+  bool PowersAndSpeedsPositive() const;
+};
+
+// Input, output and blocked member of versions 1 to 6; `valid` is false for any other version.
+struct BlockedArrangement {
+  bool valid;
+  int input;
+  int output;
+  int blocked;
+
+  static BlockedArrangement Of(int version);
+};
+
+}  // namespace planetary

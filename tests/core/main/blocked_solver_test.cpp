@@ -1,0 +1,382 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+
+#include "core/gear/number_text.h"
+#include "core/main/member_quantities.h"
+#include "fake_main_view.h"
+
+namespace planetary {
+namespace {
+
+using C = MainControl;
+
+class BlockedSolver : public testing::Test, public MainWindowFixture {
+ protected:
+  void ExpectFields(std::initializer_list<std::pair<C, const char*>> expected) {
+    for (const auto& [control, text] : expected) {
+      EXPECT_EQ(view.Text(control), text) << ControlName(control);
+    }
+  }
+};
+
+TEST_F(BlockedSolver, FirstRepaintShowsTheStartState) {
+  ExpectFields({{C::Edit7, "58.76"},
+                {C::Edit1, "80.00"},
+                {C::Edit8, "176.29"},
+                {C::Edit2, "0.00"},
+                {C::Edit9, "235.06"},
+                {C::Edit3, "80.00"},
+                {C::Edit4, "13000"},
+                {C::Edit5, "  0"},
+                {C::Edit6, "3250"},
+                {C::Label49, "n  = 9750"},
+                {C::Label51, "z  =  30"},
+                {C::Label53, "z  =  30"},
+                {C::Label55, "z  =  90"},
+                {C::Edit10, "4.000"}});
+  EXPECT_DOUBLE_EQ(state.T2, 235.0596083 - 58.76490206);
+  EXPECT_EQ(view.repainted.back(), C::Label49);
+}
+
+TEST_F(BlockedSolver, InputPowerPassesToTheOutput) {
+  Type(C::Edit1, "100", &PowerFlow::EnterP1);
+  EXPECT_NEAR(state.T1, 73.4561, 1e-4);
+  EXPECT_NEAR(state.TU, 293.8245, 1e-4);
+  EXPECT_EQ(state.PU, 100);
+  EXPECT_EQ(state.P2, 0);
+  EXPECT_EQ(state.N2, 0);
+  EXPECT_NEAR(state.T2, 220.3684, 1e-4);
+  EXPECT_EQ(state.LastEntry, 1);
+  ExpectFields({{C::Edit7, "73.46"},
+                {C::Edit1, "100.00"},
+                {C::Edit8, "220.37"},
+                {C::Edit2, "0.00"},
+                {C::Edit9, "293.82"},
+                {C::Edit3, "100.00"},
+                {C::Edit4, "13000"},
+                {C::Edit5, "  0"},
+                {C::Edit6, "3250"}});
+  EXPECT_TRUE(view.messages.empty());
+}
+
+TEST_F(BlockedSolver, InputSpeedSetsTheOutputSpeed) {
+  Type(C::Edit4, "6500", &PowerFlow::EnterN1);
+  EXPECT_NEAR(state.T1, 117.5298, 1e-4);
+  EXPECT_NEAR(state.TU, 470.1192, 1e-4);
+  EXPECT_EQ(state.NU, 1625);
+  EXPECT_NEAR(state.T2, 352.5894, 1e-4);
+  EXPECT_DOUBLE_EQ(state.NS, 4875);
+  EXPECT_EQ(view.Text(C::Label49), "n  = 4875");
+}
+
+TEST_F(BlockedSolver, OutputEntryRecomputesOnlyItsOwnMember) {
+  Type(C::Edit1, "33.333", &PowerFlow::EnterP1);
+  ASSERT_EQ(view.Text(C::Edit3), "33.33");
+  const double p1 = state.P1;
+  const double t1 = state.T1;
+  flow.EnterPU();  // the read-only field re-reads its displayed, rounded text
+  EXPECT_EQ(state.PU, 33.33);
+  EXPECT_DOUBLE_EQ(state.TU, 30000 * 33.33 / (kPi * 3250));
+  EXPECT_EQ(state.LastEntry, 3);
+  EXPECT_EQ(state.P1, p1);
+  EXPECT_EQ(state.T1, t1);
+  EXPECT_EQ(view.Text(C::Edit9), FixedText(state.TU, 3, 2));
+}
+
+// Every blocked version: an entry at its input member moves the output by the ratio and
+// leaves the blocked member at rest with the balancing torque.
+struct Arrangement {
+  int version;
+  double ratio;
+  int input;  // member index: 0 sun gear, 1 ring gear, 2 carrier
+  int output;
+  int blocked;
+};
+
+void PrintTo(const Arrangement& a, std::ostream* os) { *os << "version " << a.version; }
+
+class BlockedVersions : public testing::TestWithParam<Arrangement>, public MainWindowFixture {
+ protected:
+  void SetUp() override {
+    const Arrangement& a = GetParam();
+    state.Version = a.version;
+    state.Ratio = state.RatioEntered = a.ratio;
+    MemberQuantities m{{1, 1, 1}, {1, 1, 1}, {1, 1, 1}};
+    m.N[a.input] = 6000;
+    m.N[a.output] = 6000 / a.ratio;
+    m.P[a.input] = m.P[a.output] = 50;
+    m.StoreTo(state);
+  }
+  MemberQuantities Now() const { return MemberQuantities::Of(state); }
+};
+
+constexpr C kPowerField[3] = {C::Edit1, C::Edit2, C::Edit3};
+constexpr C kSpeedField[3] = {C::Edit4, C::Edit5, C::Edit6};
+constexpr C kTorqueField[3] = {C::Edit7, C::Edit8, C::Edit9};
+constexpr void (PowerFlow::*kPowerEntry[3])() = {&PowerFlow::EnterP1, &PowerFlow::EnterP2,
+                                                 &PowerFlow::EnterPU};
+constexpr void (PowerFlow::*kSpeedEntry[3])() = {&PowerFlow::EnterN1, &PowerFlow::EnterN2,
+                                                 &PowerFlow::EnterNU};
+constexpr void (PowerFlow::*kTorqueEntry[3])() = {&PowerFlow::EnterT1, &PowerFlow::EnterT2,
+                                                  &PowerFlow::EnterTU};
+
+void ExpectBalanced(const MemberQuantities& m, const Arrangement& a) {
+  EXPECT_EQ(m.P[a.output], m.P[a.input]);
+  EXPECT_DOUBLE_EQ(m.T[a.output], m.T[a.input] * a.ratio);
+  EXPECT_EQ(m.P[a.blocked], 0);
+  EXPECT_EQ(m.N[a.blocked], 0);
+  const double balance = a.blocked == 2 ? m.T[0] + m.T[1] : m.T[2] - m.T[a.blocked == 0 ? 1 : 0];
+  EXPECT_DOUBLE_EQ(m.T[a.blocked], balance);
+}
+
+TEST_P(BlockedVersions, PowerEntryAtTheInput) {
+  const Arrangement& a = GetParam();
+  Type(kPowerField[a.input], "120", kPowerEntry[a.input]);
+  const MemberQuantities m = Now();
+  EXPECT_EQ(m.P[a.input], 120);
+  EXPECT_DOUBLE_EQ(m.T[a.input], TorqueOf(120, 6000));
+  EXPECT_DOUBLE_EQ(m.N[a.output], 6000 / a.ratio);
+  ExpectBalanced(m, a);
+  EXPECT_EQ(state.LastEntry, a.input + 1);
+}
+
+TEST_P(BlockedVersions, SpeedEntryAtTheInput) {
+  const Arrangement& a = GetParam();
+  Type(kSpeedField[a.input], "1500", kSpeedEntry[a.input]);
+  const MemberQuantities m = Now();
+  EXPECT_DOUBLE_EQ(m.N[a.output], 1500 / a.ratio);
+  EXPECT_DOUBLE_EQ(m.T[a.input], TorqueOf(50, 1500));
+  ExpectBalanced(m, a);
+}
+
+TEST_P(BlockedVersions, TorqueEntryAtTheInput) {
+  const Arrangement& a = GetParam();
+  Type(kTorqueField[a.input], "10", kTorqueEntry[a.input]);
+  const MemberQuantities m = Now();
+  EXPECT_DOUBLE_EQ(m.P[a.input], PowerOf(10, 6000));
+  EXPECT_DOUBLE_EQ(m.T[a.output], 10 * a.ratio);
+  EXPECT_DOUBLE_EQ(m.N[a.output], 6000 / a.ratio);
+  ExpectBalanced(m, a);
+}
+
+TEST_P(BlockedVersions, EntryAtTheOutputMovesNothingElse) {
+  const Arrangement& a = GetParam();
+  const MemberQuantities before = Now();
+  Type(kPowerField[a.output], "20", kPowerEntry[a.output]);
+  const MemberQuantities m = Now();
+  EXPECT_DOUBLE_EQ(m.T[a.output], TorqueOf(20, before.N[a.output]));
+  EXPECT_EQ(m.P[a.input], before.P[a.input]);
+  EXPECT_EQ(m.T[a.input], before.T[a.input]);
+  EXPECT_EQ(m.N[a.input], before.N[a.input]);
+  EXPECT_EQ(m.N[a.output], before.N[a.output]);
+}
+
+TEST_P(BlockedVersions, RatioMovesTheOutputFromTheInput) {
+  const Arrangement& a = GetParam();
+  Type(kPowerField[a.input], "50", kPowerEntry[a.input]);
+  const double u = a.ratio * 0.99;
+  Type(C::Edit10, FixedText(u, 0, 6), &PowerFlow::EnterRatio);
+  const MemberQuantities m = Now();
+  EXPECT_DOUBLE_EQ(state.Ratio, std::stod(FixedText(u, 0, 6)));
+  EXPECT_DOUBLE_EQ(m.N[a.output], 6000 / state.Ratio);
+  EXPECT_DOUBLE_EQ(m.T[a.output], m.T[a.input] * state.Ratio);
+  EXPECT_TRUE(state.DesignInvalid);
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, BlockedVersions,
+                         testing::Values(Arrangement{1, 4.0 / 3, 1, 2, 0},
+                                         Arrangement{2, 0.75, 2, 1, 0}, Arrangement{3, 4, 0, 2, 1},
+                                         Arrangement{4, 0.25, 2, 0, 1}, Arrangement{5, 3, 0, 1, 2},
+                                         Arrangement{6, 1.0 / 3, 1, 0, 2}));
+
+TEST_F(BlockedSolver, RatioChangeRecomputesTheOutput) {
+  Type(C::Edit10, "5", &PowerFlow::EnterRatio);
+  EXPECT_EQ(state.NU, 2600);
+  EXPECT_NEAR(state.TU, 293.8245, 1e-4);
+  EXPECT_NEAR(state.T2, 235.0596, 1e-4);
+  EXPECT_NEAR(state.NS, 6933.33, 1e-2);
+  EXPECT_EQ(view.Text(C::Label49), "n  = 6933");
+  EXPECT_TRUE(state.DesignInvalid);
+  EXPECT_EQ(state.Ratio, 5);
+  EXPECT_EQ(view.Text(C::Edit10), "5");  // kept as typed
+}
+
+struct RatioRange {
+  int version;
+  const char* text;
+  bool accepted;
+};
+
+void PrintTo(const RatioRange& r, std::ostream* os) {
+  *os << "version " << r.version << " u " << r.text;
+}
+
+class RatioRanges : public testing::TestWithParam<RatioRange>, public MainWindowFixture {};
+
+TEST_P(RatioRanges, AdmissibleRangeIsStrict) {
+  const RatioRange& r = GetParam();
+  state.Version = r.version;
+  state.Ratio = 0.3;
+  Type(C::Edit10, r.text, &PowerFlow::EnterRatio);
+  const double value = std::stod(r.text);
+  EXPECT_EQ(state.RatioEntered, value);
+  if (r.accepted) {
+    EXPECT_TRUE(view.messages.empty());
+    EXPECT_EQ(state.Ratio, value);
+    EXPECT_FALSE(state.RatioOutOfRange);
+  } else {
+    ASSERT_EQ(view.messages.size(), 1u);
+    EXPECT_EQ(view.messages[0].title, "  Error !");
+    EXPECT_EQ(view.messages[0].text, "Given transmission ratio is out of the range");
+    EXPECT_EQ(view.focused.back(), C::Edit10);
+    EXPECT_EQ(state.Ratio, 0.3);
+    EXPECT_TRUE(state.RatioOutOfRange);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bounds, RatioRanges,
+    testing::Values(RatioRange{3, "2", false}, RatioRange{3, "2.0000001", true},
+                    RatioRange{1, "1", false}, RatioRange{1, "2", false},
+                    RatioRange{1, "1.5", true}, RatioRange{2, "0.5", false},
+                    RatioRange{2, "1", false}, RatioRange{2, "0.75", true},
+                    RatioRange{4, "0", false}, RatioRange{4, "0.5", false},
+                    RatioRange{4, "0.25", true}, RatioRange{5, "1", false},
+                    RatioRange{5, "1.5", true}, RatioRange{6, "0", false},
+                    RatioRange{6, "1", false}, RatioRange{6, "0.5", true},
+                    RatioRange{3, "-5", false}));
+
+TEST_F(BlockedSolver, DesignInvalidOnlyWhenTheRatioMoves) {
+  Type(C::Edit10, "4", &PowerFlow::EnterRatio);
+  flow.EnterRatio();  // Enter, then leaving the field
+  EXPECT_FALSE(state.DesignInvalid);
+  Type(C::Edit10, "4.0000001", &PowerFlow::EnterRatio);
+  EXPECT_FALSE(state.DesignInvalid);
+  Type(C::Edit10, "4.000001", &PowerFlow::EnterRatio);
+  EXPECT_TRUE(state.DesignInvalid);
+}
+
+TEST_F(BlockedSolver, RejectedRatioCountsAsThePreviousOne) {
+  Type(C::Edit10, "1", &PowerFlow::EnterRatio);
+  ASSERT_EQ(view.messages.size(), 1u);
+  EXPECT_FALSE(state.DesignInvalid);
+  Type(C::Edit10, "4", &PowerFlow::EnterRatio);
+  EXPECT_TRUE(state.DesignInvalid);
+}
+
+struct Rejection {
+  C field;
+  void (PowerFlow::*entry)();
+  const char* text;
+  const char* message;
+};
+
+void PrintTo(const Rejection& r, std::ostream* os) {
+  *os << ControlName(r.field) << " \"" << r.text << '"';
+}
+
+class Rejections : public testing::TestWithParam<Rejection>, public MainWindowFixture {};
+
+TEST_P(Rejections, MessageFocusAndStoredValue) {
+  const Rejection& r = GetParam();
+  const MemberQuantities before = MemberQuantities::Of(state);
+  const auto fieldsBefore = view.texts;
+  Type(r.field, r.text, r.entry);
+  ASSERT_EQ(view.messages.size(), 1u);
+  EXPECT_EQ(view.messages[0].title, "  Error !");
+  EXPECT_EQ(view.messages[0].text, r.message);
+  ASSERT_EQ(view.focused.size(), 1u);
+  EXPECT_EQ(view.focused[0], r.field);
+  EXPECT_EQ(state.LastEntry, 1);
+  EXPECT_EQ(view.Text(r.field), r.text);  // nothing is redisplayed
+  // Only the entered quantity changed.
+  const MemberQuantities after = MemberQuantities::Of(state);
+  int changed = 0;
+  for (int i = 0; i < 3; ++i) {
+    changed += after.P[i] != before.P[i];
+    changed += after.N[i] != before.N[i];
+    changed += after.T[i] != before.T[i];
+  }
+  EXPECT_LE(changed, 1);
+  auto fieldsAfter = view.texts;
+  fieldsAfter[r.field] = fieldsBefore.at(r.field);
+  EXPECT_EQ(fieldsAfter, fieldsBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, Rejections,
+    testing::Values(
+        Rejection{C::Edit1, &PowerFlow::EnterP1, "12,5", "Invalid format of the number."},
+        Rejection{C::Edit1, &PowerFlow::EnterP1, "12 ", "Invalid format of the number."},
+        Rejection{C::Edit1, &PowerFlow::EnterP1, "", "Invalid format of the number."},
+        Rejection{C::Edit1, &PowerFlow::EnterP1, "0", "Power must be greater than zero"},
+        Rejection{C::Edit3, &PowerFlow::EnterPU, "-3", "Power must be greater than zero"},
+        Rejection{C::Edit4, &PowerFlow::EnterN1, "0", "Rotation speed must be greater than zero"},
+        Rejection{C::Edit6, &PowerFlow::EnterNU, "-1", "Rotation speed must be greater than zero"},
+        Rejection{C::Edit7, &PowerFlow::EnterT1, "-0", "Torque moment must be greater than zero"},
+        Rejection{C::Edit9, &PowerFlow::EnterTU, "0", "Torque moment must be greater than zero"},
+        Rejection{C::Edit1, &PowerFlow::EnterP1, "1e308",
+                  "The result is out of the range of numbers that can be calculated"},
+        Rejection{C::Edit4, &PowerFlow::EnterN1, "1e-320",
+                  "The result is out of the range of numbers that can be calculated"},
+        Rejection{C::Edit10, &PowerFlow::EnterRatio, "12,5", "Invalid format of the number."},
+        Rejection{C::Edit10, &PowerFlow::EnterRatio, "zqx ", "Invalid format of the number."},
+        Rejection{C::Edit10, &PowerFlow::EnterRatio, "ZQX", "Invalid format of the number."},
+        Rejection{C::Edit10, &PowerFlow::EnterRatio, "1e307",
+                  "The result is out of the range of numbers that can be calculated"}));
+
+TEST_F(BlockedSolver, RejectedValueStaysStored) {
+  Type(C::Edit4, "-20", &PowerFlow::EnterN1);
+  EXPECT_EQ(state.N1, -20);
+  Type(C::Edit1, "0", &PowerFlow::EnterP1);
+  EXPECT_EQ(state.P1, 0);
+  Type(C::Edit1, "  12", &PowerFlow::EnterP1);
+  EXPECT_EQ(state.P1, 12);
+}
+
+TEST_F(BlockedSolver, HiddenTriggerShowsTheEdition) {
+  Type(C::Edit10, "zqx", &PowerFlow::EnterRatio);
+  ASSERT_EQ(view.messages.size(), 1u);
+  EXPECT_EQ(view.messages[0].title, "  Info !");
+  EXPECT_EQ(view.messages[0].text, "    Free version - 2024");
+  EXPECT_EQ(view.Text(C::Edit10), "4.000");
+  EXPECT_EQ(view.focused.back(), C::Edit10);
+  EXPECT_EQ(state.ValCode, 0);
+  EXPECT_EQ(state.Ratio, 4);
+  EXPECT_EQ(state.NU, 3250);
+}
+
+struct SatelliteSpeeds {
+  double n1, n2, nu;
+  const char* label;
+};
+
+void PrintTo(const SatelliteSpeeds& s, std::ostream* os) {
+  *os << s.n1 << ", " << s.n2 << ", " << s.nu;
+}
+
+class SatelliteSpeed : public testing::TestWithParam<SatelliteSpeeds>, public MainWindowFixture {};
+
+TEST_P(SatelliteSpeed, ShownFromTheSpeedsOnly) {
+  const SatelliteSpeeds& c = GetParam();
+  flow.Differential = true;  // speeds as they stand, no blocked member zeroed
+  state.N1 = c.n1;
+  state.N2 = c.n2;
+  state.NU = c.nu;
+  flow.ShowResults();
+  EXPECT_EQ(view.Text(C::Label49), c.label);
+  EXPECT_TRUE(std::isfinite(state.NS));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SatelliteSpeed,
+    testing::Values(SatelliteSpeeds{13000, 2166.6666666666665, 4875, "n  = 8125"},
+                    SatelliteSpeeds{4875, 2166, 4875, "n  =   0"},     // N1 = NU
+                    SatelliteSpeeds{100, 50, 50, "n  =   0"},        // N2 = NU
+                    SatelliteSpeeds{100, 0, 50, "n  =   0"},         // q = -1: no divisor
+                    SatelliteSpeeds{100, 100 - 1e-12, 1e-300, "n  =   0"}));  // q = 1
+
+}  // namespace
+}  // namespace planetary
