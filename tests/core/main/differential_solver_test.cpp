@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "core/main/member_quantities.h"
+#include "fake_main_view.h"
+
+namespace planetary {
+namespace {
+
+using C = MainControl;
+
+// Start state, then "Differential": version 7 with the sun gear as the single input.
+class Differential : public testing::Test, public MainWindowFixture {
+ protected:
+  void SetUp() override {
+    ChooseBlocked(3);
+    view.messages.clear();
+    view.focused.clear();
+  }
+  void ExpectOneError(const char* text, C field) {
+    ASSERT_EQ(view.messages.size(), 1u);
+    EXPECT_EQ(view.messages[0].title, "  Error !");
+    EXPECT_EQ(view.messages[0].text, text);
+    ASSERT_FALSE(view.focused.empty());
+    EXPECT_EQ(view.focused.back(), field);
+  }
+};
+
+TEST_F(Differential, EnteringSplitsTheInputPowerEqually) {
+  EXPECT_EQ(state.Version, 7);
+  EXPECT_EQ(state.P2, 40);
+  EXPECT_EQ(state.PU, 40);
+  EXPECT_NEAR(state.N2, 2166.67, 5e-3);
+  EXPECT_EQ(state.NU, 4875);
+  EXPECT_NEAR(state.T1, 58.7649, 1e-4);
+  EXPECT_NEAR(state.T2, 176.2947, 1e-4);
+  EXPECT_NEAR(state.TU, 78.3532, 1e-4);
+  EXPECT_EQ(view.Text(C::Edit5), "2167");
+  EXPECT_TRUE(view.Checked(C::CheckBox1));
+  EXPECT_FALSE(view.Checked(C::CheckBox2));
+  EXPECT_FALSE(view.Checked(C::CheckBox3));
+}
+
+TEST_F(Differential, LonePowerKeepsTheSplit) {
+  Type(C::Edit1, "100", &PowerFlow::EnterP1);
+  EXPECT_EQ(state.P2, 50);
+  EXPECT_EQ(state.PU, 50);
+  EXPECT_EQ(state.N1, 13000);
+  EXPECT_EQ(state.NU, 4875);
+  EXPECT_NEAR(state.T1, 73.456, 1e-3);
+  EXPECT_NEAR(state.T2, 220.368, 1e-3);
+  EXPECT_NEAR(state.TU, 97.942, 1e-3);
+  EXPECT_EQ(state.LastEntry, 1);
+}
+
+TEST_F(Differential, OutputPowerAboveItsLimitIsCorrected) {
+  const MemberQuantities before = MemberQuantities::Of(state);
+  Type(C::Edit2, "50", &PowerFlow::EnterP2);
+  ExpectOneError("Power P2 must be smaller one", C::Edit2);
+  EXPECT_EQ(state.P2, 40);
+  EXPECT_EQ(view.Text(C::Edit2), "40.00");
+  EXPECT_EQ(state.LastEntry, 1);
+  const MemberQuantities after = MemberQuantities::Of(state);
+  EXPECT_EQ(after.P[2], before.P[2]);
+  EXPECT_EQ(after.T[1], before.T[1]);
+  EXPECT_EQ(view.Text(C::Edit3), "40.00");
+}
+
+TEST_F(Differential, LowerOutputPowerThenSpeedEntryFollowsTheNewSplit) {
+  Type(C::Edit2, "30", &PowerFlow::EnterP2);
+  EXPECT_EQ(state.PU, 50);
+  EXPECT_NEAR(state.N2, 2166.67, 5e-3);
+  EXPECT_NEAR(state.T2, 132.221, 1e-3);
+  EXPECT_NEAR(state.TU, 97.942, 1e-3);
+  Type(C::Edit4, "13000", &PowerFlow::EnterN1);
+  EXPECT_DOUBLE_EQ(state.N2, 1625);
+  EXPECT_DOUBLE_EQ(state.NU, 4468.75);
+  EXPECT_NEAR(state.T2, 176.2947, 1e-4);
+  EXPECT_NEAR(state.TU, 106.845, 1e-3);
+  EXPECT_TRUE(view.messages.empty());
+}
+
+TEST_F(Differential, OutputTorqueAboveItsLimitIsCorrected) {
+  Type(C::Edit8, "200", &PowerFlow::EnterT2);
+  ExpectOneError("Torque moment T2 must be smaller one", C::Edit8);
+  EXPECT_NEAR(state.T2, 176.2897, 1e-4);
+  EXPECT_EQ(view.Text(C::Edit8), "176.29");
+  // Confirmed as shown, the corrected torque passes.
+  view.messages.clear();
+  flow.EnterT2();
+  EXPECT_TRUE(view.messages.empty());
+  EXPECT_EQ(state.LastEntry, 8);
+}
+
+TEST_F(Differential, LoneTorqueMovesTheSpeeds) {
+  Type(C::Edit7, "50", &PowerFlow::EnterT1);
+  EXPECT_EQ(state.P1, 80);
+  EXPECT_NEAR(state.N1, 15278.87, 1e-2);
+  EXPECT_NEAR(state.N2, 2546.48, 1e-2);
+  EXPECT_NEAR(state.NU, 5729.58, 1e-2);
+  EXPECT_NEAR(state.T2, 150, 1e-9);
+  EXPECT_NEAR(state.TU, 66.667, 1e-3);
+}
+
+TEST_F(Differential, SpeedEntriesHaveNoLimit) {
+  for (const char* speed : {"1", "1e6", "99999"}) {
+    Type(C::Edit5, speed, &PowerFlow::EnterN2);
+    Type(C::Edit6, speed, &PowerFlow::EnterNU);
+  }
+  EXPECT_TRUE(view.messages.empty());
+}
+
+TEST_F(Differential, SecondInputGivesThePairVersion) {
+  Toggle(1);
+  EXPECT_EQ(state.Version, 11);
+  EXPECT_FALSE(view.Enabled(C::CheckBox3));
+  EXPECT_EQ(state.PU, 40);
+  EXPECT_EQ(state.NU, 4875);
+  EXPECT_EQ(state.P1, 20);
+  EXPECT_EQ(state.P2, 20);
+  EXPECT_DOUBLE_EQ(state.N1, 13000);
+  EXPECT_NEAR(state.N2, 2166.67, 5e-3);
+  EXPECT_NEAR(state.T1, 14.691, 1e-3);
+  EXPECT_NEAR(state.T2, 88.147, 1e-3);
+  EXPECT_EQ(view.Text(C::Label4), "Version 11");
+}
+
+struct CheckOrder {
+  int first, second;  // boxes 0 "1", 1 "2", 2 "U"
+  int version;
+};
+
+void PrintTo(const CheckOrder& c, std::ostream* os) { *os << c.first << " then " << c.second; }
+
+class PairVersions : public testing::TestWithParam<CheckOrder>, public MainWindowFixture {};
+
+TEST_P(PairVersions, TheBoxCheckedSecondNamesTheVersion) {
+  const CheckOrder& c = GetParam();
+  ChooseBlocked(3);
+  Toggle(0);  // the only input: checked again, version 7 stays
+  ASSERT_EQ(state.Version, 7);
+  if (c.first != 0) {
+    Toggle(c.first);
+    Toggle(0);
+  }
+  ASSERT_EQ(state.Version, 7 + c.first);
+  Toggle(c.second);
+  EXPECT_EQ(state.Version, c.version);
+  EXPECT_EQ(state.DiffVersion, c.version);
+  const int third = 3 - c.first - c.second;
+  static constexpr C kBoxes[3] = {C::CheckBox1, C::CheckBox2, C::CheckBox3};
+  EXPECT_FALSE(view.Enabled(kBoxes[third]));
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, PairVersions,
+                         testing::Values(CheckOrder{1, 0, 10}, CheckOrder{0, 1, 11},
+                                         CheckOrder{2, 0, 12}, CheckOrder{0, 2, 13},
+                                         CheckOrder{2, 1, 14}, CheckOrder{1, 2, 15}));
+
+TEST_F(Differential, BothVersionsOfAPairComputeAlike) {
+  const GearTrain start = state;
+  for (const auto& [a, b] : {std::pair{10, 11}, {12, 13}, {14, 15}}) {
+    state = start;
+    state.Version = a;
+    flow.SolveDifferentialInputs();
+    const MemberQuantities first = MemberQuantities::Of(state);
+    state = start;
+    state.Version = b;
+    flow.SolveDifferentialInputs();
+    const MemberQuantities second = MemberQuantities::Of(state);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(first.P[i], second.P[i]) << a;
+      EXPECT_EQ(first.N[i], second.N[i]) << a;
+      EXPECT_EQ(first.T[i], second.T[i]) << a;
+    }
+  }
+}
+
+TEST_F(Differential, TheLastInputCannotBeRemoved) {
+  Type(C::Edit2, "30", &PowerFlow::EnterP2);  // unequal split
+  Toggle(0);
+  EXPECT_TRUE(view.Checked(C::CheckBox1));
+  EXPECT_EQ(state.Version, 7);
+  EXPECT_EQ(state.P2, 40);
+  EXPECT_EQ(state.PU, 40);
+}
+
+TEST_F(Differential, ADisabledBoxStaysDisabledAcrossModes) {
+  ChooseBlocked(1);
+  ChooseInput(2);  // version 4: carrier drives
+  ChooseBlocked(3);
+  ASSERT_EQ(state.Version, 9);
+  Toggle(0);
+  ASSERT_EQ(state.Version, 12);
+  EXPECT_FALSE(view.Enabled(C::CheckBox2));
+  ChooseBlocked(1);
+  ChooseBlocked(3);
+  EXPECT_EQ(state.Version, 9);
+  EXPECT_TRUE(view.Checked(C::CheckBox3));
+  EXPECT_FALSE(view.Checked(C::CheckBox1));
+  EXPECT_FALSE(view.Enabled(C::CheckBox2));
+}
+
+struct Limit {
+  std::vector<int> boxes;  // toggled after entering version 7
+  C field;
+  void (PowerFlow::*entry)();
+  const char* text;
+  const char* message;
+};
+
+void PrintTo(const Limit& l, std::ostream* os) { *os << ControlName(l.field) << ' ' << l.text; }
+
+class OutputLimits : public testing::TestWithParam<Limit>, public MainWindowFixture {};
+
+TEST_P(OutputLimits, RaisingAnOutputIsRefused) {
+  const Limit& l = GetParam();
+  ChooseBlocked(3);
+  for (int box : l.boxes) Toggle(box);
+  view.messages.clear();
+  Type(l.field, l.text, l.entry);
+  ASSERT_EQ(view.messages.size(), 1u);
+  EXPECT_EQ(view.messages[0].text, l.message);
+  // The corrected value, confirmed as shown, is taken without a message.
+  view.messages.clear();
+  (flow.*l.entry)();
+  EXPECT_TRUE(view.messages.empty()) << view.messages[0].text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, OutputLimits,
+    testing::Values(
+        Limit{{}, C::Edit3, &PowerFlow::EnterPU, "41", "Power Pu must be smaller one"},
+        Limit{{}, C::Edit9, &PowerFlow::EnterTU, "80", "Torque moment Tu must be smaller one"},
+        Limit{{1, 0}, C::Edit1, &PowerFlow::EnterP1, "41", "Power P1 must be smaller one"},
+        Limit{{1, 0}, C::Edit7, &PowerFlow::EnterT1, "99", "Torque moment T1 must be smaller one"},
+        Limit{{1}, C::Edit3, &PowerFlow::EnterPU, "41", "Power Pu must be smaller one"},
+        Limit{{2}, C::Edit2, &PowerFlow::EnterP2, "81", "Power P2 must be smaller one"},
+        Limit{{2}, C::Edit8, &PowerFlow::EnterT2, "999", "Torque moment T2 must be smaller one"},
+        Limit{{2, 0, 1}, C::Edit1, &PowerFlow::EnterP1, "41", "Power P1 must be smaller one"}));
+
+TEST_F(Differential, PairInputTorqueThatLeavesNoPowerIsRefused) {
+  Toggle(1);  // version 11: inputs 1 and 2, output U with PU = 40
+  const MemberQuantities before = MemberQuantities::Of(state);
+  Type(C::Edit7, "60", &PowerFlow::EnterT1);  // P1 = 81.7 > PU: P2 would be negative
+  ExpectOneError("Power and rotation speed of the other members must stay greater than zero",
+                 C::Edit7);
+  const MemberQuantities after = MemberQuantities::Of(state);
+  EXPECT_EQ(state.T1, 60);
+  EXPECT_EQ(after.P[1], before.P[1]);
+  EXPECT_EQ(after.P[0], before.P[0]);
+  EXPECT_EQ(state.LastEntry, 1);
+  Type(C::Edit7, "10", &PowerFlow::EnterT1);
+  EXPECT_GT(state.P2, 0);
+  EXPECT_EQ(state.LastEntry, 7);
+}
+
+TEST_F(Differential, ArrowsShowTheInputs) {
+  EXPECT_EQ(view.Text(C::Label8), "\u2192");
+  EXPECT_EQ(view.Text(C::Label6), "\u2192");
+  EXPECT_EQ(view.Text(C::Label7), "\u2192");
+  Toggle(2);  // version 13: inputs 1 and U
+  EXPECT_EQ(view.Text(C::Label21), "\u2192");
+  EXPECT_EQ(view.Text(C::Label19), "\u2192");
+  EXPECT_EQ(view.Text(C::Label20), "\u2190");
+  view.SetChecked(C::CheckBox1, false);
+  view.SetChecked(C::CheckBox3, false);
+  flow.ShowVersion();  // no box: all three members driven
+  EXPECT_EQ(view.Text(C::Label35), "\u2190");
+  EXPECT_EQ(view.Text(C::Label33), "\u2192");
+  EXPECT_EQ(view.Text(C::Label34), "\u2192");
+  for (C box : {C::CheckBox1, C::CheckBox2, C::CheckBox3}) view.SetChecked(box, true);
+  flow.ShowVersion();
+  EXPECT_EQ(view.Text(C::Label35), "\u2192");
+  EXPECT_EQ(view.Text(C::Label33), "\u2190");
+  EXPECT_EQ(view.Text(C::Label34), "\u2190");
+}
+
+}  // namespace
+}  // namespace planetary
