@@ -12,7 +12,9 @@
 namespace planetary {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 int HexDigit(char c) {
   if (IsDigit(c)) return c - '0';
@@ -27,7 +29,9 @@ std::size_t SkipBlanks(std::string_view text) {
   return i;
 }
 
-int Position(std::size_t index) { return static_cast<int>(index) + 1; }
+int Position(std::size_t index) {
+  return static_cast<int>(index) + 1;
+}
 
 // Decimal exponent of the leading significant digit of a digit string that passed the
 // grammar; only its sign matters, to tell an overflow from an underflow.
@@ -35,7 +39,8 @@ long LeadingExponent(std::string_view mantissa, long exponent) {
   const std::size_t dot = mantissa.find('.');
   const std::string_view whole = mantissa.substr(0, dot);
   const std::size_t first = whole.find_first_not_of('0');
-  if (first != std::string_view::npos) return exponent + static_cast<long>(whole.size() - first) - 1;
+  if (first != std::string_view::npos)
+    return exponent + static_cast<long>(whole.size() - first) - 1;
   const std::string_view frac = dot == std::string_view::npos ? "" : mantissa.substr(dot + 1);
   return exponent - static_cast<long>(frac.find_first_not_of('0')) - 1;
 }

@@ -34,7 +34,9 @@ std::string FixedText(double value, int width, int decimals);
 std::string IntegerText(std::int64_t value, int width = 0);
 
 // Fixed point with exactly three decimals, no padding.
-inline std::string Fixed3Text(double value) { return FixedText(value, 0, 3); }
+inline std::string Fixed3Text(double value) {
+  return FixedText(value, 0, 3);
+}
 
 // The value rounded to `digits` significant digits, trailing zeros dropped; scientific
 // ("1.23E3", "-2E-5") when the exponent E of 0.d1d2…·10^E is above `digits` or below -3.

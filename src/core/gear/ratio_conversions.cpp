@@ -10,26 +10,40 @@ namespace planetary {
 double GearTrain::BaseRatioOf(int version) const {
   const double u = Ratio;
   switch (version) {
-    case 1: return u / std::abs(u - 1);
-    case 2: return 1 / std::abs(1 - u);
-    case 3: return u;
-    case 4: return 1 / u;
-    case 5: return u + 1;
-    case 6: return (u + 1) / u;
-    default: return u;  // no caller asks for a differential version
+    case 1:
+      return u / std::abs(u - 1);
+    case 2:
+      return 1 / std::abs(1 - u);
+    case 3:
+      return u;
+    case 4:
+      return 1 / u;
+    case 5:
+      return u + 1;
+    case 6:
+      return (u + 1) / u;
+    default:
+      return u;  // no caller asks for a differential version
   }
 }
 
 double GearTrain::RatioOfVersion(int version) const {
   const double b = RatioBase;
   switch (version) {
-    case 1: return b / std::abs(b - 1);
-    case 2: return std::abs(b - 1) / b;
-    case 3: return b;
-    case 4: return 1 / b;
-    case 5: return std::abs(b - 1);
-    case 6: return 1 / std::abs(b - 1);
-    default: return b;
+    case 1:
+      return b / std::abs(b - 1);
+    case 2:
+      return std::abs(b - 1) / b;
+    case 3:
+      return b;
+    case 4:
+      return 1 / b;
+    case 5:
+      return std::abs(b - 1);
+    case 6:
+      return 1 / std::abs(b - 1);
+    default:
+      return b;
   }
 }
 
@@ -39,13 +53,26 @@ void GearTrain::RatioFromTeeth(int version) {
   const double z2 = Z2;
   const double sum = static_cast<double>(static_cast<long long>(Z1) + Z2);
   switch (version) {
-    case 1: Ratio = z1 / z2 + 1; break;
-    case 2: Ratio = z2 / sum; break;
-    case 3: Ratio = sum / z1; break;
-    case 4: Ratio = z1 / sum; break;
-    case 5: Ratio = z2 / z1; break;
-    case 6: Ratio = z1 / z2; break;
-    default: break;
+    case 1:
+      Ratio = z1 / z2 + 1;
+      break;
+    case 2:
+      Ratio = z2 / sum;
+      break;
+    case 3:
+      Ratio = sum / z1;
+      break;
+    case 4:
+      Ratio = z1 / sum;
+      break;
+    case 5:
+      Ratio = z2 / z1;
+      break;
+    case 6:
+      Ratio = z1 / z2;
+      break;
+    default:
+      break;
   }
 }
 

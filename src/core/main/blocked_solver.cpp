@@ -20,27 +20,52 @@ std::string_view NotPositiveMessage(int code) {
 
 bool RatioOutOfRange(int version, double u) {
   switch (version) {
-    case 1: return u <= 1 || u >= 2;
-    case 2: return u <= 0.5 || u >= 1;
-    case 3: return u <= 2;
-    case 4: return u <= 0 || u >= 0.5;
-    case 5: return u <= 1;
-    case 6: return u <= 0 || u >= 1;
-    default: return false;
+    case 1:
+      return u <= 1 || u >= 2;
+    case 2:
+      return u <= 0.5 || u >= 1;
+    case 3:
+      return u <= 2;
+    case 4:
+      return u <= 0 || u >= 0.5;
+    case 5:
+      return u <= 1;
+    case 6:
+      return u <= 0 || u >= 1;
+    default:
+      return false;
   }
 }
 
 }  // namespace
 
-void PowerFlow::EnterP1() { EnterMember(1); }
-void PowerFlow::EnterP2() { EnterMember(2); }
-void PowerFlow::EnterPU() { EnterMember(3); }
-void PowerFlow::EnterN1() { EnterMember(4); }
-void PowerFlow::EnterN2() { EnterMember(5); }
-void PowerFlow::EnterNU() { EnterMember(6); }
-void PowerFlow::EnterT1() { EnterMember(7); }
-void PowerFlow::EnterT2() { EnterMember(8); }
-void PowerFlow::EnterTU() { EnterMember(9); }
+void PowerFlow::EnterP1() {
+  EnterMember(1);
+}
+void PowerFlow::EnterP2() {
+  EnterMember(2);
+}
+void PowerFlow::EnterPU() {
+  EnterMember(3);
+}
+void PowerFlow::EnterN1() {
+  EnterMember(4);
+}
+void PowerFlow::EnterN2() {
+  EnterMember(5);
+}
+void PowerFlow::EnterNU() {
+  EnterMember(6);
+}
+void PowerFlow::EnterT1() {
+  EnterMember(7);
+}
+void PowerFlow::EnterT2() {
+  EnterMember(8);
+}
+void PowerFlow::EnterTU() {
+  EnterMember(9);
+}
 
 double& PowerFlow::Quantity(int code) {
   double* const quantities[9] = {&s_.P1, &s_.P2, &s_.PU, &s_.N1, &s_.N2,
@@ -165,7 +190,8 @@ void PowerFlow::ShowResults() {
         s_.TU = s_.T2 + s_.T1;
         s_.NU = 0;
         break;
-      default: break;
+      default:
+        break;
     }
   }
   view_.SetText(MainControl::Edit7, FixedText(s_.T1, 3, 2));

@@ -19,14 +19,18 @@ int LoneMember(int version) {
   switch (version) {
     case 7:
     case 14:
-    case 15: return 0;
+    case 15:
+      return 0;
     case 8:
     case 12:
-    case 13: return 1;
+    case 13:
+      return 1;
     case 9:
     case 10:
-    case 11: return 2;
-    default: return -1;
+    case 11:
+      return 2;
+    default:
+      return -1;
   }
 }
 
@@ -65,9 +69,15 @@ void Torques(MemberQuantities& m) {
 
 }  // namespace
 
-void PowerFlow::CheckBox1Click() { CheckBoxClick(0); }
-void PowerFlow::CheckBox2Click() { CheckBoxClick(1); }
-void PowerFlow::CheckBox3Click() { CheckBoxClick(2); }
+void PowerFlow::CheckBox1Click() {
+  CheckBoxClick(0);
+}
+void PowerFlow::CheckBox2Click() {
+  CheckBoxClick(1);
+}
+void PowerFlow::CheckBox3Click() {
+  CheckBoxClick(2);
+}
 
 void PowerFlow::CheckBoxClick(int k) {
   // x and y are the two other boxes; the versions follow the table of single inputs and of
@@ -229,12 +239,15 @@ bool PowerFlow::PassesOutputLimit(int code, MainControl field) {
   const double entered = torque ? m.T[member] * m.N[member] : m.P[member];
   if (!(entered > limit)) return true;
 
-  static constexpr std::string_view kMessages[9] = {
-      "Power P1 must be smaller one", "Power P2 must be smaller one",
-      "Power Pu must be smaller one", "",
-      "", "",
-      "Torque moment T1 must be smaller one", "Torque moment T2 must be smaller one",
-      "Torque moment Tu must be smaller one"};
+  static constexpr std::string_view kMessages[9] = {"Power P1 must be smaller one",
+                                                    "Power P2 must be smaller one",
+                                                    "Power Pu must be smaller one",
+                                                    "",
+                                                    "",
+                                                    "",
+                                                    "Torque moment T1 must be smaller one",
+                                                    "Torque moment T2 must be smaller one",
+                                                    "Torque moment Tu must be smaller one"};
   view_.ShowMessage(kErrorTitle, kMessages[code - 1]);
   double corrected = limit;
   if (torque) {

@@ -9,16 +9,51 @@ namespace planetary {
 
 // The main window's controls that the operations touch, named as in the window.
 enum class MainControl {
-  Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10,
-  Label4,                                       // version
-  Label6, Label7, Label8,                       // P-row arrows of members 2, U, 1
-  Label19, Label20, Label21,                    // n-row arrows of members 2, U, 1
-  Label33, Label34, Label35,                    // T-row arrows of members 2, U, 1
-  Label44, Label45, Label46, Label47, Label48,  // ratio row
-  Label49,                                      // satellite speed
-  Label51, Label52, Label53, Label54, Label55, Label56,  // teeth labels
-  Image1, Image2, Image3, Image4, Image5, Image6, Image7,
-  RadioGroup1, RadioGroup2, GroupBox1, CheckBox1, CheckBox2, CheckBox3,
+  Edit1,
+  Edit2,
+  Edit3,
+  Edit4,
+  Edit5,
+  Edit6,
+  Edit7,
+  Edit8,
+  Edit9,
+  Edit10,
+  Label4,  // version
+  Label6,
+  Label7,
+  Label8,  // P-row arrows of members 2, U, 1
+  Label19,
+  Label20,
+  Label21,  // n-row arrows of members 2, U, 1
+  Label33,
+  Label34,
+  Label35,  // T-row arrows of members 2, U, 1
+  Label44,
+  Label45,
+  Label46,
+  Label47,
+  Label48,  // ratio row
+  Label49,  // satellite speed
+  Label51,
+  Label52,
+  Label53,
+  Label54,
+  Label55,
+  Label56,  // teeth labels
+  Image1,
+  Image2,
+  Image3,
+  Image4,
+  Image5,
+  Image6,
+  Image7,
+  RadioGroup1,
+  RadioGroup2,
+  GroupBox1,
+  CheckBox1,
+  CheckBox2,
+  CheckBox3,
   Button2,
 };
 

@@ -36,13 +36,20 @@ bool MemberQuantities::PowersAndSpeedsPositive() const {
 
 BlockedArrangement BlockedArrangement::Of(int version) {
   switch (version) {
-    case 1: return {true, 1, 2, 0};
-    case 2: return {true, 2, 1, 0};
-    case 3: return {true, 0, 2, 1};
-    case 4: return {true, 2, 0, 1};
-    case 5: return {true, 0, 1, 2};
-    case 6: return {true, 1, 0, 2};
-    default: return {false, 0, 0, 0};
+    case 1:
+      return {true, 1, 2, 0};
+    case 2:
+      return {true, 2, 1, 0};
+    case 3:
+      return {true, 0, 2, 1};
+    case 4:
+      return {true, 2, 0, 1};
+    case 5:
+      return {true, 0, 1, 2};
+    case 6:
+      return {true, 1, 0, 2};
+    default:
+      return {false, 0, 0, 0};
   }
 }
 

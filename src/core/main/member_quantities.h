@@ -6,8 +6,12 @@
 
 namespace planetary {
 
-inline double TorqueOf(double power, double speed) { return 30000 * power / (kPi * speed); }
-inline double PowerOf(double torque, double speed) { return torque * speed * kPi / 30000; }
+inline double TorqueOf(double power, double speed) {
+  return 30000 * power / (kPi * speed);
+}
+inline double PowerOf(double torque, double speed) {
+  return torque * speed * kPi / 30000;
+}
 
 struct MemberQuantities {
   double P[3];

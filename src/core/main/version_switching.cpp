@@ -13,13 +13,14 @@ namespace {
 constexpr MainControl kTeethLabels[6] = {MainControl::Label51, MainControl::Label52,
                                          MainControl::Label53, MainControl::Label54,
                                          MainControl::Label55, MainControl::Label56};
-constexpr MainControl kRatioRow[7] = {MainControl::Edit10,  MainControl::Button2,
-                                      MainControl::Label44, MainControl::Label45,
-                                      MainControl::Label46, MainControl::Label47,
-                                      MainControl::Label48};
+constexpr MainControl kRatioRow[7] = {
+    MainControl::Edit10,  MainControl::Button2, MainControl::Label44, MainControl::Label45,
+    MainControl::Label46, MainControl::Label47, MainControl::Label48};
 
 // The member whose speed a blocked version takes as its input.
-int InputOf(int version) { return BlockedArrangement::Of(version).input; }
+int InputOf(int version) {
+  return BlockedArrangement::Of(version).input;
+}
 
 }  // namespace
 
@@ -55,8 +56,8 @@ void PowerFlow::RadioGroup1Click() {
   if (item == 3) {
     Differential = true;
     s_.SavedVersion = s_.Version;
-    for (MainControl box : {MainControl::CheckBox1, MainControl::CheckBox2,
-                            MainControl::CheckBox3}) {
+    for (MainControl box :
+         {MainControl::CheckBox1, MainControl::CheckBox2, MainControl::CheckBox3}) {
       view_.SetChecked(box, false);
     }
     const int input = InputOf(s_.Version);
@@ -135,15 +136,26 @@ void PowerFlow::RecomputeForVersion() {
 void PowerFlow::RecomputeFromDifferential() {
   double power = s_.P1;
   switch (s_.DiffVersion) {
-    case 8: power = s_.P2; break;
-    case 9: power = s_.PU; break;
+    case 8:
+      power = s_.P2;
+      break;
+    case 9:
+      power = s_.PU;
+      break;
     case 10:
-    case 11: power = s_.P1 + s_.P2; break;
+    case 11:
+      power = s_.P1 + s_.P2;
+      break;
     case 12:
-    case 13: power = s_.P1 + s_.PU; break;
+    case 13:
+      power = s_.P1 + s_.PU;
+      break;
     case 14:
-    case 15: power = s_.P2 + s_.PU; break;
-    default: break;
+    case 15:
+      power = s_.P2 + s_.PU;
+      break;
+    default:
+      break;
   }
   CarryOver(power);
 }

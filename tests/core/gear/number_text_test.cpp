@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <ostream>
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace planetary {
@@ -16,7 +16,9 @@ struct RealCase {
   double value;
 };
 
-void PrintTo(const RealCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+void PrintTo(const RealCase& c, std::ostream* os) {
+  *os << '"' << c.text << '"';
+}
 
 class RealConversion : public testing::TestWithParam<RealCase> {};
 
@@ -63,7 +65,9 @@ struct IntegerCase {
   int value;
 };
 
-void PrintTo(const IntegerCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+void PrintTo(const IntegerCase& c, std::ostream* os) {
+  *os << '"' << c.text << '"';
+}
 
 class IntegerConversion : public testing::TestWithParam<IntegerCase> {};
 
@@ -78,8 +82,8 @@ TEST_P(IntegerConversion, GivesValueOrFailingPosition) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, IntegerConversion,
-    testing::Values(IntegerCase{" 3", 0, 3}, IntegerCase{"-12", 0, -12},
-                    IntegerCase{"$1F", 0, 31}, IntegerCase{"x10", 0, 16}, IntegerCase{"X10", 0, 16},
+    testing::Values(IntegerCase{" 3", 0, 3}, IntegerCase{"-12", 0, -12}, IntegerCase{"$1F", 0, 31},
+                    IntegerCase{"x10", 0, 16}, IntegerCase{"X10", 0, 16},
                     IntegerCase{"0x7fffffff", 0, 2147483647}, IntegerCase{"0X10", 0, 16},
                     IntegerCase{"-$80000000", 0, -2147483647 - 1},
                     IntegerCase{"2147483647", 0, 2147483647},
@@ -96,7 +100,9 @@ struct FixedCase {
   const char* text;
 };
 
-void PrintTo(const FixedCase& c, std::ostream* os) { *os << c.value << " as " << c.text; }
+void PrintTo(const FixedCase& c, std::ostream* os) {
+  *os << c.value << " as " << c.text;
+}
 
 class FixedDisplay : public testing::TestWithParam<FixedCase> {};
 
@@ -125,7 +131,9 @@ struct GeneralCase {
   const char* text;
 };
 
-void PrintTo(const GeneralCase& c, std::ostream* os) { *os << c.value << " as " << c.text; }
+void PrintTo(const GeneralCase& c, std::ostream* os) {
+  *os << c.value << " as " << c.text;
+}
 
 class GeneralDisplay : public testing::TestWithParam<GeneralCase> {};
 
@@ -146,8 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
                     GeneralCase{999.96, 4, "1000"}, GeneralCase{-1.1268, 4, "-1.127"},
                     GeneralCase{17.765, 3, "17.8"}, GeneralCase{19.962, 3, "20"},
                     GeneralCase{28.5, 4, "28.5"}, GeneralCase{-3.988, 4, "-3.988"},
-                    GeneralCase{0.0001, 4, "0.0001"},
-                    GeneralCase{0.00001, 4, "1E-5"}, GeneralCase{0.001, 3, "0.001"}));
+                    GeneralCase{0.0001, 4, "0.0001"}, GeneralCase{0.00001, 4, "1E-5"},
+                    GeneralCase{0.001, 3, "0.001"}));
 
 TEST(GeneralDisplaySeparator, UsesTheGivenSeparatorOnly) {
   EXPECT_EQ(GeneralText(0.25, 4, ','), "0,25");

@@ -34,7 +34,9 @@ struct VersionRatio {
   double ratio;  // of the 30/90 gear: base ratio 4
 };
 
-void PrintTo(const VersionRatio& c, std::ostream* os) { *os << "version " << c.version; }
+void PrintTo(const VersionRatio& c, std::ostream* os) {
+  *os << "version " << c.version;
+}
 
 class RatioPerVersion : public testing::TestWithParam<VersionRatio> {};
 

@@ -95,7 +95,9 @@ struct Arrangement {
   int blocked;
 };
 
-void PrintTo(const Arrangement& a, std::ostream* os) { *os << "version " << a.version; }
+void PrintTo(const Arrangement& a, std::ostream* os) {
+  *os << "version " << a.version;
+}
 
 class BlockedVersions : public testing::TestWithParam<Arrangement>, public MainWindowFixture {
  protected:
@@ -236,17 +238,17 @@ TEST_P(RatioRanges, AdmissibleRangeIsStrict) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bounds, RatioRanges,
-    testing::Values(RatioRange{3, "2", false}, RatioRange{3, "2.0000001", true},
-                    RatioRange{1, "1", false}, RatioRange{1, "2", false},
-                    RatioRange{1, "1.5", true}, RatioRange{2, "0.5", false},
-                    RatioRange{2, "1", false}, RatioRange{2, "0.75", true},
-                    RatioRange{4, "0", false}, RatioRange{4, "0.5", false},
-                    RatioRange{4, "0.25", true}, RatioRange{5, "1", false},
-                    RatioRange{5, "1.5", true}, RatioRange{6, "0", false},
-                    RatioRange{6, "1", false}, RatioRange{6, "0.5", true},
-                    RatioRange{3, "-5", false}));
+INSTANTIATE_TEST_SUITE_P(Bounds, RatioRanges,
+                         testing::Values(RatioRange{3, "2", false},
+                                         RatioRange{3, "2.0000001", true},
+                                         RatioRange{1, "1", false}, RatioRange{1, "2", false},
+                                         RatioRange{1, "1.5", true}, RatioRange{2, "0.5", false},
+                                         RatioRange{2, "1", false}, RatioRange{2, "0.75", true},
+                                         RatioRange{4, "0", false}, RatioRange{4, "0.5", false},
+                                         RatioRange{4, "0.25", true}, RatioRange{5, "1", false},
+                                         RatioRange{5, "1.5", true}, RatioRange{6, "0", false},
+                                         RatioRange{6, "1", false}, RatioRange{6, "0.5", true},
+                                         RatioRange{3, "-5", false}));
 
 TEST_F(BlockedSolver, DesignInvalidOnlyWhenTheRatioMoves) {
   Type(C::Edit10, "4", &PowerFlow::EnterRatio);
@@ -373,9 +375,9 @@ TEST_P(SatelliteSpeed, ShownFromTheSpeedsOnly) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SatelliteSpeed,
     testing::Values(SatelliteSpeeds{13000, 2166.6666666666665, 4875, "n  = 8125"},
-                    SatelliteSpeeds{4875, 2166, 4875, "n  =   0"},     // N1 = NU
-                    SatelliteSpeeds{100, 50, 50, "n  =   0"},        // N2 = NU
-                    SatelliteSpeeds{100, 0, 50, "n  =   0"},         // q = -1: no divisor
+                    SatelliteSpeeds{4875, 2166, 4875, "n  =   0"},            // N1 = NU
+                    SatelliteSpeeds{100, 50, 50, "n  =   0"},                 // N2 = NU
+                    SatelliteSpeeds{100, 0, 50, "n  =   0"},                  // q = -1: no divisor
                     SatelliteSpeeds{100, 100 - 1e-12, 1e-300, "n  =   0"}));  // q = 1
 
 }  // namespace

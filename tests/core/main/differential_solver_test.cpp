@@ -131,7 +131,9 @@ struct CheckOrder {
   int version;
 };
 
-void PrintTo(const CheckOrder& c, std::ostream* os) { *os << c.first << " then " << c.second; }
+void PrintTo(const CheckOrder& c, std::ostream* os) {
+  *os << c.first << " then " << c.second;
+}
 
 class PairVersions : public testing::TestWithParam<CheckOrder>, public MainWindowFixture {};
 
@@ -210,7 +212,9 @@ struct Limit {
   const char* message;
 };
 
-void PrintTo(const Limit& l, std::ostream* os) { *os << ControlName(l.field) << ' ' << l.text; }
+void PrintTo(const Limit& l, std::ostream* os) {
+  *os << ControlName(l.field) << ' ' << l.text;
+}
 
 class OutputLimits : public testing::TestWithParam<Limit>, public MainWindowFixture {};
 

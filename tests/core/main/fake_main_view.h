@@ -52,7 +52,7 @@ class FakeMainView : public MainView {
   std::vector<Message> messages;
   std::vector<MainControl> focused;
   std::vector<MainControl> repainted;
-  std::set<MainControl> hidden{MainControl::Label6,  MainControl::Label19, MainControl::Label33,
+  std::set<MainControl> hidden{MainControl::Label6, MainControl::Label19, MainControl::Label33,
                                MainControl::GroupBox1};
   std::set<MainControl> disabled{MainControl::Edit2, MainControl::Edit5, MainControl::Edit8};
   std::set<MainControl> readOnly;
