@@ -1,12 +1,19 @@
-// Draws the schematic of the planetary gearbox for one picture number.
+// The picture widget: paints the schematic of its arrangement, scaled by the painter so it
+// stays sharp at any device pixel ratio.
 #include "ui/pictures/gearbox_picture.h"
 
 #include <QPainter>
 
+#include "ui/pictures/gearbox_schematic.h"
+#include "ui/pictures/picture_arrangement.h"
+
 namespace planetary {
 
 GearboxPicture::GearboxPicture(int picture, QWidget* parent) : QWidget(parent), picture_(picture) {
-  setFixedSize(300, 300);
+  Q_ASSERT(picture >= 1 && picture <= 7);
+  setFixedSize(static_cast<int>(GearboxSchematic::kSize),
+               static_cast<int>(GearboxSchematic::kSize));
+  setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 int GearboxPicture::picture() const {
@@ -15,14 +22,7 @@ int GearboxPicture::picture() const {
 
 void GearboxPicture::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.fillRect(rect(), palette().color(QPalette::Button));
-  painter.setPen(QPen(QColor(255, 0, 0), 3));
-  painter.drawLine(20, 150, 150, 150);
-  painter.setPen(QPen(QColor(0, 128, 0), 3));
-  painter.drawLine(150, 150, 280, 150);
-  painter.setPen(QPen(QColor(0, 0, 255), 3));
-  painter.drawRect(110, 60, 80, 180);
+  GearboxSchematic::Draw(painter, ArrangementOfPicture(picture_));
 }
 
 }  // namespace planetary
