@@ -1,0 +1,26 @@
+// Program entry: one gear-train state, the main window, the hidden design window, the loop.
+
+#include <QApplication>
+#include <QFile>
+#include <QIcon>
+
+#include "core/gear/gear_train.h"
+#include "ui/design/t_form2.h"
+#include "ui/main/t_form1.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("planetary");
+  QApplication::setApplicationDisplayName("Planetary Gearbox");
+  QGuiApplication::setDesktopFileName("planetary");
+  const QString icon = ":/icons/planetary.svg";
+  if (QFile::exists(icon)) QApplication::setWindowIcon(QIcon(icon));
+
+  planetary::GearTrain state;
+  planetary::TForm2* form2 = nullptr;
+  planetary::TForm1 form1(state, [&form2] { form2->exec(); });
+  planetary::TForm2 design(state, &form1);
+  form2 = &design;
+  form1.show();
+  return QApplication::exec();
+}

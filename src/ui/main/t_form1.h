@@ -1,0 +1,85 @@
+#pragma once
+// The main window: nine fields for power, speed and torque of the three members, the ratio
+// field, the flow arrows, the pictures and the choices of the blocked member and the torque
+// input. It routes keys, field exits, clicks and repaints to the power-flow operations.
+
+#include <QLineEdit>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "core/gear/gear_train.h"
+#include "core/main/main_view.h"
+#include "core/main/power_flow.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace planetary {
+
+class TForm1 : public QWidget, public MainView {
+  Q_OBJECT
+ public:
+  // `openDesign` shows the design window modally and returns when it is closed.
+  TForm1(GearTrain& state, std::function<void()> openDesign, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  std::string Text(MainControl control) const override;
+  void SetText(MainControl control, std::string_view text) override;
+  void RepaintNow(MainControl control) override;
+  void ShowMessage(std::string_view title, std::string_view text) override;
+  void Focus(MainControl control) override;
+  void SetVisible(MainControl control, bool visible) override;
+  void SetEnabled(MainControl control, bool enabled) override;
+  void SetReadOnly(MainControl control, bool readOnly) override;
+  int ItemIndex(MainControl group) const override;
+  void SetItemIndex(MainControl group, int index) override;
+  void SetItemEnabled(MainControl group, int index, bool enabled) override;
+  bool Checked(MainControl box) const override;
+  void SetChecked(MainControl box, bool checked) override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  static constexpr std::size_t kControlCount = static_cast<std::size_t>(MainControl::Button2) + 1;
+  static constexpr int kFieldCount = 10;
+
+  void BuildLabels();
+  void BuildFields();
+  static void FitLabel(QLabel* label);
+  QGroupBox* BuildRadioGroup(const char* name, const QString& title, const QRect& place,
+                             const QStringList& items, const QString& accessiblePrefix,
+                             QButtonGroup*& buttons);
+  void BuildTorqueBoxes();
+  void BuildButtons();
+  void SetTabOrder();
+  void Register(QWidget* widget);
+  QWidget* Widget(MainControl control) const;
+  QButtonGroup* Buttons(MainControl group) const;
+  // Runs a power-flow operation; focus changes made meanwhile are the program's, not exits.
+  void Run(void (PowerFlow::*operation)());
+  void RunEntry(int field);
+  int FieldIndex(QObject* object) const;
+  void Button1Click();
+  void Button2Click();
+
+  GearTrain& s_;
+  PowerFlow flow_;
+  std::function<void()> openDesign_;
+  std::array<QWidget*, kControlCount> controls_{};
+  std::array<QLineEdit*, kFieldCount> fields_{};  // Edit1 … Edit10
+  QButtonGroup* blocked_ = nullptr;               // items of RadioGroup1
+  QButtonGroup* torqueInput_ = nullptr;           // items of RadioGroup2
+  bool running_ = false;                          // a power-flow operation is running
+  bool painting_ = false;                         // inside the window's paint handler
+  bool repainting_ = false;                       // a label is being redrawn at once
+  bool centred_ = false;
+};
+
+}  // namespace planetary
