@@ -4,7 +4,6 @@
 
 #include <QFont>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPolygonF>
 
 #include <algorithm>
@@ -38,11 +37,19 @@ constexpr qreal kHollowR = 30;
 constexpr qreal kHollowEnd = 228;
 constexpr qreal kCarrierShaftEnd = 286;
 
+// Bearings: places along the shafts, length and distance from the shaft's middle.
+constexpr qreal kSunBearingX = 62;
+constexpr qreal kHollowBearingX = 182;
+constexpr qreal kCarrierBearingX = 244;
+constexpr qreal kBearingLength = 10;
+constexpr qreal kBearingGap = 6;
+
 // Hatched blocks at the shaft ends.
-constexpr qreal kBlockWidth = 16;
-constexpr qreal kBlockHalf = 15;  // half height of the sun and carrier blocks
-constexpr qreal kRingBlockLow = 21;
-constexpr qreal kRingBlockHigh = 39;
+constexpr qreal kBlockWidth = 20;
+constexpr qreal kBlockHalf = 18;  // half height of the sun and carrier blocks
+constexpr qreal kRingBlockLeft = kHollowEnd - 2;
+constexpr qreal kRingBlockLow = 20;
+constexpr qreal kRingBlockHigh = 41;
 
 // Power path, its junction in the upper satellite and the offsets beside the members.
 constexpr qreal kJunctionR = 60;
@@ -65,6 +72,12 @@ constexpr qreal kCarrierTurnX = 266;
 constexpr qreal kShaftTurnR = 12;
 constexpr qreal kHollowTurnR = 37;
 constexpr qreal kTurnHalfWidth = 7;
+
+// Centres of the differential picture's shaft names.
+constexpr qreal kLabelHalf = 10;
+constexpr QPointF kSunLabel(12, kAxisY + 26);
+constexpr QPointF kRingLabel(kHollowEnd + 6, kAxisY + kHollowR + 16);
+constexpr QPointF kCarrierLabel(kCarrierShaftEnd, kAxisY + 26);
 
 constexpr qreal kMemberPen = 2.5;
 constexpr qreal kShaftPen = 4;
@@ -89,6 +102,7 @@ QColor Tint(const QColor& colour) {
 }
 
 const QColor kSatelliteColour(0, 0, 0);
+const QColor kSatelliteShade(96, 96, 96);  // tinted for the satellites' fill
 const QColor kInk(0, 0, 0);
 
 // Members drawn once for the upper half; the painter mirrors them for the lower half.
@@ -103,21 +117,19 @@ void DrawHalf(QPainter& painter) {
                                  At(kWebX, kHollowR), At(kHollowEnd, kHollowR)});
 
   painter.setPen(MemberPen(kSatelliteColour, kMemberPen));
-  painter.setBrush(Tint(QColor(96, 96, 96)));
+  painter.setBrush(Tint(kSatelliteShade));
   painter.drawRect(Box(kGearLeft, kGearRight, kSatelliteLow, kSatelliteHigh));
 
   painter.setPen(MemberPen(carrier, kMemberPen));
   painter.drawPolyline(QPolygonF{At(kPinLeft, kPinR), At(kArmX, kPinR), At(kArmX, kShaftPen / 2)});
 
-  // Bearings: the hollow shaft, the sun and carrier shafts.
-  constexpr qreal kDash = 10;
-  constexpr qreal kGap = 6;  // from the middle of the shaft to the bearing
-  painter.setPen(MemberPen(ring, 2));
-  painter.drawLine(At(182, kHollowR + kGap), At(182 + kDash, kHollowR + kGap));
-  painter.setPen(MemberPen(GearboxSchematic::ColourOf(PictureMember::kSun), 2));
-  painter.drawLine(At(62, kGap), At(62 + kDash, kGap));
-  painter.setPen(MemberPen(carrier, 2));
-  painter.drawLine(At(244, kGap), At(244 + kDash, kGap));
+  auto bearing = [&](const QColor& colour, qreal x, qreal r) {
+    painter.setPen(MemberPen(colour, 2));
+    painter.drawLine(At(x, r + kBearingGap), At(x + kBearingLength, r + kBearingGap));
+  };
+  bearing(GearboxSchematic::ColourOf(PictureMember::kSun), kSunBearingX, 0);
+  bearing(ring, kHollowBearingX, kHollowR);
+  bearing(carrier, kCarrierBearingX, 0);
 }
 
 void DrawMembers(QPainter& painter) {
@@ -237,8 +249,8 @@ void DrawTurningArrow(QPainter& painter, PictureMember member, bool reversed) {
   if (reversed) along = -along;
   along /= std::hypot(along.x(), along.y());
   const QPointF across(-along.y(), along.x());
-  constexpr qreal kHeadLength = 7;
-  constexpr qreal kHeadHalfWidth = 3;
+  constexpr qreal kHeadLength = 8;
+  constexpr qreal kHeadHalfWidth = 3.5;
   const QPointF head[] = {tip + 0.5 * kHeadLength * along,
                           tip - 0.5 * kHeadLength * along + kHeadHalfWidth * across,
                           tip - 0.5 * kHeadLength * along - kHeadHalfWidth * across};
@@ -278,7 +290,7 @@ QRectF GearboxSchematic::BlockRect(PictureMember member) {
       return Box(kSunShaftEnd - kBlockWidth / 2, kSunShaftEnd + kBlockWidth / 2, -kBlockHalf,
                  kBlockHalf);
     case PictureMember::kRing:
-      return Box(kHollowEnd - 2, kHollowEnd - 2 + kBlockWidth, kRingBlockLow, kRingBlockHigh);
+      return Box(kRingBlockLeft, kRingBlockLeft + kBlockWidth, kRingBlockLow, kRingBlockHigh);
     case PictureMember::kCarrier:
       return Box(kCarrierShaftEnd - kBlockWidth / 2, kCarrierShaftEnd + kBlockWidth / 2,
                  -kBlockHalf, kBlockHalf);
@@ -330,22 +342,21 @@ QRectF GearboxSchematic::TurningArrowRect(PictureMember member) {
 }
 
 QRectF GearboxSchematic::LabelRect(PictureMember member) {
-  constexpr qreal kHalf = 10;
   QPointF centre;
   switch (member) {
     case PictureMember::kSun:
-      centre = At(12, -26);
+      centre = kSunLabel;
       break;
     case PictureMember::kRing:
-      centre = At(kHollowEnd + 6, -kHollowR - 16);
+      centre = kRingLabel;
       break;
     case PictureMember::kCarrier:
-      centre = At(kCarrierShaftEnd, -26);
+      centre = kCarrierLabel;
       break;
     case PictureMember::kNone:
       return {};
   }
-  return QRectF(centre - QPointF(kHalf, kHalf), QSizeF(2 * kHalf, 2 * kHalf));
+  return QRectF(centre - QPointF(kLabelHalf, kLabelHalf), QSizeF(2 * kLabelHalf, 2 * kLabelHalf));
 }
 
 void GearboxSchematic::Draw(QPainter& painter, const PictureArrangement& arrangement) {

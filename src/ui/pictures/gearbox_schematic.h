@@ -17,6 +17,7 @@ class GearboxSchematic {
  public:
   static constexpr qreal kSize = 300;  // side of the square, logical pixels
 
+  // Sun red, ring blue, carrier green; black (the satellites) for kNone.
   static QColor ColourOf(PictureMember member);
 
   // Hatched block at the shaft end of a member when it is blocked; for the ring the upper

@@ -2,7 +2,6 @@
 // which member is held, where the power enters and leaves, how the shafts turn, the labels.
 #include <QDir>
 #include <QImage>
-#include <QPainter>
 #include <QtTest>
 
 #include <algorithm>
@@ -254,15 +253,13 @@ void GearboxPictureTest::hatchedBlockMarksBlockedMember() {
 void GearboxPictureTest::membersShowTheirColours() {
   QFETCH(int, picture);
   const QImage image = Render(picture);
-  for (PictureMember member : kMembers) {
-    const QColor seen = PixelAt(image, GearboxSchematic::ShaftPoint(member));
-    QVERIFY2(IsNear(seen, GearboxSchematic::ColourOf(member)),
-             qPrintable(QStringLiteral("%1 shaft shows %2").arg(NameOf(member), seen.name())));
-  }
-  QVERIFY(IsInk(PixelAt(image, GearboxSchematic::SatellitePoint())));
-  QCOMPARE(GearboxSchematic::ColourOf(PictureMember::kSun), QColor(255, 0, 0));
-  QCOMPARE(GearboxSchematic::ColourOf(PictureMember::kRing), QColor(0, 0, 255));
-  QCOMPARE(GearboxSchematic::ColourOf(PictureMember::kCarrier), QColor(0, 128, 0));
+  const std::pair<PictureMember, QColor> kColours[] = {
+      {PictureMember::kSun, QColor(255, 0, 0)},
+      {PictureMember::kRing, QColor(0, 0, 255)},
+      {PictureMember::kCarrier, QColor(0, 128, 0)}};
+  for (const auto& [member, colour] : kColours)
+    QCOMPARE(PixelAt(image, GearboxSchematic::ShaftPoint(member)), colour);
+  QCOMPARE(PixelAt(image, GearboxSchematic::SatellitePoint()), QColor(0, 0, 0));
 }
 
 void GearboxPictureTest::powerPathRunsFromDrivingToDrivenShaft() {
