@@ -1,0 +1,103 @@
+#pragma once
+// What the design calculations need of the design window. The Qt window implements it; the
+// tests drive ToothDesign through a recording fake. Every call happens on the window thread,
+// also from inside a running search (through ProcessPendingEvents).
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/main/main_view.h"
+
+namespace planetary {
+
+// The design window's controls that the calculations touch, named as in the window.
+enum class DesignControl {
+  Edit1,
+  Edit2,
+  Edit3,
+  Edit4,
+  Edit5,
+  Edit6,
+  Edit7,
+  Edit8,
+  Edit9,
+  Edit10,
+  Edit11,
+  Edit12,
+  Edit13,
+  Edit14,
+  Edit15,
+  Edit16,
+  Edit17,
+  Edit18,
+  Label28,
+  Label30,
+  Label32,  // selected z1, zS, z2
+  Label34,
+  Label36,
+  Label38,  // selected x1, xS, x2
+  Label49,
+  Label59,  // selected u, aw
+  Label39,  // solution count and status
+  Button1,
+  Button2,
+  Button3,
+  Button4,
+  Button5,  // Start, Back, End, Erase, Hold up / Resume
+  ListView1,
+  PaintBox1,
+};
+
+// The control's name in the window (its objectName).
+std::string_view ControlName(DesignControl control);
+
+// Look of the status label Label39: red bold while a search runs, black bold after it.
+enum class StatusStyle { Progress, Done };
+
+class DesignView {
+ public:
+  virtual ~DesignView() = default;
+
+  // Field and label texts. The entry operations read a field's text when they run.
+  virtual std::string Text(DesignControl control) const = 0;
+  virtual void SetText(DesignControl control, std::string_view text) = 0;
+  // Redraws a label at once, not at the next paint.
+  virtual void RepaintNow(DesignControl control) = 0;
+  virtual void SetStatusStyle(StatusStyle style) = 0;
+  // A modal box with one OK button, titled kErrorTitle; returns when it is closed.
+  virtual void ShowMessage(std::string_view title, std::string_view text) = 0;
+  // Makes the control the window's focused control (fields, ListView1, Button5).
+  virtual void Focus(DesignControl control) = 0;
+
+  // The results list. Core appends records and then reports them; the list model keeps its
+  // own row count and advances it inside beginInsertRows/endInsertRows, reading the cells from
+  // ToothDesign::CellText on demand. The calls may come once per row during a search: buffer
+  // them if a model update per row is too dear.
+  virtual void RowsAppended(std::size_t first, std::size_t count) = 0;
+  // All records are gone (the model resets to zero rows).
+  virtual void AllRowsRemoved() = 0;
+  // Brings the last row into view.
+  virtual void ScrollToLastRow() = 0;
+  // The row the user selected in ListView1, if any.
+  virtual std::optional<std::size_t> SelectedRow() const = 0;
+
+  // One dispatch of the window events pending now (clicks, keys, repaints); their handlers run
+  // nested and may call any ToothDesign operation. The search calls it before every mesh
+  // evaluation, so it should dispatch only when a few milliseconds have passed since the last
+  // dispatch, and always while the search is held up (ToothDesign::Running false).
+  virtual void ProcessPendingEvents() = 0;
+
+  // Paints the sketch area (the size of the sketch bitmap) white on the screen now.
+  virtual void PaintSketchWhite() = 0;
+  // Repaints the sketch now; the painting asks ToothDesign::PaintBox1Paint for its figures.
+  virtual void RepaintSketch() = 0;
+
+  // Ends the window's modal showing; may take effect only once the current handler returns.
+  virtual void CloseWindow() = 0;
+  // Ends the program after the current event (e.g. by leaving the event loop).
+  virtual void EndProgram() = 0;
+};
+
+}  // namespace planetary

@@ -1,0 +1,147 @@
+// The list of found sets: compact records with their cell texts made on demand, the
+// selection that takes a set into the state, and the buttons "Back", "End" and "Erase".
+
+#include <cmath>
+
+#include "core/design/tooth_design.h"
+#include "core/gear/number_text.h"
+
+namespace planetary {
+
+using C = DesignControl;
+
+void ToothDesign::AddSolutionRow(int z1, int zS, int z2, double x1, double xS, double x2,
+                                 double gap, double deviation, double aw) {
+  if (std::abs(x2) < 0.00002) x2 = 0;
+  if (std::abs(deviation) < 0.002) deviation = 0;
+  records_.push_back({z1, zS, z2, K >= 3, x1, xS, x2, gap, deviation, aw});
+  view_.RowsAppended(records_.size() - 1, 1);
+  view_.ScrollToLastRow();
+}
+
+std::string ToothDesign::CellText(std::size_t row, int column, char separator) const {
+  if (row >= records_.size()) return {};
+  const SolutionRecord& r = records_[row];
+  switch (column) {
+    case 0:
+      return IntegerText(r.Z1);
+    case 1:
+      return IntegerText(r.ZS);
+    case 2:
+      return IntegerText(r.Z2);
+    case 3:
+      return GeneralText(r.X1, 4, separator);
+    case 4:
+      return GeneralText(r.XS, 4, separator);
+    case 5:
+      return GeneralText(r.X2, 4, separator);
+    case 6:
+      return r.GapShown ? GeneralText(r.Gap, 3, separator) : std::string();
+    case 7:
+      return GeneralText(r.Deviation, 3, separator);
+    case 8:
+      return GeneralText(r.Aw, 4, separator);
+    default:
+      return {};
+  }
+}
+
+void ToothDesign::ClearSolutions() {
+  view_.SetText(C::Label39, "Erasing is in progress");
+  view_.RepaintNow(C::Label39);
+  records_.clear();
+  records_.shrink_to_fit();
+  chosen_.reset();
+  view_.AllRowsRemoved();
+  view_.SetText(C::Label39, "");
+  view_.RepaintNow(C::Label39);
+}
+
+void ToothDesign::SelectSolution() {
+  const std::optional<std::size_t> row = view_.SelectedRow();
+  if (!row || *row >= records_.size()) return;
+  const SolutionRecord r = records_[*row];
+  s_.Z1 = r.Z1;
+  s_.ZS = r.ZS;
+  s_.Z2 = r.Z2;
+  X1 = r.X1;
+  XS = r.XS;
+  X2 = r.X2;
+  Gap = r.Gap;
+  Deviation = r.Deviation;
+  Aw = r.Aw;
+  s_.RatioFromTeeth(s_.Version);
+  view_.SetText(C::Label28, "z  = " + IntegerText(r.Z1));
+  view_.SetText(C::Label30, "z  = " + IntegerText(r.ZS));
+  view_.SetText(C::Label32, "z  = " + IntegerText(r.Z2));
+  view_.SetText(C::Label34, "x  = " + Fixed3Text(r.X1));
+  view_.SetText(C::Label36, "x  = " + Fixed3Text(r.XS));
+  view_.SetText(C::Label38, "x  = " + Fixed3Text(r.X2));
+  view_.SetText(C::Label49, "u  = " + Fixed3Text(s_.Ratio));
+  view_.SetText(C::Label59, "a  = " + Fixed3Text(r.Aw));
+  chosen_ = r;
+  SketchDiameters();
+  s_.SketchReady = true;
+  view_.RepaintSketch();
+  s_.SolutionChosen = true;
+}
+
+void ToothDesign::ListView1KeyPress(char key) {
+  if (key == 13) SelectSolution();
+}
+
+void ToothDesign::Button2Click() {
+  // Without a selection since the list was last filled there is no ratio to hand over; the
+  // state's teeth may be whatever the search evaluated last.
+  if (!chosen_) {
+    view_.CloseWindow();
+    return;
+  }
+  if (!s_.DesignInvalid) {
+    s_.Z1 = chosen_->Z1;
+    s_.ZS = chosen_->ZS;
+    s_.Z2 = chosen_->Z2;
+    s_.RatioFromTeeth(s_.Version);
+  }
+  view_.CloseWindow();
+  s_.RatioEntered = s_.Ratio;
+}
+
+void ToothDesign::Button3Click() {
+  AbandonSearch();
+  view_.CloseWindow();
+  view_.EndProgram();
+}
+
+void ToothDesign::Button4Click() {
+  s_.Ratio = s_.RatioEntered;
+  s_.DesignInvalid = true;
+  view_.SetText(C::Label39, "");
+  ClearSolutions();
+  ResetSelectionLabels();
+  view_.PaintSketchWhite();
+  s_.SketchReady = false;
+}
+
+void ToothDesign::ResetSelectionLabels() {
+  for (C label : {C::Label28, C::Label30, C::Label32}) view_.SetText(label, "z  = ");
+  for (C label : {C::Label34, C::Label36, C::Label38}) view_.SetText(label, "x  = ");
+  view_.SetText(C::Label49, "u  = ");
+  view_.SetText(C::Label59, "a  = ");
+}
+
+void ToothDesign::FormShow() {
+  if (!s_.DesignInvalid) return;
+  view_.SetText(C::Label39, "");
+  ClearSolutions();
+  ResetSelectionLabels();
+  view_.PaintSketchWhite();
+  s_.SketchReady = false;
+}
+
+void ToothDesign::FormDestroy() {
+  AbandonSearch();
+  ClearSolutions();
+}
+
+}  // namespace planetary

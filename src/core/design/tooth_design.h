@@ -1,0 +1,197 @@
+#pragma once
+// The design window's calculations: its inputs, the involute geometry of one planetary set,
+// the search for tooth numbers and profile shifts, the list of found sets with its selection,
+// and the sketch of the selected set. Works on the shared GearTrain and reports through the
+// DesignView only.
+//
+// How the window drives it:
+// - creation: FormCreate once; showing: FormShow; destruction: FormDestroy (view still alive);
+// - Enter in a field (FormKeyPress) or leaving it (EditExit): the field's entry operation;
+// - buttons: Button1Click "Start", Button5Click "Hold up"/"Resume", Button4Click "Erase",
+//   Button2Click "Back", Button3Click "End"; list: ListView1DblClick, ListView1KeyPress;
+// - list model: SolutionRows, Solution and CellText, on demand, after RowsAppended;
+// - sketch painting: PaintBox1Paint at every repaint of the sketch area.
+// A search runs inside Button1Click and calls DesignView::ProcessPendingEvents, in which any
+// of these handlers may run nested.
+
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/design/design_view.h"
+#include "core/design/sketch.h"
+#include "core/design/solution_record.h"
+#include "core/gear/gear_train.h"
+
+namespace planetary {
+
+class ToothDesign {
+ public:
+  ToothDesign(GearTrain& state, DesignView& view) : s_(state), view_(view) {}
+  ToothDesign(const ToothDesign&) = delete;
+  ToothDesign& operator=(const ToothDesign&) = delete;
+
+  // Inputs, fields Edit1 … Edit18. Each entry stores the converted number even when it then
+  // rejects it; the radian angles and the ratio window change only on acceptance.
+  int K = 0;                           // number of satellites
+  int Z1Min = 0, Z1Max = 0;            // teeth of the sun gear
+  int ZSMin = 0, ZSMax = 0;            // teeth of the satellite
+  int Z2Max = 0;                       // most teeth of the ring gear
+  double Tolerance = 0;                // ratio tolerance [%]
+  double Mn = 0;                       // normal module [mm]
+  double AlphaNDeg = 0;                // normal pressure angle [°]
+  double AlphaN = 0;                   // normal pressure angle [rad]
+  double BetaDeg = 0;                  // helix angle [°]
+  double Beta = 0;                     // helix angle [rad]
+  double HaS = 0;                      // addendum factor of all three gears
+  double XStep = 0;                    // step of the X1 and XS loops
+  double X1Min = 0, X1Max = 0;         // AMC range of the sun gear
+  double XSMin = 0, XSMax = 0;         // AMC range of the satellite
+  double X2Min = 0, X2Max = 0;         // admissible AMC range of the ring gear
+  double RatioLow = 0, RatioHigh = 0;  // window of |RatioEntered|
+
+  // Constants of the current search (PrepareMeshConstants).
+  double TanAlphaN = 0;
+  double AlphaT = 0;  // transverse pressure angle [rad]
+  double TanAlphaT = 0;
+  double InvAlphaT = 0;
+
+  // The candidate set: coefficients (teeth are GearTrain::Z1, ZS, Z2) and its geometry.
+  double X1 = 0, XS = 0;  // AMC of sun and satellite
+  double InvAlphaTW1 = 0;
+  double AlphaTW1 = 0;  // working transverse pressure angle, sun–satellite [rad]
+  double AlphaTW2 = 0;  // working transverse pressure angle, satellite–ring [rad]
+  double XSPlusX2 = 0;  // shift sum of the satellite–ring mesh (ring teeth counted negative)
+  double X2 = 0;        // AMC of the ring
+  double X1PlusXS = 0;
+  double Aw = 0;                     // working centre distance of both meshes [mm]
+  int Rejected = 0;                  // 1: the set failed a test of SolveMesh
+  double Gap = 0;                    // tip clearance of neighbouring satellites [mm]
+  double DW1 = 0, DW2 = 0, DWS = 0;  // working pitch diameters of the sketch [mm]
+  double DA1 = 0, DA2 = 0, DAS = 0;  // tip diameters of the sketch [mm]
+
+  // Search.
+  int Z2Low = 0, Z2High = 0;  // the ring loop runs from Z2Low + 1 to Z2High
+  double X1Step = 0, XSStep = 0;
+  double Deviation = 0;  // ratio deviation of the last listed set [%]
+  int SolutionCount = 0;
+  bool Running = false;  // false: the search is held up
+
+  // Inputs.
+  void FormCreate();
+  void EnterK();
+  void EnterZ1Min();
+  void EnterZ1Max();
+  void EnterZSMin();
+  void EnterZSMax();
+  void EnterZ2Max();
+  void EnterTolerance();
+  void EnterMn();
+  void EnterAlphaN();
+  void EnterBeta();
+  void EnterHaS();
+  void EnterXStep();
+  void EnterX1Min();
+  void EnterX1Max();
+  void EnterXSMin();
+  void EnterXSMax();
+  void EnterX2Min();
+  void EnterX2Max();
+  // The entry operation of a field Edit1 … Edit18; other controls: nothing.
+  void EditExit(DesignControl field);
+  // Enter (character 13) in a field runs its entry operation; anything else does nothing.
+  void FormKeyPress(DesignControl focused, char key);
+  void NormalizeRanges();
+
+  // Mesh geometry.
+  void PrepareMeshConstants();
+  static double InvResidual(double a, double target);
+  static double InvSlope(double a);
+  // The angle a with inv(a) = target by Newton's method from 0.9. Always a finite number:
+  // a step that would divide by a zero slope or leave the finite numbers ends the iteration at
+  // the current iterate, and at most kMaxInvoluteSteps steps are made.
+  static double SolveInvolute(double target);
+  static constexpr int kMaxInvoluteSteps = 100;
+  void SolveMesh();
+  void SatelliteGap();
+  void SketchDiameters();
+
+  // Search.
+  void Button1Click();
+  void Button5Click();
+  void RunSearch();
+  void RingTeethRange();  // for GearTrain::Z1
+  void SearchShifts();    // for GearTrain::Z1, ZS, Z2
+  void RecordSolution();  // for the current set
+  // Makes a running search return at its next pause point without adding or showing anything
+  // more, e.g. before the program ends. A nested Start does the same to the search it
+  // interrupts.
+  void AbandonSearch();
+  bool SearchUnderWay() const { return searchDepth_ > 0; }
+
+  // Solution list and selection.
+  void AddSolutionRow(int z1, int zS, int z2, double x1, double xS, double x2, double gap,
+                      double deviation, double aw);
+  void ClearSolutions();
+  void SelectSolution();
+  void ListView1DblClick() { SelectSolution(); }
+  void ListView1KeyPress(char key);
+  void Button2Click();
+  void Button3Click();
+  void Button4Click();
+  void FormShow();
+  void FormDestroy();
+
+  std::size_t SolutionRows() const { return records_.size(); }
+  const SolutionRecord& Solution(std::size_t row) const { return records_[row]; }
+  // The text of a list cell, columns 0 … 8 as in kSolutionHeaders; real columns use
+  // `separator` as decimal separator. Empty outside the list.
+  std::string CellText(std::size_t row, int column, char separator) const;
+
+  // Sketch: one drawing of the sketch bitmap, or nothing while no solution is selected.
+  std::optional<Sketch> PaintBox1Paint();
+  static constexpr int kSketchSize = 305;  // bitmap width and height [px]
+
+ private:
+  struct SearchRun;
+  // The last value of a function of one argument, so that per-search quantities that the
+  // geometry reads at every call are evaluated once while their argument stays the same.
+  struct Memo {
+    double of = std::numeric_limits<double>::quiet_NaN();
+    double value = 0;
+    template <typename F>
+    double Of(double x, F f) {
+      if (!(x == of)) {
+        of = x;
+        value = f(x);
+      }
+      return value;
+    }
+  };
+
+  template <typename T>
+  bool Convert(DesignControl field, T& variable);
+  void Reject(DesignControl field, std::string_view message);
+  bool RefusesStart();
+  bool Search();
+  bool Continues(const SearchRun& run) const;
+  bool Pause(SearchRun& run);
+  void RingTeethRange(std::int64_t z1);
+  void SearchShifts(SearchRun& run, int z1, int zS, int z2);
+  void RecordSolution(SearchRun& run);
+  void ResetSelectionLabels();
+
+  GearTrain& s_;
+  DesignView& view_;
+  std::vector<SolutionRecord> records_;
+  std::optional<SolutionRecord> chosen_;  // selected since the list was last cleared
+  std::uint64_t searchGeneration_ = 0;
+  int searchDepth_ = 0;
+  bool sketchDrawn_ = false;  // the sketch pen has width 2 after the first drawing
+  Memo cosBeta_, cosAlphaT_, cosAlphaTW2_, sinPiOverK_;
+};
+
+}  // namespace planetary
