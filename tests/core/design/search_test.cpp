@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/gear/number_text.h"
+#include "design_fixture.h"
+
+namespace planetary {
+namespace {
+
+using C = DesignControl;
+
+TEST(DefaultSearch, ListsFiveSetsWithTheirTexts) {
+  DesignFixture f;
+  f.design.Button1Click();
+  const ToothDesign& d = f.design;
+  EXPECT_DOUBLE_EQ(d.RatioLow, 3.9999996);
+  EXPECT_DOUBLE_EQ(d.RatioHigh, 4.0000004);
+  ASSERT_EQ(d.SolutionRows(), 5u);
+  EXPECT_EQ(d.SolutionCount, 5);
+  EXPECT_EQ(f.view.rows, 5u);
+  EXPECT_EQ(f.view.badAppends, 0);
+  EXPECT_EQ(f.view.scrolls, 5);
+
+  struct Row {
+    int z1, zS, z2;
+    double x2, aw;
+    std::vector<std::string> texts;
+  };
+  const Row rows[] = {
+      {27, 27, 81, 0, 27, {"27", "27", "81", "0", "0", "0", "17.8", "0", "27"}},
+      {27, 28, 81, -1.1268, 27.5, {"27", "28", "81", "0", "0", "-1.127", "", "0", "27.5"}},
+      {27, 29, 81, -2.4691, 28, {"27", "29", "81", "0", "0", "-2.469", "", "0", "28"}},
+      {27, 30, 81, -3.988, 28.5, {"27", "30", "81", "0", "0", "-3.988", "", "0", "28.5"}},
+      {30, 30, 90, 0, 30, {"30", "30", "90", "0", "0", "0", "20", "0", "30"}},
+  };
+  for (std::size_t i = 0; i < 5; ++i) {
+    const SolutionRecord& r = d.Solution(i);
+    EXPECT_EQ(r.Z1, rows[i].z1);
+    EXPECT_EQ(r.ZS, rows[i].zS);
+    EXPECT_EQ(r.Z2, rows[i].z2);
+    EXPECT_EQ(r.X1, 0);
+    EXPECT_EQ(r.XS, 0);
+    EXPECT_NEAR(r.X2, rows[i].x2, i == 3 ? 5e-4 : 5e-5);
+    EXPECT_NEAR(r.Aw, rows[i].aw, 1e-9);
+    EXPECT_EQ(r.Deviation, 0);
+    EXPECT_GT(r.Gap, 0);
+    EXPECT_TRUE(r.GapShown);
+    for (int column = 0; column < kSolutionColumns; ++column) {
+      const std::string& want = rows[i].texts[column];
+      if (column == 6 && want.empty()) {
+        EXPECT_EQ(d.CellText(i, column, '.'), GeneralText(r.Gap, 3));  // not quoted
+      } else {
+        EXPECT_EQ(d.CellText(i, column, '.'), want) << "row " << i << " column " << column;
+      }
+    }
+  }
+  EXPECT_NEAR(d.Solution(0).Gap, 17.765, 5e-4);
+  EXPECT_NEAR(d.Solution(4).Gap, 19.962, 5e-4);
+
+  // Eight evaluations, each after one dispatch, and one dispatch after each of five rows.
+  EXPECT_EQ(f.view.dispatches, 13);
+  EXPECT_EQ(f.view.statusTexts,
+            (std::vector<std::string>{"Erasing is in progress", "", "Calculation is in progress",
+                                      "1", "2", "3", "4", "5", "5"}));
+  EXPECT_EQ(f.view.styles, (std::vector<StatusStyle>{StatusStyle::Progress, StatusStyle::Done}));
+  EXPECT_EQ(f.view.focused, (std::vector<DesignControl>{C::Button5, C::ListView1}));
+  EXPECT_EQ(f.view.Text(C::Button5), "Hold up");
+  EXPECT_EQ(f.view.whitePaints, 1);
+  EXPECT_FALSE(f.state.SketchReady);
+  EXPECT_FALSE(f.state.DesignInvalid);
+}
+
+TEST(DefaultSearch, RingWindowsAndTheSetsThatFail) {
+  DesignFixture f;
+  f.design.Button1Click();
+  for (int z1 = 27; z1 <= 30; ++z1) {
+    f.state.Z1 = z1;
+    f.design.RingTeethRange();
+    EXPECT_EQ(f.design.Z2Low + 1, 3 * z1);
+    EXPECT_EQ(f.design.Z2High, 3 * z1);
+  }
+  auto solve = [&](int zS) {
+    f.state.Z1 = 30, f.state.ZS = zS, f.state.Z2 = 90;
+    f.design.X1 = f.design.XS = 0;
+    f.design.AlphaTW2 = -1;
+    f.design.Rejected = 0;
+    f.design.SolveMesh();
+  };
+  for (int zS : {27, 28}) {
+    solve(zS);
+    EXPECT_EQ(f.design.Rejected, 1);
+    EXPECT_EQ(f.design.AlphaTW2, -1) << "cosine window, zS " << zS;
+  }
+  solve(29);
+  EXPECT_EQ(f.design.Rejected, 1);
+  EXPECT_NEAR(f.design.X2, 0.858, 5e-4);
+}
+
+struct WindowCase {
+  std::string name;
+  int version;
+  double low, high;
+  int z1, z2Max;
+  int first, last;  // ring teeth searched; first > last: none
+};
+
+void PrintTo(const WindowCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class RingWindow : public testing::TestWithParam<WindowCase> {};
+
+TEST_P(RingWindow, VisitsTheTeethBetweenItsBounds) {
+  const WindowCase& c = GetParam();
+  DesignFixture f;
+  f.state.Version = c.version;
+  f.state.Z1 = c.z1;
+  f.design.RatioLow = c.low;
+  f.design.RatioHigh = c.high;
+  f.design.Z2Max = c.z2Max;
+  f.design.RingTeethRange();
+  if (c.first > c.last) {
+    EXPECT_GT(f.design.Z2Low + 1, f.design.Z2High);
+  } else {
+    EXPECT_EQ(f.design.Z2Low + 1, c.first);
+    EXPECT_EQ(f.design.Z2High, c.last);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bounds, RingWindow,
+    testing::Values(WindowCase{"integral_low_included", 5, 6.0, 7.0, 10, 200, 60, 70},
+                    WindowCase{"fractional_low", 5, 6.02, 7.0, 10, 200, 61, 70},
+                    WindowCase{"fractional_high", 5, 6.0, 7.59, 10, 200, 60, 75},
+                    WindowCase{"capped_by_z2max", 5, 6.0, 20.0, 10, 120, 60, 120},
+                    WindowCase{"low_beyond_z2max", 5, 13.0, 20.0, 10, 120, 1, 0},
+                    WindowCase{"version1", 1, 1.25, 1.5, 30, 500, 60, 120},
+                    WindowCase{"version2", 2, 0.75, 0.8, 30, 500, 90, 120},
+                    WindowCase{"version3_high_rounds_below", 3, 4.0, 4.1, 30, 500, 90, 92},
+                    WindowCase{"version4", 4, 0.2, 0.25, 30, 500, 90, 120},
+                    WindowCase{"version6", 6, 0.25, 0.5, 30, 500, 60, 120},
+                    WindowCase{"v1_low_ratio_1_unbounded", 1, 1.0, 1.5, 30, 500, 60, 500},
+                    WindowCase{"v1_high_ratio_1_empty", 1, 0.8, 1.0, 30, 500, 1, 0},
+                    WindowCase{"v2_high_ratio_1_unbounded", 2, 0.75, 1.0, 30, 500, 90, 500},
+                    WindowCase{"v4_low_ratio_0_unbounded", 4, 0.0, 0.25, 30, 500, 90, 500},
+                    WindowCase{"v6_low_ratio_0_unbounded", 6, 0.0, 0.5, 30, 500, 60, 500},
+                    WindowCase{"v1_huge_low_bound_empty", 1, 1.0, 1.0 + 1e-12, 30, 2000, 1, 0},
+                    WindowCase{"huge_high_bound_capped", 5, 1.0, 1e12, 30, INT_MAX, 30, INT_MAX},
+                    WindowCase{"huge_negative_low_bound", 3, -1e12, 4.0, 30, 2000, 1, 90},
+                    WindowCase{"negative_window_empty", 3, -5.0, -4.0, 30, 2000, 1, 0},
+                    WindowCase{"no_blocked_version", 7, 4.0, 4.1, 30, 2000, 1, 0}),
+    [](const testing::TestParamInfo<WindowCase>& info) { return info.param.name; });
+
+// A search over one tooth set whose coefficient loops all give listed sets (z2 = z1 + 2·zS,
+// wide ring range), so the listed coefficients are the loop values.
+struct ShiftFixture : DesignFixture {
+  ShiftFixture() {
+    design.X2Min = -10;
+    design.X2Max = 5;
+    design.PrepareMeshConstants();
+    design.Running = true;
+    state.Z1 = 30, state.ZS = 30, state.Z2 = 90;
+  }
+  std::vector<double> Listed(double ToothDesign::*field) {
+    std::vector<double> values;
+    for (const SolutionRecord& r : Records(design)) {
+      values.push_back(field == &ToothDesign::X1 ? r.X1 : r.XS);
+    }
+    return values;
+  }
+};
+
+TEST(ShiftLoops, AccumulateTheStepAndDropAnUpperEndRoundedAway) {
+  ShiftFixture f;
+  f.design.X1Min = 0, f.design.X1Max = 0.5, f.design.X1Step = 0.1;
+  f.design.XSMin = 0, f.design.XSMax = 0, f.design.XSStep = 0;
+  f.design.SearchShifts();
+  EXPECT_EQ(f.Listed(&ToothDesign::X1),
+            (std::vector<double>{0, 0.1, 0.2, 0.30000000000000004, 0.4, 0.5}));
+
+  ShiftFixture g;
+  g.design.X1Min = 0, g.design.X1Max = 0.3, g.design.X1Step = 0.1;
+  g.design.XSMin = 0, g.design.XSMax = 0, g.design.XSStep = 0;
+  g.design.SearchShifts();
+  EXPECT_EQ(g.Listed(&ToothDesign::X1), (std::vector<double>{0, 0.1, 0.2}));
+}
+
+TEST(ShiftLoops, InnerLoopRestartsForEverySunCoefficient) {
+  ShiftFixture f;
+  f.design.X1Min = 0, f.design.X1Max = 0.1, f.design.X1Step = 0.1;
+  f.design.XSMin = -0.1, f.design.XSMax = 0.1, f.design.XSStep = 0.1;
+  f.design.SearchShifts();
+  EXPECT_EQ(f.Listed(&ToothDesign::X1), (std::vector<double>{0, 0, 0, 0.1, 0.1, 0.1}));
+  std::vector<double> xs;  // from the lower end minus one step, by repeated addition
+  for (double x = -0.1 - 0.1 + 0.1; !(x > 0.1); x = x + 0.1) xs.push_back(x);
+  ASSERT_EQ(xs.size(), 3u);
+  xs.insert(xs.end(), xs.begin(), xs.end());
+  EXPECT_EQ(f.Listed(&ToothDesign::XS), xs);
+}
+
+TEST(ShiftLoops, ZeroStepMakesOnePassAtTheLowerEnds) {
+  DesignFixture f;
+  f.design.Z1Min = f.design.Z1Max = 30;
+  f.design.ZSMin = f.design.ZSMax = 30;
+  f.design.X1Max = 0.5;
+  f.design.XSMin = -0.2, f.design.XSMax = 0.4;
+  f.design.X2Max = 5;
+  f.design.Button1Click();
+  ASSERT_EQ(f.design.SolutionRows(), 1u);
+  EXPECT_EQ(f.design.Solution(0).X1, 0);
+  EXPECT_EQ(f.design.Solution(0).XS, -0.2);
+  EXPECT_EQ(f.view.dispatches, 2);
+}
+
+TEST(ShiftLoops, RangeNarrowerThanTheStepMakesOnePass) {
+  DesignFixture f;
+  f.design.Z1Min = f.design.Z1Max = 30;
+  f.design.ZSMin = f.design.ZSMax = 30;
+  f.design.XStep = 0.5;
+  f.design.X1Max = 0.4;  // narrower: one pass
+  f.design.XSMax = 0.5;  // as wide as the step: two passes
+  f.design.X2Min = -10;
+  f.design.Button1Click();
+  EXPECT_EQ(f.design.X1Step, 0);
+  EXPECT_EQ(f.design.XSStep, 0.5);
+  EXPECT_EQ(f.design.SolutionRows(), 2u);
+}
+
+TEST(TwoSatellites, ListEverySetTheMeshAcceptsWithoutGap) {
+  DesignFixture f;
+  f.design.K = 2;
+  f.design.Button1Click();
+
+  DesignFixture check;
+  check.design.PrepareMeshConstants();
+  std::size_t accepted = 0;
+  for (int z1 = 27; z1 <= 30; ++z1) {
+    for (int zS = 27; zS <= 30; ++zS) {
+      check.state.Z1 = z1, check.state.ZS = zS, check.state.Z2 = 3 * z1;
+      check.design.Rejected = 0;
+      check.design.SolveMesh();
+      if (check.design.Rejected == 0) ++accepted;
+    }
+  }
+  ASSERT_EQ(f.design.SolutionRows(), accepted);
+  EXPECT_GT(accepted, 5u);
+  for (std::size_t i = 0; i < accepted; ++i) {
+    EXPECT_EQ(f.design.CellText(i, 6, '.'), "");
+    EXPECT_FALSE(f.design.Solution(i).GapShown);
+    EXPECT_EQ(f.design.Solution(i).Gap, 10.0);  // the gap the state held, handed on
+  }
+}
+
+TEST(StartWithMinimumAboveMaximum, SearchesOneSunToothNumber) {
+  DesignFixture f;
+  f.design.Z1Min = 30;
+  f.design.Z1Max = 20;
+  f.design.Button1Click();
+  EXPECT_EQ(f.design.Z1Max, 30);
+  EXPECT_EQ(f.view.Text(C::Edit3), "30");
+  ASSERT_EQ(f.design.SolutionRows(), 1u);
+  EXPECT_EQ(f.design.Solution(0).Z1, 30);
+}
+
+}  // namespace
+}  // namespace planetary
