@@ -15,3 +15,6 @@ ctest --preset asan --parallel "$(nproc)"
 # The core must build and pass its tests with no Qt in the build at all.
 scripts/build.sh core-only
 ctest --preset core-only --parallel "$(nproc)"
+
+# A bounded fuzz run of the field conversions against an independent reading of the grammar.
+scripts/fuzz.sh 60
