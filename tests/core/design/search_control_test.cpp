@@ -1,0 +1,301 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "design_fixture.h"
+
+namespace planetary {
+namespace {
+
+using C = DesignControl;
+
+// The records of an undisturbed search with the window's defaults.
+std::vector<SolutionRecord> DefaultResult() {
+  DesignFixture f;
+  f.design.Button1Click();
+  return Records(f.design);
+}
+
+TEST(HoldUp, NoRowsUntilResume) {
+  DesignFixture f;
+  long long heldAt = -1;
+  std::size_t rowsWhenHeld = 0;
+  f.view.onDispatch = [&] {
+    if (f.view.dispatches == 4) {  // after the first row, before the second evaluation
+      f.design.Button5Click();
+      EXPECT_EQ(f.view.Text(C::Button5), "Resume");
+      heldAt = f.view.dispatches;
+      rowsWhenHeld = f.design.SolutionRows();
+    } else if (heldAt > 0 && f.view.dispatches < heldAt + 100) {
+      EXPECT_EQ(f.design.SolutionRows(), rowsWhenHeld);
+    } else if (heldAt > 0 && f.view.dispatches == heldAt + 100) {
+      f.design.Button5Click();
+      EXPECT_EQ(f.view.Text(C::Button5), "Hold up");
+    }
+  };
+  f.design.Button1Click();
+  EXPECT_EQ(rowsWhenHeld, 2u);
+  ExpectSameRecords(Records(f.design), DefaultResult());
+  EXPECT_EQ(f.view.dispatches, 13 + 100);
+  EXPECT_EQ(f.view.statusTexts.back(), "5");
+}
+
+TEST(HoldUp, WorksWithoutASearch) {
+  DesignFixture f;
+  f.design.Running = true;
+  f.design.Button5Click();
+  EXPECT_FALSE(f.design.Running);
+  EXPECT_EQ(f.view.Text(C::Button5), "Resume");
+  f.design.Button5Click();
+  EXPECT_TRUE(f.design.Running);
+}
+
+TEST(HoldUp, HeldAfterARowWaitsInTheRowsPause) {
+  DesignFixture f;
+  int waits = 0;
+  f.view.onDispatch = [&] {
+    if (f.design.SolutionRows() == 1 && f.design.Running && waits == 0) {
+      f.design.Button5Click();
+    } else if (!f.design.Running && ++waits == 10) {
+      f.design.Button5Click();
+    }
+  };
+  f.design.Button1Click();
+  EXPECT_EQ(waits, 10);
+  ExpectSameRecords(Records(f.design), DefaultResult());
+}
+
+TEST(Erase, WhileHeldUpEndsTheSearchWithAnEmptyList) {
+  DesignFixture f;
+  f.view.onDispatch = [&] {
+    if (f.view.dispatches == 6) f.design.Button5Click();
+    if (f.view.dispatches == 20) f.design.Button4Click();
+  };
+  f.design.Button1Click();
+  EXPECT_EQ(f.view.dispatches, 20);
+  EXPECT_EQ(f.design.SolutionRows(), 0u);
+  EXPECT_EQ(f.view.rows, 0u);
+  EXPECT_TRUE(f.state.DesignInvalid);
+  EXPECT_EQ(f.view.Text(C::Label39), "");
+  EXPECT_EQ(f.view.statusTexts.back(), "");
+  EXPECT_EQ(f.view.styles.back(), StatusStyle::Done);
+}
+
+TEST(Erase, DuringASearchListsNothingMore) {
+  DesignFixture f;
+  int appendsAtErase = -1;
+  f.view.onDispatch = [&] {
+    if (f.design.SolutionRows() == 2 && appendsAtErase < 0) {
+      f.design.Button4Click();
+      appendsAtErase = f.view.appendCalls;
+    }
+  };
+  f.design.Button1Click();
+  EXPECT_EQ(f.view.appendCalls, appendsAtErase);
+  EXPECT_EQ(f.design.SolutionRows(), 0u);
+  EXPECT_EQ(f.view.Text(C::Label39), "");
+  EXPECT_EQ(f.view.focused.back(), C::ListView1);
+}
+
+TEST(NestedStart, EndsTheInterruptedSearch) {
+  DesignFixture f;
+  bool restarted = false;
+  int appendsBefore = 0;
+  f.view.onDispatch = [&] {
+    if (!restarted && f.design.SolutionRows() == 3) {
+      restarted = true;
+      appendsBefore = f.view.appendCalls;
+      f.design.Button1Click();
+    }
+  };
+  f.design.Button1Click();
+  EXPECT_EQ(f.view.appendCalls, appendsBefore + 5);
+  ExpectSameRecords(Records(f.design), DefaultResult());
+  EXPECT_EQ(f.design.SolutionCount, 5);
+  EXPECT_EQ(f.view.statusTexts.back(), "5");
+  EXPECT_EQ(f.view.styles.back(), StatusStyle::Done);
+  // The inner search's end gave the list the focus; the interrupted one shows nothing more.
+  EXPECT_EQ(f.view.focused.back(), C::ListView1);
+  EXPECT_EQ(std::count(f.view.focused.begin(), f.view.focused.end(), C::ListView1), 1);
+  EXPECT_FALSE(f.design.SearchUnderWay());
+}
+
+TEST(End, StopsTheSearchAtOnce) {
+  DesignFixture f;
+  std::size_t texts = 0;
+  f.view.onDispatch = [&] {
+    if (f.view.dispatches == 3) {
+      f.design.Button3Click();
+      texts = f.view.statusTexts.size();
+    }
+  };
+  f.design.Button1Click();
+  EXPECT_EQ(f.view.dispatches, 3);
+  EXPECT_EQ(f.view.closes, 1);
+  EXPECT_EQ(f.view.ends, 1);
+  EXPECT_EQ(f.view.statusTexts.size(), texts);
+  EXPECT_EQ(f.view.styles.back(), StatusStyle::Progress);
+  EXPECT_EQ(f.view.focused.back(), C::Button5);
+}
+
+TEST(Selection, DuringASearchLeavesItsCourse) {
+  DesignFixture f;
+  bool selected = false;
+  f.view.onDispatch = [&] {
+    if (!selected && f.design.SolutionRows() == 1) {
+      selected = true;
+      f.view.selected = 0;
+      f.design.SelectSolution();
+      EXPECT_EQ(f.view.Text(C::Label32), "z  = 81");
+    }
+  };
+  f.design.Button1Click();
+  ExpectSameRecords(Records(f.design), DefaultResult());
+  EXPECT_EQ(f.view.Text(C::Label30), "z  = 27");
+  // "Back" hands over the selected teeth, not the last ones the search evaluated.
+  f.design.Button2Click();
+  EXPECT_EQ(f.state.Z1, 27);
+  EXPECT_EQ(f.state.Z2, 81);
+  EXPECT_DOUBLE_EQ(f.state.Ratio, 4);
+  EXPECT_EQ(f.state.RatioEntered, f.state.Ratio);
+}
+
+TEST(Back, WithoutASelectionSinceStartKeepsTheRatio) {
+  DesignFixture f;
+  f.state.Ratio = f.state.RatioEntered = 4.2;
+  f.design.Button2Click();  // no search ever ran
+  EXPECT_EQ(f.state.Ratio, 4.2);
+  EXPECT_EQ(f.view.closes, 1);
+
+  f.design.Button1Click();
+  f.view.selected = 4;
+  f.design.SelectSolution();
+  f.state.Ratio = f.state.RatioEntered = 4.2;
+  f.design.Button1Click();  // the selection belonged to the previous search
+  f.design.Button2Click();
+  EXPECT_EQ(f.state.Ratio, 4.2);
+  EXPECT_EQ(f.state.RatioEntered, 4.2);
+  EXPECT_EQ(f.view.closes, 2);
+}
+
+struct RefusalCase {
+  std::string name;
+  DesignControl field;
+  std::string text;
+  std::string message;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class StartRefusal : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(StartRefusal, NamesTheFieldThatCannotBeSearched) {
+  const RefusalCase& c = GetParam();
+  DesignFixture f;
+  f.design.Button1Click();
+  f.Type(c.field, c.text);
+  f.view.messages.clear();
+  f.view.focused.clear();
+  const long long dispatches = f.view.dispatches;
+  const int removals = f.view.removals;
+  f.design.Button1Click();
+  ASSERT_EQ(f.view.messages.size(), 1u);
+  EXPECT_EQ(f.view.messages[0].title, "  Error !");
+  EXPECT_EQ(f.view.messages[0].text, c.message);
+  EXPECT_EQ(f.view.focused, std::vector<DesignControl>{c.field});
+  EXPECT_EQ(f.view.dispatches, dispatches);
+  EXPECT_EQ(f.view.removals, removals);
+  EXPECT_EQ(f.design.SolutionRows(), 5u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StoredRejections, StartRefusal,
+    testing::Values(RefusalCase{"no_satellites", C::Edit1, "0",
+                                "Number of satellites must be two at least."},
+                    RefusalCase{"negative_satellites", C::Edit1, "-3",
+                                "Number of satellites must be two at least."},
+                    RefusalCase{"sun_without_teeth", C::Edit2, "0",
+                                "Minimal number of teeth of the sun gear is 5"},
+                    RefusalCase{"satellite_negative_teeth", C::Edit4, "-30",
+                                "Minimal number of teeth of the satellite gear is 5"},
+                    RefusalCase{"negative_step", C::Edit12, "-0.05",
+                                "Calculation step of AMC x1 and xS mustnot be negative"}),
+    [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+
+TEST(StoredRejections, OtherValuesAreSearched) {
+  DesignFixture f;
+  f.Type(C::Edit1, "1");    // one satellite: every ring passes the assembly condition
+  f.Type(C::Edit3, "201");  // beyond the sun's limit
+  f.view.messages.clear();
+  f.design.Button1Click();
+  EXPECT_TRUE(f.view.messages.empty());
+  EXPECT_GT(f.design.SolutionRows(), 5u);
+  EXPECT_EQ(f.design.CellText(0, 6, '.'), "");
+}
+
+TEST(ToothLimits, SunAtTheLargestInteger) {
+  DesignFixture f;
+  f.design.Z1Min = f.design.Z1Max = INT_MAX;
+  f.design.Button1Click();
+  EXPECT_EQ(f.design.SolutionRows(), 0u);
+  EXPECT_EQ(f.view.statusTexts.back(), "0");
+}
+
+TEST(ToothLimits, SatelliteAtTheLargestInteger) {
+  DesignFixture f;
+  f.design.K = 2;
+  f.design.Z1Min = f.design.Z1Max = 5;  // ring window: 15
+  f.design.ZSMin = INT_MAX - 2;
+  f.design.ZSMax = INT_MAX;
+  f.design.Button1Click();
+  EXPECT_EQ(f.view.dispatches, 3);
+  EXPECT_EQ(f.design.SolutionRows(), 0u);
+}
+
+TEST(ToothLimits, RingUpToTheLargestInteger) {
+  DesignFixture f;
+  f.state.Version = 5;
+  f.state.RatioEntered = INT_MAX;
+  f.design.K = 1;
+  f.design.Z1Min = f.design.Z1Max = 1;
+  f.design.ZSMin = f.design.ZSMax = 27;
+  f.design.Z2Max = INT_MAX;
+  f.design.Button1Click();
+  EXPECT_EQ(f.design.Z2High, INT_MAX);
+  EXPECT_EQ(f.view.dispatches, static_cast<long long>(INT_MAX) - f.design.Z2Low);
+  EXPECT_EQ(f.design.SolutionRows(), 0u);
+}
+
+TEST(LongStretch, WithoutEvaluationsStillDispatches) {
+  DesignFixture f;
+  f.design.K = 1000000;  // no set passes the assembly condition
+  f.design.Tolerance = 20;
+  f.design.Z1Min = 5, f.design.Z1Max = 200;
+  f.design.ZSMin = 5, f.design.ZSMax = 200;
+  f.design.Z2Max = 2000;
+  f.view.onDispatch = [&] { f.design.Button4Click(); };
+  f.design.Button1Click();
+  EXPECT_EQ(f.view.dispatches, 1);
+  EXPECT_EQ(f.view.Text(C::Label39), "");
+}
+
+TEST(FieldEntry, DuringASearchTakesEffectAtOnce) {
+  DesignFixture f;
+  f.view.onDispatch = [&] {
+    if (f.view.dispatches == 1) f.Type(C::Edit18, "-2");  // X2Max
+  };
+  f.design.Button1Click();
+  // Of the default rows only (27, 29, 81) and (27, 30, 81) have x2 ≤ -2.
+  ASSERT_EQ(f.design.SolutionRows(), 2u);
+  EXPECT_EQ(f.design.Solution(0).ZS, 29);
+  EXPECT_EQ(f.design.Solution(1).ZS, 30);
+}
+
+}  // namespace
+}  // namespace planetary
