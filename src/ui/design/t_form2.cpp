@@ -1,15 +1,557 @@
-// The design window: created hidden at program start with the design defaults.
+// The design window: its controls at their fixed places, the view of the design calculations,
+// and the routing of keys, field exits, clicks and list events to those calculations.
 
 #include "ui/design/t_form2.h"
 
-namespace planetary {
+#include <QApplication>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QShowEvent>
+#include <QTableView>
+#include <algorithm>
 
-TForm2::TForm2(GearTrain& state, QWidget* parent) : QDialog(parent), s_(state) {
+#include "ui/design/paint_box.h"
+#include "ui/design/sketch_painter.h"
+#include "ui/design/solution_list_model.h"
+
+namespace planetary {
+namespace {
+
+using C = DesignControl;
+
+constexpr QSize kClientSize(909, 574);
+constexpr QPoint kPlace(76, 45);
+constexpr int kWindowFontPixels = 11;
+constexpr int kControlFontPixels = 16;  // fields, buttons, the list
+constexpr int kGroupFontPixels = 15;
+// Shows appended rows at most this often when no search dispatches them [ms].
+constexpr int kRowsPublishMs = 5;
+
+constexpr const char* kDelta = "\u0394";
+constexpr const char* kAlpha = "\u03b1";
+constexpr const char* kBeta = "\u03b2";
+constexpr const char* kDegrees = "[\u00b0]";
+
+enum class Host { Window, Group };
+
+struct LabelLayout {
+  const char* name;
+  const char* text;
+  int x, y, width, height;
+  int pixels;  // character height
+  Host host;
+};
+
+// In stacking order: a subscript or superscript lies above the label it belongs to.
+constexpr LabelLayout kLabels[] = {
+    {"Label1", "Satellites  k", 10, 21, 85, 20, 16, Host::Window},
+    {"Label2", "Teeth z", 10, 60, 55, 20, 16, Host::Window},
+    {"Label3", "1min", 66, 73, 22, 13, 11, Host::Window},
+    {"Label4", "Teeth z", 10, 94, 55, 20, 16, Host::Window},
+    {"Label5", "1max", 66, 107, 25, 13, 11, Host::Window},
+    {"Label6", "Teeth z", 11, 135, 55, 20, 16, Host::Window},
+    {"Label7", "Smin", 67, 148, 23, 13, 11, Host::Window},
+    {"Label8", "Teeth z", 14, 175, 55, 20, 16, Host::Window},
+    {"Label9", "Smax", 70, 188, 26, 13, 11, Host::Window},
+    {"Label10", "Teeth z", 15, 212, 55, 20, 16, Host::Window},
+    {"Label11", "2max", 70, 225, 25, 13, 11, Host::Window},
+    {"Label12", "Accuracy", 193, 21, 70, 20, 16, Host::Window},
+    {"Label23", kDelta, 267, 20, 10, 20, 16, Host::Window},
+    {"Label24", "[%]", 282, 24, 20, 16, 13, Host::Window},
+    {"Label13", "Module m", 194, 60, 72, 20, 16, Host::Window},
+    {"Label14", "n", 266, 72, 6, 13, 11, Host::Window},
+    {"Label25", "[mm]", 275, 63, 30, 16, 13, Host::Window},
+    {"Label15", "Angle", 196, 100, 42, 20, 16, Host::Window},
+    {"Label16", kAlpha, 246, 100, 11, 20, 16, Host::Window},
+    {"Label48", "n", 257, 110, 6, 13, 11, Host::Window},
+    {"Label26", kDegrees, 284, 100, 12, 16, 13, Host::Window},
+    {"Label17", "Angle", 196, 137, 42, 20, 16, Host::Window},
+    {"Label46", kBeta, 247, 138, 10, 20, 16, Host::Window},
+    {"Label47", kDegrees, 286, 138, 12, 16, 13, Host::Window},
+    {"Label19", "Addendum h", 196, 175, 92, 20, 16, Host::Window},
+    {"Label50", "*", 290, 171, 6, 20, 16, Host::Window},
+    {"Label57", "aS", 288, 186, 13, 13, 11, Host::Window},
+    {"Label21", "Step for  x  , x", 196, 212, 98, 20, 16, Host::Window},
+    {"Label18", "1", 272, 226, 6, 13, 11, Host::Window},
+    {"Label20", "S", 295, 226, 7, 13, 11, Host::Window},
+    {"Label40", "AMC   x", 406, 20, 57, 20, 16, Host::Window},
+    {"Label22", "1min", 464, 32, 22, 13, 11, Host::Window},
+    {"Label41", "AMC   x", 408, 59, 57, 20, 16, Host::Window},
+    {"Label51", "1max", 466, 70, 25, 13, 11, Host::Window},
+    {"Label42", "AMC   x", 410, 99, 57, 20, 16, Host::Window},
+    {"Label52", "Smin", 470, 110, 23, 13, 11, Host::Window},
+    {"Label43", "AMC   x", 407, 134, 57, 20, 16, Host::Window},
+    {"Label53", "Smax", 469, 145, 26, 13, 11, Host::Window},
+    {"Label44", "AMC   x", 410, 174, 57, 20, 16, Host::Window},
+    {"Label54", "2min", 470, 184, 22, 13, 11, Host::Window},
+    {"Label45", "AMC   x", 411, 211, 57, 20, 16, Host::Window},
+    {"Label55", "2max", 472, 221, 25, 13, 11, Host::Window},
+    // "Selected solution"
+    {"Label28", "z  =", 9, 22, 27, 20, 16, Host::Group},
+    {"Label27", "1", 19, 31, 6, 13, 11, Host::Group},
+    {"Label30", "z  =", 103, 22, 27, 20, 16, Host::Group},
+    {"Label29", "S", 113, 31, 7, 13, 11, Host::Group},
+    {"Label32", "z  =", 192, 22, 27, 20, 16, Host::Group},
+    {"Label31", "2", 202, 31, 6, 13, 11, Host::Group},
+    {"Label49", "u  =", 276, 22, 27, 20, 16, Host::Group},
+    {"Label34", "x  =", 9, 60, 26, 20, 16, Host::Group},
+    {"Label33", "1", 19, 69, 6, 13, 11, Host::Group},
+    {"Label36", "x  =", 103, 60, 26, 20, 16, Host::Group},
+    {"Label35", "S", 113, 69, 7, 13, 11, Host::Group},
+    {"Label38", "x  =", 192, 60, 26, 20, 16, Host::Group},
+    {"Label37", "2", 202, 69, 6, 13, 11, Host::Group},
+    {"Label59", "a  =", 276, 60, 27, 20, 16, Host::Group},
+    {"Label58", "w", 287, 69, 8, 13, 11, Host::Group},
+    // results
+    {"Label56", "Results of solving, number of found solutions", 142, 370, 329, 20, 16,
+     Host::Window},
+    {"Label39", "", 476, 371, 0, 20, 16, Host::Window},
+};
+
+struct FieldLayout {
+  int x, y;
+  const char* accessibleName;
+};
+
+constexpr int kFieldWidth = 72;
+constexpr int kFieldHeight = 28;
+
+// Edit1 … Edit18.
+constexpr FieldLayout kFields[18] = {
+    {103, 18, "Number of satellites k"},
+    {103, 57, "Least teeth of the sun gear z1min"},
+    {103, 96, "Most teeth of the sun gear z1max"},
+    {103, 136, "Least teeth of the satellite zSmin"},
+    {103, 175, "Most teeth of the satellite zSmax"},
+    {103, 214, "Most teeth of the ring gear z2max"},
+    {314, 17, "Accuracy of the ratio \u0394 [%]"},
+    {314, 56, "Normal module mn [mm]"},
+    {314, 96, "Normal pressure angle \u03b1n [\u00b0]"},
+    {314, 135, "Helix angle \u03b2 [\u00b0]"},
+    {314, 175, "Addendum factor h*aS"},
+    {314, 214, "Step for x1, xS"},
+    {504, 16, "Least AMC of the sun gear x1min"},
+    {504, 55, "Most AMC of the sun gear x1max"},
+    {504, 93, "Least AMC of the satellite xSmin"},
+    {504, 134, "Most AMC of the satellite xSmax"},
+    {504, 174, "Least AMC of the ring gear x2min"},
+    {504, 213, "Most AMC of the ring gear x2max"},
+};
+
+struct ButtonLayout {
+  const char* name;
+  const char* text;
+  int x, y, width, height;
+};
+
+constexpr ButtonLayout kButtons[] = {
+    {"Button1", "Start", 397, 285, 87, 30},   {"Button4", "Erase", 493, 265, 87, 30},
+    {"Button5", "Hold up", 494, 309, 85, 30}, {"Button2", "Back", 796, 429, 87, 32},
+    {"Button3", "End", 798, 494, 87, 32},
+};
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QFont FontOf(const QFont& base, int pixels, bool bold = false) {
+  QFont font = base;
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  return font;
+}
+
+// Labels grow to the right with their text, as the layout's labels size themselves.
+void FitLabel(QLabel* label) {
+  const int layoutWidth = label->property("layoutWidth").toInt();
+  const int width = std::max(layoutWidth, label->fontMetrics().horizontalAdvance(label->text()));
+  if (width != label->width()) label->resize(width, label->height());
+}
+
+// Controls that are separate windows in a classic toolkit paint their whole area.
+void MakeOpaque(QWidget* widget) {
+  widget->setBackgroundRole(QPalette::Button);
+  widget->setAutoFillBackground(true);
+}
+
+bool IsEnter(const QKeyEvent* key) {
+  return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+}  // namespace
+
+TForm2::TForm2(GearTrain& state, QWidget* parent, std::function<void()> endProgram)
+    : QDialog(parent),
+      s_(state),
+      design_(state, *this),
+      endProgram_(std::move(endProgram)),
+      pump_([this] { PublishRows(); }) {
   setObjectName("Form2");
   setWindowTitle("Teeth number and an Addendum Modification Coefficient (AMC) design");
-  setFixedSize(909, 574);
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setFixedSize(kClientSize);
+  setSizeGripEnabled(false);
   setModal(true);
-  s_.StartDesignWindow();
+  move(kPlace);
+  setBackgroundRole(QPalette::Button);
+  setAutoFillBackground(true);
+  QFont windowFont;
+  windowFont.setFamilies({"DejaVu Sans Condensed", "Sans Serif"});
+  windowFont.setStyleHint(QFont::SansSerif);
+  windowFont.setPixelSize(kWindowFontPixels);
+  setFont(windowFont);
+
+  auto* group = new QGroupBox("Selected solution", this);
+  group->setObjectName("GroupBox1");
+  group->setGeometry(13, 256, 373, 96);
+  group->setFont(FontOf(windowFont, kGroupFontPixels, true));
+  // The caption sits on the frame's top line, so the rows below it keep their places.
+  group->setStyleSheet(
+      "QGroupBox#GroupBox1 { border: 1px solid palette(mid); margin-top: 9px; }"
+      "QGroupBox#GroupBox1::title { subcontrol-origin: margin; left: 8px; padding: 0 2px; }");
+
+  BuildFields();
+  BuildLabels();
+  BuildSketch();
+  BuildList();
+  BuildButtons();
+  SetTabOrder();
+
+  rowsTimer_.setSingleShot(true);
+  rowsTimer_.setInterval(kRowsPublishMs);
+  connect(&rowsTimer_, &QTimer::timeout, this, [this] { PublishRows(); });
+
+  // FormCreate: the design defaults, then the sketch bitmap at the size of the paint box.
+  design_.FormCreate();
+  sketchBitmap_ = QImage(paintBox_->size(), QImage::Format_RGB32);
+  sketchBitmap_.fill(Qt::white);
+}
+
+TForm2::~TForm2() {
+  design_.FormDestroy();
+}
+
+void TForm2::BuildLabels() {
+  auto* group = findChild<QGroupBox*>("GroupBox1");
+  for (const LabelLayout& layout : kLabels) {
+    QWidget* host = layout.host == Host::Group ? static_cast<QWidget*>(group) : this;
+    auto* label = new QLabel(FromUtf8(layout.text), host);
+    label->setObjectName(layout.name);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setFont(FontOf(font(), layout.pixels));
+    label->setGeometry(layout.x, layout.y, layout.width, layout.height);
+    label->setProperty("layoutWidth", layout.width);
+    FitLabel(label);
+    Register(label);
+  }
+  status_ = findChild<QLabel*>("Label39");
+}
+
+void TForm2::BuildFields() {
+  for (int i = 0; i < kFieldCount; ++i) {
+    const FieldLayout& layout = kFields[i];
+    auto* field = new QLineEdit(this);
+    field->setObjectName(QString("Edit%1").arg(i + 1));
+    field->setAccessibleName(QString::fromUtf8(layout.accessibleName));
+    field->setGeometry(layout.x, layout.y, kFieldWidth, kFieldHeight);
+    field->setFont(FontOf(font(), kControlFontPixels));
+    MakeOpaque(field);
+    field->installEventFilter(this);
+    fields_[static_cast<std::size_t>(i)] = field;
+    Register(field);
+  }
+}
+
+void TForm2::BuildSketch() {
+  auto* panel = new QFrame(this);
+  panel->setObjectName("Panel1");
+  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  panel->setLineWidth(1);
+  panel->setGeometry(585, 14, 320, 320);
+  paintBox_ = new PaintBox([this](QPainter& canvas) { PaintBox1Paint(canvas); }, panel);
+  paintBox_->setObjectName("PaintBox1");
+  paintBox_->setAccessibleName("Sketch of the selected gearbox");
+  paintBox_->setGeometry(8, 8, 305, 305);
+  Register(paintBox_);
+}
+
+void TForm2::BuildList() {
+  list_ = new QTableView(this);
+  list_->setObjectName("ListView1");
+  list_->setAccessibleName("Results");
+  list_->setGeometry(15, 396, 751, 167);
+  list_->setFont(FontOf(font(), kControlFontPixels));
+  model_ = new SolutionListModel(design_, SolutionListModel::RegionalSeparator(), list_);
+  list_->setModel(model_);
+  list_->setShowGrid(true);
+  list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  list_->setSelectionMode(QAbstractItemView::SingleSelection);
+  list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  list_->setSortingEnabled(false);
+  list_->setWordWrap(false);
+  list_->setCornerButtonEnabled(false);
+  list_->setTabKeyNavigation(false);
+  list_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  list_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+
+  QHeaderView* rows = list_->verticalHeader();
+  rows->hide();
+  rows->setSectionResizeMode(QHeaderView::Fixed);
+  rows->setMinimumSectionSize(1);
+  rows->setDefaultSectionSize(list_->fontMetrics().height() + 3);
+
+  QHeaderView* columns = list_->horizontalHeader();
+  columns->setSectionsClickable(false);
+  columns->setSectionsMovable(false);
+  columns->setHighlightSections(false);
+  columns->setSortIndicatorShown(false);
+  columns->setStretchLastSection(false);
+  columns->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  columns->setSectionResizeMode(QHeaderView::Fixed);
+  for (int column = 0; column < kSolutionColumns; ++column) {
+    columns->resizeSection(column, kSolutionColumnWidths[static_cast<std::size_t>(column)]);
+  }
+
+  list_->installEventFilter(this);
+  list_->viewport()->installEventFilter(this);
+  Register(list_);
+}
+
+void TForm2::BuildButtons() {
+  for (const ButtonLayout& layout : kButtons) {
+    auto* button = new QPushButton(layout.text, this);
+    button->setObjectName(layout.name);
+    button->setAccessibleName(layout.text);
+    button->setGeometry(layout.x, layout.y, layout.width, layout.height);
+    button->setFont(FontOf(font(), kControlFontPixels));
+    MakeOpaque(button);
+    Register(button);
+  }
+  auto button = [this](C control) { return static_cast<QPushButton*>(Widget(control)); };
+  connect(button(C::Button1), &QPushButton::clicked, this, [this] { Button1Click(); });
+  connect(button(C::Button5), &QPushButton::clicked, this, [this] { design_.Button5Click(); });
+  connect(button(C::Button4), &QPushButton::clicked, this, [this] { design_.Button4Click(); });
+  connect(button(C::Button2), &QPushButton::clicked, this, [this] { design_.Button2Click(); });
+  connect(button(C::Button3), &QPushButton::clicked, this, [this] { design_.Button3Click(); });
+}
+
+void TForm2::SetTabOrder() {
+  QList<QWidget*> order;
+  for (QLineEdit* field : fields_) order.append(field);
+  for (C control : {C::Button1, C::Button4, C::Button5, C::ListView1, C::Button2, C::Button3}) {
+    order.append(Widget(control));
+  }
+  order.append(findChild<QFrame*>("Panel1"));
+  order.append(findChild<QGroupBox*>("GroupBox1"));
+  for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void TForm2::Register(QWidget* widget) {
+  const QString name = widget->objectName();
+  for (std::size_t i = 0; i < kControlCount; ++i) {
+    if (FromUtf8(ControlName(static_cast<C>(i))) == name) controls_[i] = widget;
+  }
+}
+
+QWidget* TForm2::Widget(DesignControl control) const {
+  return controls_[static_cast<std::size_t>(control)];
+}
+
+int TForm2::FieldIndex(const QObject* object) const {
+  for (int i = 0; i < kFieldCount; ++i) {
+    if (fields_[static_cast<std::size_t>(i)] == object) return i;
+  }
+  return -1;
+}
+
+bool TForm2::eventFilter(QObject* watched, QEvent* event) {
+  const int field = FieldIndex(watched);
+  if (field >= 0) {
+    const auto control = static_cast<C>(field);
+    if (event->type() == QEvent::KeyPress && IsEnter(static_cast<QKeyEvent*>(event))) {
+      design_.FormKeyPress(control, 13);
+      return true;
+    }
+    if (event->type() == QEvent::FocusOut && !focusing_) {
+      // Focus that leaves with the window (a message box, another program) or for a popup
+      // menu is no exit from the field.
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+        design_.EditExit(control);
+      }
+    }
+  } else if (watched == list_) {
+    if (event->type() == QEvent::KeyPress && IsEnter(static_cast<QKeyEvent*>(event))) {
+      design_.FormKeyPress(C::ListView1, 13);
+      design_.ListView1KeyPress(13);
+      return true;
+    }
+  } else if (list_ != nullptr && watched == list_->viewport()) {
+    // Also a double click beside the rows: it acts on the row selected before.
+    if (event->type() == QEvent::MouseButtonDblClick) design_.ListView1DblClick();
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void TForm2::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // Restoring a minimised window is no new showing.
+  if (!event->spontaneous()) design_.FormShow();
+}
+
+void TForm2::keyPressEvent(QKeyEvent* event) {
+  // The window is left by its buttons and its close box only, not by Escape.
+  if (event->key() == Qt::Key_Escape) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void TForm2::done(int result) {
+  if (design_.SearchUnderWay()) {
+    closePending_ = true;
+    closeResult_ = result;
+    return;
+  }
+  closePending_ = false;
+  QDialog::done(result);
+}
+
+void TForm2::Button1Click() {
+  design_.Button1Click();
+  PublishRows();
+  if (closePending_ && !design_.SearchUnderWay()) done(closeResult_);
+}
+
+void TForm2::PublishRows() {
+  rowsTimer_.stop();
+  model_->Publish();
+  if (scrollPending_) {
+    scrollPending_ = false;
+    list_->scrollToBottom();
+  }
+}
+
+void TForm2::PaintBox1Paint(QPainter& canvas) {
+  const QRect area = sketchBitmap_.rect();
+  if (sketchWhite_) {
+    canvas.fillRect(area, Qt::white);
+    return;
+  }
+  const std::optional<Sketch> sketch = design_.PaintBox1Paint();
+  if (!sketch) return;
+  PaintSketch(sketchBitmap_, *sketch);
+  canvas.drawImage(0, 0, sketchBitmap_);
+}
+
+std::string TForm2::Text(DesignControl control) const {
+  const QWidget* widget = Widget(control);
+  QString text;
+  if (const auto* label = qobject_cast<const QLabel*>(widget)) text = label->text();
+  if (const auto* field = qobject_cast<const QLineEdit*>(widget)) text = field->text();
+  if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) text = button->text();
+  return text.toStdString();
+}
+
+void TForm2::SetText(DesignControl control, std::string_view text) {
+  QWidget* widget = Widget(control);
+  const QString value = FromUtf8(text);
+  if (auto* label = qobject_cast<QLabel*>(widget)) {
+    if (label->text() == value) return;
+    label->setText(value);
+    FitLabel(label);
+  } else if (auto* field = qobject_cast<QLineEdit*>(widget)) {
+    if (field->text() != value) field->setText(value);
+  } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+    if (button->text() == value) return;
+    button->setText(value);
+    button->setAccessibleName(value);
+  }
+}
+
+void TForm2::RepaintNow(DesignControl control) {
+  QWidget* widget = Widget(control);
+  if (widget->isVisible()) widget->repaint();
+}
+
+void TForm2::SetStatusStyle(StatusStyle style) {
+  status_->setFont(FontOf(font(), kControlFontPixels, true));
+  QPalette palette = status_->palette();
+  palette.setColor(QPalette::WindowText,
+                   style == StatusStyle::Progress ? QColor(255, 0, 0) : QColor(0, 0, 0));
+  status_->setPalette(palette);
+  FitLabel(status_);
+}
+
+void TForm2::ShowMessage(std::string_view title, std::string_view text) {
+  QMessageBox box(QMessageBox::NoIcon, FromUtf8(title), FromUtf8(text), QMessageBox::Ok, this);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+void TForm2::Focus(DesignControl control) {
+  const QScopedValueRollback<bool> guard(focusing_, true);
+  if (isVisible() && !isActiveWindow()) activateWindow();
+  Widget(control)->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm2::RowsAppended(std::size_t, std::size_t) {
+  if (!rowsTimer_.isActive()) rowsTimer_.start();
+}
+
+void TForm2::AllRowsRemoved() {
+  rowsTimer_.stop();
+  scrollPending_ = false;
+  model_->Reset();
+}
+
+void TForm2::ScrollToLastRow() {
+  scrollPending_ = true;
+}
+
+std::optional<std::size_t> TForm2::SelectedRow() const {
+  model_->Publish();
+  const QModelIndexList rows = list_->selectionModel()->selectedRows();
+  if (rows.isEmpty()) return std::nullopt;
+  return static_cast<std::size_t>(rows.front().row());
+}
+
+void TForm2::ProcessPendingEvents() {
+  pump_.Pause(!design_.Running);
+}
+
+void TForm2::PaintSketchWhite() {
+  sketchWhite_ = true;
+  paintBox_->repaint();
+}
+
+void TForm2::RepaintSketch() {
+  sketchWhite_ = false;
+  paintBox_->repaint();
+}
+
+void TForm2::CloseWindow() {
+  done(Accepted);
+}
+
+void TForm2::EndProgram() {
+  if (endProgram_) {
+    endProgram_();
+  } else {
+    QCoreApplication::exit(0);
+  }
 }
 
 }  // namespace planetary

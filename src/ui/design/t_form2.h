@@ -1,20 +1,102 @@
 #pragma once
 // The design window: tooth numbers and addendum modification coefficients that realise the
-// main window's ratio. Shown modally from the main window.
+// main window's ratio. Builds its controls at their fixed places, implements the view that the
+// design calculations write to, and routes the user's events to those calculations. Shown
+// modally from the main window; a search runs inside its "Start" handler.
 
 #include <QDialog>
+#include <QImage>
+#include <QTimer>
+#include <array>
+#include <functional>
 
+#include "core/design/design_view.h"
+#include "core/design/tooth_design.h"
 #include "core/gear/gear_train.h"
+#include "ui/design/event_pump.h"
+
+class QLabel;
+class QLineEdit;
+class QPainter;
+class QTableView;
 
 namespace planetary {
 
-class TForm2 : public QDialog {
+class PaintBox;
+class SolutionListModel;
+
+class TForm2 : public QDialog, public DesignView {
   Q_OBJECT
  public:
-  explicit TForm2(GearTrain& state, QWidget* parent = nullptr);
+  // `endProgram` ends the program after the current event; empty: leave every event loop.
+  explicit TForm2(GearTrain& state, QWidget* parent = nullptr,
+                  std::function<void()> endProgram = {});
+  ~TForm2() override;
+
+  ToothDesign& Design() { return design_; }
+  const SolutionListModel& ListModel() const { return *model_; }
+  const EventPump& Pump() const { return pump_; }
+
+  std::string Text(DesignControl control) const override;
+  void SetText(DesignControl control, std::string_view text) override;
+  void RepaintNow(DesignControl control) override;
+  void SetStatusStyle(StatusStyle style) override;
+  void ShowMessage(std::string_view title, std::string_view text) override;
+  void Focus(DesignControl control) override;
+  void RowsAppended(std::size_t first, std::size_t count) override;
+  void AllRowsRemoved() override;
+  void ScrollToLastRow() override;
+  std::optional<std::size_t> SelectedRow() const override;
+  void ProcessPendingEvents() override;
+  void PaintSketchWhite() override;
+  void RepaintSketch() override;
+  void CloseWindow() override;
+  void EndProgram() override;
+
+  // Closing waits while a search runs: the window stays shown until the search returns.
+  void done(int result) override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  static constexpr std::size_t kControlCount =
+      static_cast<std::size_t>(DesignControl::PaintBox1) + 1;
+  static constexpr int kFieldCount = 18;
+
+  void BuildLabels();
+  void BuildFields();
+  void BuildSketch();
+  void BuildList();
+  void BuildButtons();
+  void SetTabOrder();
+  void Register(QWidget* widget);
+  QWidget* Widget(DesignControl control) const;
+  int FieldIndex(const QObject* object) const;
+  // Shows the rows the search appended since the last time, and the last row if asked.
+  void PublishRows();
+  void Button1Click();
+  void PaintBox1Paint(QPainter& canvas);
+
   GearTrain& s_;
+  ToothDesign design_;
+  std::function<void()> endProgram_;
+  EventPump pump_;
+  std::array<QWidget*, kControlCount> controls_{};
+  std::array<QLineEdit*, kFieldCount> fields_{};  // Edit1 … Edit18
+  QLabel* status_ = nullptr;                      // Label39
+  QTableView* list_ = nullptr;                    // ListView1
+  SolutionListModel* model_ = nullptr;
+  PaintBox* paintBox_ = nullptr;  // PaintBox1
+  QImage sketchBitmap_;           // SketchBitmap, the size of PaintBox1
+  QTimer rowsTimer_;              // shows appended rows when no search dispatches them
+  bool scrollPending_ = false;    // the last row is to be brought into view
+  bool sketchWhite_ = false;      // the sketch area was painted white and shows nothing else
+  bool focusing_ = false;         // the program moves the focus: no field exit
+  bool closePending_ = false;     // closing waits for the running search
+  int closeResult_ = Accepted;
 };
 
 }  // namespace planetary

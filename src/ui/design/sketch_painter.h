@@ -1,0 +1,14 @@
+#pragma once
+// Draws the figures of the gearbox sketch into the sketch bitmap.
+
+#include <QImage>
+
+#include "core/design/sketch.h"
+
+namespace planetary {
+
+// Fills the sketch's rectangle white, frames it black with the frame's pen width (inside the
+// rectangle) and draws the circles in order, outlined and filled white, without antialiasing.
+void PaintSketch(QImage& bitmap, const Sketch& sketch);
+
+}  // namespace planetary
