@@ -11,7 +11,7 @@
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("planetary");
-  QApplication::setApplicationDisplayName("Planetary Gearbox");
+  // No display name: X11 would append it to every caption, the message boxes' titles included.
   QGuiApplication::setDesktopFileName("planetary");
   const QString icon = ":/icons/planetary.svg";
   if (QFile::exists(icon)) QApplication::setWindowIcon(QIcon(icon));
