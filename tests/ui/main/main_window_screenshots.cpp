@@ -41,7 +41,7 @@ int main(int argc, char* argv[]) {
     for (const char* name : shot.clicks) {
       auto* item = form.findChild<QAbstractButton*>(name);
       if (item == nullptr) return 1;
-      QTest::mouseClick(item, Qt::LeftButton);
+      QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(8, item->height() / 2));
     }
     QTest::qWait(50);
     if (!form.grab().save(folder.filePath(shot.file))) return 1;
