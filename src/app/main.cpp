@@ -13,7 +13,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName("planetary");
   // No display name: X11 would append it to every caption, the message boxes' titles included.
   QGuiApplication::setDesktopFileName("planetary");
-  const QString icon = ":/icons/planetary.svg";
+  const QString icon = ":/icons/planetary.png";
   if (QFile::exists(icon)) QApplication::setWindowIcon(QIcon(icon));
 
   planetary::GearTrain state;
