@@ -100,6 +100,7 @@ class MainWindowTest : public QObject {
   void versionSwitch_data();
   void versionSwitch();
   void programMadeSelectionsRunNoHandler();
+  void keyboardSelectionsRunTheHandlers();
   void checkBoxes_data();
   void checkBoxes();
   void differentialEntry_data();
@@ -784,6 +785,26 @@ void MainWindowTest::programMadeSelectionsRunNoHandler() {
   QCOMPARE(boxes[1]->size(), 1);
   QVERIFY(form.findChild<QCheckBox*>("CheckBox2")->isChecked());
   CheckTexts({"Label4=Version 8"});
+}
+
+void MainWindowTest::keyboardSelectionsRunTheHandlers() {
+  // Arrow keys move through a radio group (skipping a disabled item), Space ticks a box.
+  QWidget* ring = window_->Control("RadioGroup1Item1");
+  ring->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(ring, Qt::Key_Down);
+  CheckTexts({"Label4=Version 5", "Edit10=3.000", "Edit5=4333"});
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+  CheckTexts({"Label4=Version 3", "Edit10=4.000", "Edit6=3250"});
+  QWidget* one = window_->Control("RadioGroup2Item0");
+  one->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(one, Qt::Key_Down);
+  QCOMPARE(QApplication::focusWidget()->objectName(), QString("RadioGroup2Item2"));
+  CheckTexts({"Label4=Version 4", "Edit10=0.250"});
+  window_->Click("RadioGroup1Item3");
+  QWidget* box = window_->Control("CheckBox2");
+  box->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(box, Qt::Key_Space);
+  CheckTexts({"Label4=Version 14"});
 }
 
 void MainWindowTest::checkBoxes_data() {
