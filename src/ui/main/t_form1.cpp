@@ -201,9 +201,14 @@ TForm1::TForm1(GearTrain& state, std::function<void()> openDesign, QWidget* pare
   group2->raise();
   blocked_->button(1)->setChecked(true);
   torqueInput_->button(0)->setChecked(true);
-  connect(blocked_, &QButtonGroup::idClicked, this, [this] { Run(&PowerFlow::RadioGroup1Click); });
-  connect(torqueInput_, &QButtonGroup::idClicked, this,
-          [this] { Run(&PowerFlow::RadioGroup2Click); });
+  // A group's handler runs when the user changes its selection, not when the selected item is
+  // clicked again; selections set by the operations come with the group's signals blocked.
+  connect(blocked_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+    if (checked) Run(&PowerFlow::RadioGroup1Click);
+  });
+  connect(torqueInput_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+    if (checked) Run(&PowerFlow::RadioGroup2Click);
+  });
   BuildButtons();
   SetTabOrder();
 

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 #include "core/main/main_view.h"
@@ -717,6 +718,12 @@ void MainWindowTest::versionSwitch_data() {
              ArrowLabels(2) + kMemberFields
       << allImages + ratioRow + QStringList{"RadioGroup2"} << QStringList{} << QStringList{}
       << QStringList{"CheckBox1"};
+  QTest::newRow("differential clicked twice and back: the start state")
+      << QStringList{"RadioGroup1Item3", "RadioGroup1Item3", "RadioGroup1Item1"}
+      << kStartTexts + Arrows(kRight, "", kRight) << QStringList{"Image3", "RadioGroup2"} + ratioRow
+      << without(allImages, "Image3") + teeth + ArrowLabels(1) + QStringList{"Image7", "GroupBox1"}
+      << QStringList{"Edit2", "Edit5", "Edit8", "RadioGroup2Item1"}
+      << QStringList{"Edit3", "Edit6", "Edit9"} << QStringList{"RadioGroup2Item0"};
   QTest::newRow("differential and back to ring gear 2: the start state")
       << QStringList{"RadioGroup1Item3", "RadioGroup1Item1"}
       << kStartTexts + Arrows(kRight, "", kRight) << QStringList{"Image3", "RadioGroup2"} + ratioRow
@@ -758,31 +765,40 @@ void MainWindowTest::versionSwitch() {
 }
 
 void MainWindowTest::programMadeSelectionsRunNoHandler() {
+  // The window runs a group's handler when the group reports a newly selected item, and a
+  // box's handler when the box is clicked; selections the operations make stay silent.
   planetary::TForm1& form = window_->Form();
   QSignalSpy blocked(form.findChild<QGroupBox*>("RadioGroup1")->findChild<QButtonGroup*>(),
-                     &QButtonGroup::idClicked);
+                     &QButtonGroup::idToggled);
   QSignalSpy torqueInput(form.findChild<QGroupBox*>("RadioGroup2")->findChild<QButtonGroup*>(),
-                         &QButtonGroup::idClicked);
-  QList<std::shared_ptr<QSignalSpy>> boxes;
+                         &QButtonGroup::idToggled);
+  const auto selections = [](const QSignalSpy& spy) {
+    return std::count_if(spy.begin(), spy.end(),
+                         [](const QList<QVariant>& args) { return args.at(1).toBool(); });
+  };
+  QList<std::shared_ptr<QSignalSpy>> toggles;
+  QList<std::shared_ptr<QSignalSpy>> clicks;
   for (const char* name : {"CheckBox1", "CheckBox2", "CheckBox3"}) {
-    boxes << std::make_shared<QSignalSpy>(form.findChild<QCheckBox*>(name),
-                                          &QAbstractButton::clicked);
+    auto* box = form.findChild<QCheckBox*>(name);
+    toggles << std::make_shared<QSignalSpy>(box, &QAbstractButton::toggled);
+    clicks << std::make_shared<QSignalSpy>(box, &QAbstractButton::clicked);
   }
   // "Sun gear 1" moves the torque input to "2" itself.
   window_->Click("RadioGroup1Item0");
-  QCOMPARE(blocked.size(), 1);
+  QCOMPARE(selections(blocked), 1);
   QCOMPARE(torqueInput.size(), 0);
   QVERIFY(form.findChild<QRadioButton*>("RadioGroup2Item1")->isChecked());
-  QCOMPARE(window_->State().RatioEntered, window_->State().Ratio);
+  CheckTexts({"Label4=Version 1", "Edit10=1.333"});
   // "Differential" checks the box of the torque input member itself.
   window_->Click("RadioGroup1Item3");
-  QCOMPARE(blocked.size(), 2);
+  QCOMPARE(selections(blocked), 2);
   QVERIFY(form.findChild<QCheckBox*>("CheckBox2")->isChecked());
-  for (const auto& spy : boxes) QCOMPARE(spy->size(), 0);
+  for (const auto& spy : toggles) QCOMPARE(spy->size(), 0);
   CheckTexts({"Label4=Version 8"});
-  // Unchecking the only input checks it again, without a second click.
+  // Unchecking the only input checks it again, silently.
   window_->Click("CheckBox2");
-  QCOMPARE(boxes[1]->size(), 1);
+  QCOMPARE(clicks[1]->size(), 1);
+  QCOMPARE(toggles[1]->size(), 1);
   QVERIFY(form.findChild<QCheckBox*>("CheckBox2")->isChecked());
   CheckTexts({"Label4=Version 8"});
 }
@@ -838,6 +854,9 @@ void MainWindowTest::checkBoxes_data() {
       {"Edit2=40.00", "Edit3=40.00", "Edit5=2167", "Edit6=4875"});
   row("an unequal split returns to halves", {"Edit2=30"}, {"CheckBox1"}, 7, {"CheckBox1"}, none,
       {"Edit2=40.00", "Edit3=40.00"});
+  row("clicking the selected Differential again changes nothing", none,
+      {"CheckBox2", "RadioGroup1Item3"}, 11, {"CheckBox1", "CheckBox2"}, {"CheckBox3"},
+      {"Edit1=20.00", "Edit2=20.00", "Edit3=40.00", "Edit7=14.69", "Edit8=88.15"});
   row("re-entering keeps a disabled box disabled", none,
       {"RadioGroup1Item1", "RadioGroup2Item2", "RadioGroup1Item3", "CheckBox1", "RadioGroup1Item1",
        "RadioGroup1Item3"},
