@@ -11,6 +11,7 @@ MainWindowDriver::MainWindowDriver() {
     ++designOpened;
     solutionChosenAtOpen = state_.SolutionChosen;
     ratioAtOpen = state_.Ratio;
+    if (design) design(state_);
   });
   form_->installEventFilter(this);
 }

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QObject>
+#include <functional>
 #include <memory>
 
 #include "core/gear/gear_train.h"
@@ -33,6 +34,8 @@ class MainWindowDriver : public QObject {
   int designOpened = 0;
   bool solutionChosenAtOpen = true;
   double ratioAtOpen = 0;
+  // What the design window does to the state while it is open.
+  std::function<void(planetary::GearTrain&)> design;
 
   // Clicks into the field (the previous field is left), replaces its text by typing.
   void Type(const QString& field, const QString& text);

@@ -110,6 +110,7 @@ class MainWindowTest : public QObject {
 
   void repaintAdoptsChosenSolution();
   void teethNumberEntersTheRatioFirstAndClearsTheChoice();
+  void solutionChosenInTheDesignWindowIsAdoptedOnReturn();
   void endButtonEndsTheProgramAtOnce();
 
  private:
@@ -980,6 +981,19 @@ void MainWindowTest::teethNumberEntersTheRatioFirstAndClearsTheChoice() {
   QCOMPARE(window_->solutionChosenAtOpen, false);
   QCOMPARE(window_->ratioAtOpen, 5.0);
   QVERIFY(window_->State().DesignInvalid);
+}
+
+void MainWindowTest::solutionChosenInTheDesignWindowIsAdoptedOnReturn() {
+  window_->design = [](planetary::GearTrain& state) {
+    state.Ratio = 5;
+    state.RatioEntered = 5;
+    state.SolutionChosen = true;
+  };
+  window_->Click("Button2");
+  QCOMPARE(window_->designOpened, 1);
+  // Closing the design window need not uncover the main window; it repaints all the same.
+  QTRY_COMPARE(window_->Text("Edit10"), QString("5.000"));
+  CheckTexts({"Edit6=2600", "Edit9=293.82", "Edit8=235.06"});
 }
 
 void MainWindowTest::endButtonEndsTheProgramAtOnce() {
