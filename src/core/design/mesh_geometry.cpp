@@ -2,9 +2,9 @@
 // ring's coefficient for a common working centre distance, the rejection tests, the tip
 // clearance of neighbouring satellites and the diameters of the sketch.
 //
-// The formulas keep their operation order exactly; what is hoisted (the first Newton step,
-// cosines of per-search angles) is formed by the same operations as in place, so every result
-// is bit for bit what the plain evaluation gives.
+// The formulas keep their operation order exactly; what is hoisted or kept (the first Newton
+// step, cosines of per-search angles, the solutions of earlier equal targets) is formed by the
+// same operations as in place, so every result is bit for bit what the plain evaluation gives.
 
 #include <cmath>
 #include <cstdint>
@@ -92,8 +92,13 @@ void ToothDesign::SolveMesh() {
   const double diffS2 = AsReal(std::int64_t{s_.ZS} - s_.Z2);
 
   InvAlphaTW1 = 2 * (X1 + XS) / sum1S * TanAlphaN + InvAlphaT;
-  AlphaTW1 = SolveInvolute(InvAlphaTW1);
-  const double cosAlphaTW1 = std::cos(AlphaTW1);
+  InvoluteCache::Entry& solved = involutes_.Slot(InvAlphaTW1);
+  if (!InvoluteCache::Holds(solved, InvAlphaTW1)) {
+    const double angle = SolveInvolute(InvAlphaTW1);
+    InvoluteCache::Store(solved, InvAlphaTW1, angle, std::cos(angle));
+  }
+  AlphaTW1 = solved.angle;
+  const double cosAlphaTW1 = solved.cosAngle;
   const double c = cosAlphaTW1 * diff2S / sum1S;
   // Written so that a NaN fails the window too.
   if (!(c > 0.7 && c < 1)) {

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "core/design/design_view.h"
+#include "core/design/involute_cache.h"
 #include "core/design/sketch.h"
 #include "core/design/solution_record.h"
 #include "core/gear/gear_train.h"
@@ -192,6 +193,7 @@ class ToothDesign {
   int searchDepth_ = 0;
   bool sketchDrawn_ = false;  // the sketch pen has width 2 after the first drawing
   Memo cosBeta_, cosAlphaT_, cosAlphaTW2_, sinPiOverK_;
+  InvoluteCache involutes_;  // AlphaTW1 and its cosine by InvAlphaTW1
 };
 
 }  // namespace planetary

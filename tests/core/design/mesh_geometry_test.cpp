@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "core/design/involute_cache.h"
 #include "design_fixture.h"
 
 namespace planetary {
@@ -195,6 +196,30 @@ TEST(Involute, AnyTargetGivesANumber) {
   }
   for (double target = -3; target <= 3; target += 0.001) {
     ASSERT_TRUE(std::isfinite(ToothDesign::SolveInvolute(target))) << target;
+  }
+}
+
+TEST(InvoluteCache, KeepsOnlyTheSolutionOfTheExactTarget) {
+  InvoluteCache cache;
+  InvoluteCache::Entry& zero = cache.Slot(0.0);
+  EXPECT_FALSE(InvoluteCache::Holds(zero, 0.0));
+  InvoluteCache::Store(zero, 0.0, 1.5, 2.5);
+  EXPECT_TRUE(InvoluteCache::Holds(cache.Slot(0.0), 0.0));
+  EXPECT_FALSE(InvoluteCache::Holds(cache.Slot(-0.0), -0.0));
+  double other = 1e-6;  // a different target kept in the same slot
+  while (&cache.Slot(other) != &zero) other += 1e-6;
+  EXPECT_FALSE(InvoluteCache::Holds(cache.Slot(other), other));
+}
+
+TEST(InvoluteCache, MeshUsesTheSolutionNewtonGives) {
+  MeshFixture f;
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int zS = 5; zS <= 60; zS += 5) {
+      for (double x = -0.5; x <= 1; x += 0.05) {
+        f.Solve(30, zS, 90, x, 0.25 - x / 3);
+        ASSERT_EQ(f.design.AlphaTW1, ToothDesign::SolveInvolute(f.design.InvAlphaTW1));
+      }
+    }
   }
 }
 

@@ -1,0 +1,283 @@
+// The design search on a broad workload (version 3, u = 4, three satellites, 5 % tolerance,
+// z1 and zS 5…60, z2 up to 300, x1 and xS -0.5…1 in steps of 0.05, x2 -5…0, 20°, spur gears,
+// module 1, h*aS 1), with a window that only counts what it is told; and one SolveMesh against
+// the bare cost of the sin, cos, atan and sqrt calls it makes.
+//
+// Run: build/design/bench/search_bench
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/design/design_view.h"
+#include "core/design/tooth_design.h"
+#include "core/gear/gear_train.h"
+
+namespace planetary {
+namespace {
+
+// The window of the search benchmark: it only counts dispatches and rows.
+class CountingView : public DesignView {
+ public:
+  std::string Text(DesignControl) const override { return {}; }
+  void SetText(DesignControl, std::string_view) override {}
+  void RepaintNow(DesignControl) override {}
+  void SetStatusStyle(StatusStyle) override {}
+  void ShowMessage(std::string_view, std::string_view) override {}
+  void Focus(DesignControl) override {}
+  void RowsAppended(std::size_t, std::size_t count) override { rows += count; }
+  void AllRowsRemoved() override { rows = 0; }
+  void ScrollToLastRow() override {}
+  std::optional<std::size_t> SelectedRow() const override { return std::nullopt; }
+  void ProcessPendingEvents() override { ++dispatches; }
+  void PaintSketchWhite() override {}
+  void RepaintSketch() override {}
+  void CloseWindow() override {}
+  void EndProgram() override {}
+
+  long long dispatches = 0;
+  std::size_t rows = 0;
+};
+
+struct Candidate {
+  int z1, zS, z2;
+  double x1, xS;
+};
+
+// Keeps every 64th set the search evaluated: when a dispatch comes, the state holds the set
+// of the last evaluation.
+class SamplingView : public CountingView {
+ public:
+  void Watch(const GearTrain& state, const ToothDesign& design) {
+    state_ = &state;
+    design_ = &design;
+  }
+  void ProcessPendingEvents() override {
+    if (++dispatches % 64 == 0) {
+      samples.push_back({state_->Z1, state_->ZS, state_->Z2, design_->X1, design_->XS});
+    }
+  }
+  std::vector<Candidate> samples;
+
+ private:
+  const GearTrain* state_ = nullptr;
+  const ToothDesign* design_ = nullptr;
+};
+
+template <typename View = CountingView>
+struct Workload {
+  Workload() {
+    state.StartMainWindow();
+    design.FormCreate();
+    design.K = 3;
+    design.Tolerance = 5;
+    design.Z1Min = 5, design.Z1Max = 60;
+    design.ZSMin = 5, design.ZSMax = 60;
+    design.Z2Max = 300;
+    design.XStep = 0.05;
+    design.X1Min = -0.5, design.X1Max = 1;
+    design.XSMin = -0.5, design.XSMax = 1;
+    design.X2Min = -5, design.X2Max = 0;
+  }
+  GearTrain state;
+  View view;
+  ToothDesign design{state, view};
+};
+
+// Figures for the summary, filled by the benchmarks.
+struct Figures {
+  double evaluationsPerSecond = 0;
+  std::size_t rows = 0;
+  long long evaluations = 0;
+} figures;
+
+void BM_Search(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto w = std::make_unique<Workload<>>();
+    state.ResumeTiming();
+    w->design.Button1Click();
+    state.PauseTiming();
+    // One dispatch before every evaluation and one after every listed row.
+    figures.evaluations = w->view.dispatches - static_cast<long long>(w->view.rows);
+    figures.rows = w->view.rows;
+    state.ResumeTiming();
+  }
+  state.counters["evaluations"] = static_cast<double>(figures.evaluations);
+  state.counters["rows"] = static_cast<double>(figures.rows);
+  state.counters["evaluations/s"] = benchmark::Counter(
+      static_cast<double>(figures.evaluations) * static_cast<double>(state.iterations()),
+      benchmark::Counter::kIsRate);
+}
+
+const std::vector<Candidate>& Samples() {
+  static const std::vector<Candidate> samples = [] {
+    Workload<SamplingView> w;
+    w.view.Watch(w.state, w.design);
+    w.design.Button1Click();
+    return w.view.samples;
+  }();
+  return samples;
+}
+
+void BM_SolveMesh(benchmark::State& state) {
+  const std::vector<Candidate>& samples = Samples();
+  Workload<> w;
+  w.design.PrepareMeshConstants();
+  for (auto _ : state) {
+    for (const Candidate& c : samples) {
+      w.state.Z1 = c.z1, w.state.ZS = c.zS, w.state.Z2 = c.z2;
+      w.design.X1 = c.x1, w.design.XS = c.xS;
+      w.design.Rejected = 0;
+      w.design.SolveMesh();
+      benchmark::DoNotOptimize(w.design.Aw);
+      benchmark::DoNotOptimize(w.design.AlphaTW2);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(samples.size()));
+}
+
+void BM_SolveInvolute(benchmark::State& state) {
+  std::vector<double> targets;
+  Workload<> w;
+  w.design.PrepareMeshConstants();
+  for (const Candidate& c : Samples()) {
+    w.state.Z1 = c.z1, w.state.ZS = c.zS, w.state.Z2 = c.z2;
+    w.design.X1 = c.x1, w.design.XS = c.xS;
+    w.design.SolveMesh();
+    targets.push_back(w.design.InvAlphaTW1);
+  }
+  for (auto _ : state) {
+    for (double t : targets) benchmark::DoNotOptimize(ToothDesign::SolveInvolute(t));
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(targets.size()));
+}
+
+// The arguments of the library calls, in order, for each sample.
+struct LibraryCalls {
+  // SolveMesh once its Newton solutions are kept (the workload meets only about 7000 targets
+  // in 1.3·10⁷ evaluations): when the cosine window passes, sqrt, atan, sin and cos.
+  std::vector<double> sqrt, atan, sinCos;
+  // A Newton solution: sin and cos of every iterate after the first (hoisted) step, and the
+  // cosine of the result.
+  std::vector<double> newtonSinCos, newtonCos;
+  std::size_t evaluations = 0;
+};
+
+const LibraryCalls& Trace() {
+  static const LibraryCalls calls = [] {
+    LibraryCalls calls;
+    Workload<> w;
+    w.design.PrepareMeshConstants();
+    for (const Candidate& c : Samples()) {
+      w.state.Z1 = c.z1, w.state.ZS = c.zS, w.state.Z2 = c.z2;
+      w.design.X1 = c.x1, w.design.XS = c.xS;
+      w.design.AlphaTW2 = -1;
+      w.design.SolveMesh();
+      ++calls.evaluations;
+      if (w.design.AlphaTW2 != -1) {
+        const double cw = std::cos(w.design.AlphaTW2);
+        calls.sqrt.push_back(1 - cw * cw);
+        calls.atan.push_back(cw / std::sqrt(1 - cw * cw));
+        calls.sinCos.push_back(w.design.AlphaTW2);
+      }
+      const double target = w.design.InvAlphaTW1;
+      double a = 0.9;
+      double next = a - ToothDesign::InvResidual(a, target) / ToothDesign::InvSlope(a);
+      for (int step = 2; step <= ToothDesign::kMaxInvoluteSteps; ++step) {
+        a = next;
+        calls.newtonSinCos.push_back(a);
+        next = a - ToothDesign::InvResidual(a, target) / ToothDesign::InvSlope(a);
+        if (a - next < 1e-6 || !(next > 0)) break;
+      }
+      calls.newtonCos.push_back(next);
+    }
+    return calls;
+  }();
+  return calls;
+}
+
+// The calls alone, each waiting for the one before as in the geometry: adding r - r (zero
+// for a finite r, but not foldable) ties every argument to the previous result.
+void BM_SolveMeshLibraryCalls(benchmark::State& state) {
+  const LibraryCalls& calls = Trace();
+  double r = 0;
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < calls.sqrt.size(); ++i) {
+      r = std::sqrt(calls.sqrt[i] + (r - r));
+      r = std::atan(calls.atan[i] + (r - r));
+      const double a = calls.sinCos[i] + (r - r);
+      r = std::sin(a) + std::cos(a);
+    }
+    benchmark::DoNotOptimize(r);
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(calls.evaluations));
+}
+
+void BM_SolveInvoluteLibraryCalls(benchmark::State& state) {
+  const LibraryCalls& calls = Trace();
+  double r = 0;
+  for (auto _ : state) {
+    for (double x : calls.newtonSinCos) {
+      const double a = x + (r - r);
+      r = std::sin(a) + std::cos(a);
+    }
+    for (double x : calls.newtonCos) r = std::cos(x + (r - r));
+    benchmark::DoNotOptimize(r);
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(calls.evaluations));
+  state.counters["sin+cos/solution"] =
+      static_cast<double>(calls.newtonSinCos.size()) / static_cast<double>(calls.evaluations);
+}
+
+BENCHMARK(BM_Search)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+BENCHMARK(BM_SolveMesh)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SolveMeshLibraryCalls)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SolveInvolute)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SolveInvoluteLibraryCalls)->Unit(benchmark::kMillisecond);
+
+class SummaryReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      const std::string name = run.benchmark_name();
+      const auto rate = run.counters.find("items_per_second");
+      if (name.rfind("BM_Search", 0) == 0) {
+        figures.evaluationsPerSecond = run.counters.at("evaluations/s").value;
+      } else if (rate != run.counters.end()) {
+        nanoseconds[name] = 1e9 / rate->second.value;
+      }
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  std::map<std::string, double> nanoseconds;  // per item of each benchmark
+};
+
+}  // namespace
+}  // namespace planetary
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  planetary::SummaryReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  const auto& f = planetary::figures;
+  std::printf("\nsearch: %lld mesh evaluations, %zu rows, %.3g evaluations/s\n", f.evaluations,
+              f.rows, f.evaluationsPerSecond);
+  auto ratio = [&](const char* what, const std::string& code, const std::string& calls) {
+    const auto a = reporter.nanoseconds.find(code), b = reporter.nanoseconds.find(calls);
+    if (a == reporter.nanoseconds.end() || b == reporter.nanoseconds.end()) return;
+    std::printf("%s: %.1f ns, its library calls alone: %.1f ns, ratio %.2f\n", what, a->second,
+                b->second, a->second / b->second);
+  };
+  ratio("SolveMesh", "BM_SolveMesh", "BM_SolveMeshLibraryCalls");
+  ratio("SolveInvolute (a Newton solution)", "BM_SolveInvolute", "BM_SolveInvoluteLibraryCalls");
+  return 0;
+}
