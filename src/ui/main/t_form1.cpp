@@ -196,9 +196,9 @@ TForm1::TForm1(GearTrain& state, std::function<void()> openDesign, QWidget* pare
   BuildRadioGroup("RadioGroup1", "Blocked", QRect(32, 338, 167, 143),
                   {"Sun gear 1", "Ring gear 2", "Carrier U", "Differential"},
                   "Blocked: ", blocked_);
-  QGroupBox* group2 = BuildRadioGroup("RadioGroup2", "Torque input", QRect(221, 370, 137, 109),
-                                      {"1", "2", "U"}, "Torque input ", torqueInput_);
-  group2->raise();
+  // Over GroupBox1, which takes the same place in differential mode.
+  BuildRadioGroup("RadioGroup2", "Torque input", QRect(221, 370, 137, 109), {"1", "2", "U"},
+                  "Torque input ", torqueInput_);
   blocked_->button(1)->setChecked(true);
   torqueInput_->button(0)->setChecked(true);
   // A group's handler runs when the user changes its selection, not when the selected item is
