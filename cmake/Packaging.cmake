@@ -21,11 +21,13 @@ set(CPACK_PACKAGE_NAME "planetary")
 set(CPACK_PACKAGE_VENDOR "The Planetary Gearbox developers")
 set(CPACK_PACKAGE_CONTACT "${PLANETARY_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+# Debian wants the lines of the long description within 80 columns.
 set(CPACK_PACKAGE_DESCRIPTION
-    "A desktop engineering calculator for a simple planetary gearbox: sun gear 1, ring gear 2 and
-carrier U with K satellites. It transforms and splits power, rotation speed and torque among
-the three members, searches tooth numbers and profile-shift coefficients for a chosen ratio
-and draws the selected gear set to scale.")
+    "A desktop engineering calculator for a simple planetary gearbox: sun gear 1,
+ring gear 2 and carrier U with K satellites. It transforms and splits power,
+rotation speed and torque among the three members, searches tooth numbers and
+profile-shift coefficients for a chosen ratio and draws the selected gear set
+to scale.")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_STRIP_FILES ON)
