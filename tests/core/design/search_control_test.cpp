@@ -239,6 +239,20 @@ TEST(StoredRejections, OtherValuesAreSearched) {
   EXPECT_EQ(f.design.CellText(0, 6, '.'), "");
 }
 
+TEST(StoredRejections, CoefficientBeyondTheStepsReachMakesOnePass) {
+  DesignFixture f;
+  f.Type(C::Edit12, "0.05");
+  f.Type(C::Edit13, "-1e17");  // adding 0.05 no longer changes it
+  f.Type(C::Edit14, "1");
+  f.Type(C::Edit15, "-1e17");
+  f.Type(C::Edit16, "1");
+  f.design.Z1Min = f.design.Z1Max = 30;
+  f.design.ZSMin = f.design.ZSMax = 30;
+  f.design.Button1Click();
+  EXPECT_EQ(f.view.dispatches, 1);
+  EXPECT_EQ(f.view.statusTexts.back(), "0");
+}
+
 TEST(ToothLimits, SunAtTheLargestInteger) {
   DesignFixture f;
   f.design.Z1Min = f.design.Z1Max = INT_MAX;
