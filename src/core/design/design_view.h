@@ -60,7 +60,8 @@ class DesignView {
  public:
   virtual ~DesignView() = default;
 
-  // Field and label texts. The entry operations read a field's text when they run.
+  // Texts of fields and labels, and the caption of Button5. The entry operations read a
+  // field's text when they run.
   virtual std::string Text(DesignControl control) const = 0;
   virtual void SetText(DesignControl control, std::string_view text) = 0;
   // Redraws a label at once, not at the next paint.
@@ -94,7 +95,8 @@ class DesignView {
   // Repaints the sketch now; the painting asks ToothDesign::PaintBox1Paint for its figures.
   virtual void RepaintSketch() = 0;
 
-  // Ends the window's modal showing; may take effect only once the current handler returns.
+  // Ends the window's modal showing. During a search ("Back" or "End" pressed inside a dispatch)
+  // it may take effect only once the search has returned.
   virtual void CloseWindow() = 0;
   // Ends the program after the current event (e.g. by leaving the event loop).
   virtual void EndProgram() = 0;

@@ -6,7 +6,6 @@
 // The search keeps its loop values to itself and writes them into the state only for the
 // set it evaluates, so a row selected meanwhile does not change its course.
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 

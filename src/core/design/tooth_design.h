@@ -120,7 +120,11 @@ class ToothDesign {
   void SatelliteGap();
   void SketchDiameters();
 
-  // Search.
+  // Search. "Start" first refuses, with the field's message and focus, stored values that
+  // cannot be searched (K ≤ 0, Z1Min or ZSMin below 1, a negative XStep); a Start during a
+  // search abandons that search. The search stops at once on "Erase" (DesignInvalid) and
+  // writes GearTrain::Z1, ZS, Z2, X1 and XS only for the set it evaluates: afterwards they
+  // hold the last evaluated set.
   void Button1Click();
   void Button5Click();
   void RunSearch();
@@ -133,7 +137,9 @@ class ToothDesign {
   void AbandonSearch();
   bool SearchUnderWay() const { return searchDepth_ > 0; }
 
-  // Solution list and selection.
+  // Solution list and selection. SelectSolution takes DesignView::SelectedRow. "Back" hands
+  // over the ratio of the row selected since the list was last filled, and changes neither
+  // Ratio nor RatioEntered when there is none. "End" abandons a running search.
   void AddSolutionRow(int z1, int zS, int z2, double x1, double xS, double x2, double gap,
                       double deviation, double aw);
   void ClearSolutions();
