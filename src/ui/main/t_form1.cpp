@@ -232,7 +232,9 @@ void TForm1::BuildLabels() {
     }
     if (layout.ink != Ink::Default) {
       QPalette palette = label->palette();
+      // The window paints in the button-face role, so its labels draw in ButtonText.
       palette.setColor(QPalette::WindowText, ColourOf(layout.ink));
+      palette.setColor(QPalette::ButtonText, ColourOf(layout.ink));
       label->setPalette(palette);
     }
     label->setGeometry(layout.x, layout.y, layout.width, layout.height);

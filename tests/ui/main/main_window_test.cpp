@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QImage>
 #include <QProcess>
 #include <QRadioButton>
 #include <QScreen>
@@ -324,7 +325,20 @@ void MainWindowTest::controlLayout() {
     QCOMPARE(control->width(), place.width());
   }
   if (pixels != 0) QCOMPARE(control->font().pixelSize(), pixels);
-  if (ink.isValid()) QCOMPARE(control->palette().color(QPalette::WindowText), ink);
+  if (ink.isValid()) {
+    // Drawn in its colour, not just given it: some pixel of the rendered text is the ink or,
+    // for small antialiased glyphs, close to it.
+    const QImage image = control->grab().toImage();
+    const auto close = [&ink](QColor c) {
+      return std::abs(c.red() - ink.red()) <= 60 && std::abs(c.green() - ink.green()) <= 60 &&
+             std::abs(c.blue() - ink.blue()) <= 60;
+    };
+    bool inked = false;
+    for (int y = 0; y < image.height() && !inked; ++y) {
+      for (int x = 0; x < image.width() && !inked; ++x) inked = close(image.pixelColor(x, y));
+    }
+    QVERIFY2(inked, qPrintable(name));
+  }
   QCOMPARE(control->font().bold(), bold);
 }
 
