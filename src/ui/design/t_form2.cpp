@@ -21,6 +21,7 @@
 
 #include "ui/design/paint_box.h"
 #include "ui/design/sketch_painter.h"
+#include "ui/design/solution_cell_delegate.h"
 #include "ui/design/solution_list_model.h"
 
 namespace planetary {
@@ -33,8 +34,11 @@ constexpr QPoint kPlace(76, 45);
 constexpr int kWindowFontPixels = 11;
 constexpr int kControlFontPixels = 16;  // fields, buttons, the list
 constexpr int kGroupFontPixels = 15;
-// Shows appended rows at most this often when no search dispatches them [ms].
+// Shows appended rows this soon when no search dispatches them [ms].
 constexpr int kRowsPublishMs = 5;
+// A running search brings the list and its count up to date at most this often: a repaint of
+// the list costs far more than a dispatch, and 20 updates a second look continuous.
+constexpr std::chrono::milliseconds kSearchRefresh{50};
 
 constexpr const char* kDelta = "\u0394";
 constexpr const char* kAlpha = "\u03b1";
@@ -194,7 +198,9 @@ TForm2::TForm2(GearTrain& state, QWidget* parent, std::function<void()> endProgr
       s_(state),
       design_(state, *this),
       endProgram_(std::move(endProgram)),
-      pump_([this] { PublishRows(); }) {
+      pump_([this] {
+        if (EventPump::Clock::now() - published_ >= kSearchRefresh) PublishRows();
+      }) {
   setObjectName("Form2");
   setWindowTitle("Teeth number and an Addendum Modification Coefficient (AMC) design");
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -294,6 +300,7 @@ void TForm2::BuildList() {
   list_->setFont(FontOf(font(), kControlFontPixels));
   model_ = new SolutionListModel(design_, SolutionListModel::RegionalSeparator(), list_);
   list_->setModel(model_);
+  list_->setItemDelegate(new SolutionCellDelegate(list_));
   list_->setShowGrid(true);
   list_->setSelectionBehavior(QAbstractItemView::SelectRows);
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -335,6 +342,8 @@ void TForm2::BuildButtons() {
     button->setAccessibleName(layout.text);
     button->setGeometry(layout.x, layout.y, layout.width, layout.height);
     button->setFont(FontOf(font(), kControlFontPixels));
+    // No button is the window's default: Enter acts on the focused control only.
+    button->setAutoDefault(false);
     MakeOpaque(button);
     Register(button);
   }
@@ -416,6 +425,14 @@ void TForm2::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
+  // Enter on a button presses it, as Space does.
+  if (IsEnter(event)) {
+    if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && button->isEnabled()) {
+      button->click();
+    }
+    event->accept();
+    return;
+  }
   QDialog::keyPressEvent(event);
 }
 
@@ -436,7 +453,9 @@ void TForm2::Button1Click() {
 }
 
 void TForm2::PublishRows() {
+  published_ = EventPump::Clock::now();
   rowsTimer_.stop();
+  ShowStatus();
   model_->Publish();
   if (scrollPending_) {
     scrollPending_ = false;
@@ -457,6 +476,7 @@ void TForm2::PaintBox1Paint(QPainter& canvas) {
 }
 
 std::string TForm2::Text(DesignControl control) const {
+  if (control == C::Label39) return statusText_;
   const QWidget* widget = Widget(control);
   QString text;
   if (const auto* label = qobject_cast<const QLabel*>(widget)) text = label->text();
@@ -466,6 +486,13 @@ std::string TForm2::Text(DesignControl control) const {
 }
 
 void TForm2::SetText(DesignControl control, std::string_view text) {
+  if (control == C::Label39) {
+    // A search writes the count after every row; the label shows it with the rows.
+    statusText_ = text;
+    statusPending_ = true;
+    if (!design_.SearchUnderWay()) ShowStatus();
+    return;
+  }
   QWidget* widget = Widget(control);
   const QString value = FromUtf8(text);
   if (auto* label = qobject_cast<QLabel*>(widget)) {
@@ -481,7 +508,17 @@ void TForm2::SetText(DesignControl control, std::string_view text) {
   }
 }
 
+void TForm2::ShowStatus() {
+  if (!statusPending_) return;
+  statusPending_ = false;
+  const QString text = FromUtf8(statusText_);
+  if (status_->text() == text) return;
+  status_->setText(text);
+  FitLabel(status_);
+}
+
 void TForm2::RepaintNow(DesignControl control) {
+  if (control == C::Label39) ShowStatus();
   QWidget* widget = Widget(control);
   if (widget->isVisible()) widget->repaint();
 }
@@ -508,7 +545,8 @@ void TForm2::Focus(DesignControl control) {
 }
 
 void TForm2::RowsAppended(std::size_t, std::size_t) {
-  if (!rowsTimer_.isActive()) rowsTimer_.start();
+  // A running search shows its rows at its dispatches.
+  if (!design_.SearchUnderWay() && !rowsTimer_.isActive()) rowsTimer_.start();
 }
 
 void TForm2::AllRowsRemoved() {

@@ -75,8 +75,10 @@ class TForm2 : public QDialog, public DesignView {
   void Register(QWidget* widget);
   QWidget* Widget(DesignControl control) const;
   int FieldIndex(const QObject* object) const;
-  // Shows the rows the search appended since the last time, and the last row if asked.
+  // Shows the rows the search appended since the last time, the last row if asked, and the
+  // latest status text.
   void PublishRows();
+  void ShowStatus();
   void Button1Click();
   void PaintBox1Paint(QPainter& canvas);
 
@@ -91,11 +93,14 @@ class TForm2 : public QDialog, public DesignView {
   SolutionListModel* model_ = nullptr;
   PaintBox* paintBox_ = nullptr;  // PaintBox1
   QImage sketchBitmap_;           // SketchBitmap, the size of PaintBox1
-  QTimer rowsTimer_;              // shows appended rows when no search dispatches them
-  bool scrollPending_ = false;    // the last row is to be brought into view
-  bool sketchWhite_ = false;      // the sketch area was painted white and shows nothing else
-  bool focusing_ = false;         // the program moves the focus: no field exit
-  bool closePending_ = false;     // closing waits for the running search
+  std::string statusText_;        // the text of Label39, shown at once or at the next dispatch
+  bool statusPending_ = false;
+  EventPump::Clock::time_point published_{};  // the list was last brought up to date
+  QTimer rowsTimer_;                          // shows appended rows when no search dispatches them
+  bool scrollPending_ = false;                // the last row is to be brought into view
+  bool sketchWhite_ = false;   // the sketch area was painted white and shows nothing else
+  bool focusing_ = false;      // the program moves the focus: no field exit
+  bool closePending_ = false;  // closing waits for the running search
   int closeResult_ = Accepted;
 };
 
