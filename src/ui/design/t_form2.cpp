@@ -155,12 +155,16 @@ struct ButtonLayout {
   const char* name;
   const char* text;
   int x, y, width, height;
+  void (ToothDesign::*click)();
 };
 
+// In the tab order.
 constexpr ButtonLayout kButtons[] = {
-    {"Button1", "Start", 397, 285, 87, 30},   {"Button4", "Erase", 493, 265, 87, 30},
-    {"Button5", "Hold up", 494, 309, 85, 30}, {"Button2", "Back", 796, 429, 87, 32},
-    {"Button3", "End", 798, 494, 87, 32},
+    {"Button1", "Start", 397, 285, 87, 30, &ToothDesign::Button1Click},
+    {"Button4", "Erase", 493, 265, 87, 30, &ToothDesign::Button4Click},
+    {"Button5", "Hold up", 494, 309, 85, 30, &ToothDesign::Button5Click},
+    {"Button2", "Back", 796, 429, 87, 32, &ToothDesign::Button2Click},
+    {"Button3", "End", 798, 494, 87, 32, &ToothDesign::Button3Click},
 };
 
 QString FromUtf8(std::string_view text) {
@@ -217,21 +221,15 @@ TForm2::TForm2(GearTrain& state, QWidget* parent, std::function<void()> endProgr
   windowFont.setPixelSize(kWindowFontPixels);
   setFont(windowFont);
 
-  auto* group = new QGroupBox("Selected solution", this);
-  group->setObjectName("GroupBox1");
-  group->setGeometry(13, 256, 373, 96);
-  group->setFont(FontOf(windowFont, kGroupFontPixels, true));
-  // The caption sits on the frame's top line, so the rows below it keep their places.
-  group->setStyleSheet(
-      "QGroupBox#GroupBox1 { border: 1px solid palette(mid); margin-top: 9px; }"
-      "QGroupBox#GroupBox1::title { subcontrol-origin: margin; left: 8px; padding: 0 2px; }");
-
+  // Created in the tab order, which is the focus chain's order of creation; moving compound
+  // controls (the list, the panel) with setTabOrder misplaces them.
   BuildFields();
-  BuildLabels();
-  BuildSketch();
+  BuildButtons(0, 3);
   BuildList();
-  BuildButtons();
-  SetTabOrder();
+  BuildButtons(3, 5);
+  BuildSketch();
+  BuildGroup();
+  BuildLabels();
 
   rowsTimer_.setSingleShot(true);
   rowsTimer_.setInterval(kRowsPublishMs);
@@ -335,8 +333,20 @@ void TForm2::BuildList() {
   Register(list_);
 }
 
-void TForm2::BuildButtons() {
-  for (const ButtonLayout& layout : kButtons) {
+void TForm2::BuildGroup() {
+  auto* group = new QGroupBox("Selected solution", this);
+  group->setObjectName("GroupBox1");
+  group->setGeometry(13, 256, 373, 96);
+  group->setFont(FontOf(font(), kGroupFontPixels, true));
+  // The caption sits on the frame's top line, so the rows below it keep their places.
+  group->setStyleSheet(
+      "QGroupBox#GroupBox1 { border: 1px solid palette(mid); margin-top: 9px; }"
+      "QGroupBox#GroupBox1::title { subcontrol-origin: margin; left: 8px; padding: 0 2px; }");
+}
+
+void TForm2::BuildButtons(int first, int end) {
+  for (int i = first; i < end; ++i) {
+    const ButtonLayout& layout = kButtons[i];
     auto* button = new QPushButton(layout.text, this);
     button->setObjectName(layout.name);
     button->setAccessibleName(layout.text);
@@ -346,24 +356,8 @@ void TForm2::BuildButtons() {
     button->setAutoDefault(false);
     MakeOpaque(button);
     Register(button);
+    connect(button, &QPushButton::clicked, this, [this, click = layout.click] { Click(click); });
   }
-  auto button = [this](C control) { return static_cast<QPushButton*>(Widget(control)); };
-  connect(button(C::Button1), &QPushButton::clicked, this, [this] { Button1Click(); });
-  connect(button(C::Button5), &QPushButton::clicked, this, [this] { design_.Button5Click(); });
-  connect(button(C::Button4), &QPushButton::clicked, this, [this] { design_.Button4Click(); });
-  connect(button(C::Button2), &QPushButton::clicked, this, [this] { design_.Button2Click(); });
-  connect(button(C::Button3), &QPushButton::clicked, this, [this] { design_.Button3Click(); });
-}
-
-void TForm2::SetTabOrder() {
-  QList<QWidget*> order;
-  for (QLineEdit* field : fields_) order.append(field);
-  for (C control : {C::Button1, C::Button4, C::Button5, C::ListView1, C::Button2, C::Button3}) {
-    order.append(Widget(control));
-  }
-  order.append(findChild<QFrame*>("Panel1"));
-  order.append(findChild<QGroupBox*>("GroupBox1"));
-  for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
 void TForm2::Register(QWidget* widget) {
@@ -446,8 +440,9 @@ void TForm2::done(int result) {
   QDialog::done(result);
 }
 
-void TForm2::Button1Click() {
-  design_.Button1Click();
+void TForm2::Click(void (ToothDesign::*operation)()) {
+  (design_.*operation)();
+  // A search may have ended in the handler ("Start"), and a close waits for it.
   PublishRows();
   if (closePending_ && !design_.SearchUnderWay()) done(closeResult_);
 }
@@ -525,9 +520,11 @@ void TForm2::RepaintNow(DesignControl control) {
 
 void TForm2::SetStatusStyle(StatusStyle style) {
   status_->setFont(FontOf(font(), kControlFontPixels, true));
+  // The window paints in the button-face role, so its labels draw in ButtonText.
+  const QColor ink = style == StatusStyle::Progress ? QColor(255, 0, 0) : QColor(0, 0, 0);
   QPalette palette = status_->palette();
-  palette.setColor(QPalette::WindowText,
-                   style == StatusStyle::Progress ? QColor(255, 0, 0) : QColor(0, 0, 0));
+  palette.setColor(QPalette::WindowText, ink);
+  palette.setColor(QPalette::ButtonText, ink);
   status_->setPalette(palette);
   FitLabel(status_);
 }

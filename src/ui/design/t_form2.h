@@ -70,8 +70,8 @@ class TForm2 : public QDialog, public DesignView {
   void BuildFields();
   void BuildSketch();
   void BuildList();
-  void BuildButtons();
-  void SetTabOrder();
+  void BuildButtons(int first, int end);  // kButtons[first] … kButtons[end - 1]
+  void BuildGroup();
   void Register(QWidget* widget);
   QWidget* Widget(DesignControl control) const;
   int FieldIndex(const QObject* object) const;
@@ -79,7 +79,8 @@ class TForm2 : public QDialog, public DesignView {
   // latest status text.
   void PublishRows();
   void ShowStatus();
-  void Button1Click();
+  // A button's operation; a close that waited for a search follows when the search is over.
+  void Click(void (ToothDesign::*operation)());
   void PaintBox1Paint(QPainter& canvas);
 
   GearTrain& s_;
