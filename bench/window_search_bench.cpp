@@ -4,18 +4,21 @@
 // with a hook that only counts and once started by a click on "Start" of the real window,
 // whose hook dispatches the window's events and whose list shows every row. Prints both
 // speeds, their ratio and the worst delay of an event posted while the search runs (a second
-// thread posts one every two milliseconds). Platform: QT_QPA_PLATFORM, offscreen if unset.
+// thread posts one every two milliseconds), and the CPU time of a search held up for half a
+// second. Platform: QT_QPA_PLATFORM, offscreen if unset.
 // Usage: window_search_bench [runs]
 
 #include <QApplication>
 #include <QEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <thread>
@@ -32,6 +35,12 @@ using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::time_point from) {
   return std::chrono::duration<double>(Clock::now() - from).count();
+}
+
+double ProcessCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
 class CountingView : public planetary::DesignView {
@@ -122,7 +131,7 @@ Run CoreSearch() {
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
 
   planetary::GearTrain state;
   state.StartMainWindow();
@@ -182,5 +191,22 @@ int main(int argc, char* argv[]) {
       "%.2f ms\n",
       coreRows, bestCore, bestWindow, bestCore / bestWindow, dispatches, received, 1e3 * p99,
       1e3 * worstDelay);
+
+  // A held-up search waits for events without spinning: the CPU time of half a second held up,
+  // then "Erase" ends the search.
+  double heldCpu = 0, heldWall = 0;
+  QTimer::singleShot(100, &form, [&] {
+    QTest::mouseClick(form.findChild<QPushButton*>("Button5"), Qt::LeftButton);
+    const Clock::time_point wall = Clock::now();
+    const double cpu = ProcessCpuSeconds();
+    QTimer::singleShot(500, &form, [&, wall, cpu] {
+      heldCpu = ProcessCpuSeconds() - cpu;
+      heldWall = Seconds(wall);
+      QTest::mouseClick(form.findChild<QPushButton*>("Button4"), Qt::LeftButton);
+    });
+  });
+  QTest::mouseClick(start, Qt::LeftButton);
+  std::printf("held up for %.0f ms: %.1f ms of CPU (%.1f %% of one core)\n", 1e3 * heldWall,
+              1e3 * heldCpu, 100 * heldCpu / heldWall);
   return 0;
 }

@@ -36,6 +36,8 @@ class TForm2 : public QDialog, public DesignView {
   ToothDesign& Design() { return design_; }
   const SolutionListModel& ListModel() const { return *model_; }
   const EventPump& Pump() const { return pump_; }
+  // The off-screen sketch as the last drawing left it.
+  const QImage& SketchBitmap() const { return sketchBitmap_; }
 
   std::string Text(DesignControl control) const override;
   void SetText(DesignControl control, std::string_view text) override;

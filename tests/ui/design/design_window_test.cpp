@@ -89,7 +89,11 @@ class DesignWindowTest : public QObject {
   void defaultSearchListsFiveRows();
   void selection_data();
   void selection();
+  void sketchFrameWidensAfterTheFirstDrawing();
   void doubleClickWithoutSelectionChangesNothing();
+  void enterOnAButtonPressesIt();
+  void regionalSeparator_data();
+  void regionalSeparator();
   void headerClickDoesNotSort();
   void holdUpResumeAndEraseDuringSearch();
   void selectionDuringSearchKeepsItsCourse();
@@ -486,6 +490,60 @@ void DesignWindowTest::selection() {
   QCOMPARE(state_->Ratio, state_->RatioEntered);
 }
 
+void DesignWindowTest::sketchFrameWidensAfterTheFirstDrawing() {
+  QVERIFY(ShowDesign());
+  QTest::mouseClick(Button("Button1"), Qt::LeftButton);
+  Select(RowOf(30, 30, 90), false);
+  const QImage first = form_->SketchBitmap().copy();
+  QCOMPARE(first.size(), QSize(305, 305));
+  QCOMPARE(first.pixelColor(0, 150), QColor(Qt::black));
+  QCOMPARE(first.pixelColor(1, 150), QColor(Qt::white));
+  Child<QWidget>("PaintBox1")->repaint();
+  (void)Sketch();
+  const QImage later = form_->SketchBitmap();
+  QCOMPARE(later.pixelColor(1, 150), QColor(Qt::black));
+  QCOMPARE(later.pixelColor(303, 150), QColor(Qt::black));
+  QCOMPARE(later.pixelColor(2, 150), QColor(Qt::white));
+}
+
+void DesignWindowTest::enterOnAButtonPressesIt() {
+  QVERIFY(ShowDesign());
+  QTest::mouseClick(Button("Button1"), Qt::LeftButton);
+  QCOMPARE(ShownRows(), 5);
+  Button("Button4")->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(Button("Button4"), Qt::Key_Return);
+  QCOMPARE(ShownRows(), 0);
+  QVERIFY(state_->DesignInvalid);
+}
+
+void DesignWindowTest::regionalSeparator_data() {
+  QTest::addColumn<QChar>("separator");
+  QTest::addColumn<QString>("x1");
+  QTest::addColumn<QString>("aw");
+  QTest::newRow("point") << QChar('.') << "0.25"
+                         << "123.5";
+  QTest::newRow("comma") << QChar(',') << "0,25"
+                         << "123,5";
+  QTest::newRow("Arabic separator") << QChar(0x066b) << "0\u066b25"
+                                    << "123\u066b5";
+}
+
+void DesignWindowTest::regionalSeparator() {
+  QFETCH(QChar, separator);
+  QFETCH(QString, x1);
+  QFETCH(QString, aw);
+  planetary::ToothDesign& design = form_->Design();
+  design.AddSolutionRow(30, 30, 90, 0.25, 0, 0, 1234.5, 0.0015, 123.456);
+  planetary::SolutionListModel model(design, separator);
+  model.Publish();
+  QCOMPARE(model.rowCount(), 1);
+  QCOMPARE(model.index(0, 3).data().toString(), x1);
+  QCOMPARE(model.index(0, 6).data().toString(), QString("1") + separator + "23E3");
+  QCOMPARE(model.index(0, 7).data().toString(), QString("0"));
+  QCOMPARE(model.index(0, 8).data().toString(), aw);
+  QCOMPARE(model.flags(model.index(0, 0)) & Qt::ItemIsEditable, Qt::NoItemFlags);
+}
+
 void DesignWindowTest::doubleClickWithoutSelectionChangesNothing() {
   QVERIFY(ShowDesign());
   QTest::mouseClick(Button("Button1"), Qt::LeftButton);
@@ -525,12 +583,14 @@ void DesignWindowTest::holdUpResumeAndEraseDuringSearch() {
   struct {
     bool runningAtHold = false, runningAtErase = false;
     QString heldCaption, resumedCaption, statusAtHold;
+    QColor statusInk;
     std::size_t atHold = 0, beforeResume = 0, atErase = 0;
     int shownWhileHeld = -1;
     bool sketchWhite = false;
   } seen;
   QTimer::singleShot(60, form_.get(), [&] {
     seen.runningAtHold = design.SearchUnderWay();
+    seen.statusInk = Child<QLabel>("Label39")->palette().color(QPalette::ButtonText);
     seen.sketchWhite = AllWhite(Sketch());
     QTest::mouseClick(Button("Button5"), Qt::LeftButton);
     seen.heldCaption = Button("Button5")->text();
@@ -552,6 +612,7 @@ void DesignWindowTest::holdUpResumeAndEraseDuringSearch() {
 
   QVERIFY(seen.runningAtHold);
   QVERIFY(seen.sketchWhite);
+  QCOMPARE(seen.statusInk, QColor(255, 0, 0));
   QCOMPARE(seen.heldCaption, QString("Resume"));
   QCOMPARE(seen.beforeResume, seen.atHold);  // no rows while held up
   QCOMPARE(seen.shownWhileHeld, static_cast<int>(seen.atHold));
