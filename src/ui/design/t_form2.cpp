@@ -198,11 +198,7 @@ bool IsEnter(const QKeyEvent* key) {
 }  // namespace
 
 TForm2::TForm2(GearTrain& state, QWidget* parent, std::function<void()> endProgram)
-    : QDialog(parent),
-      s_(state),
-      design_(state, *this),
-      endProgram_(std::move(endProgram)),
-      pump_([this] {
+    : QDialog(parent), design_(state, *this), endProgram_(std::move(endProgram)), pump_([this] {
         if (EventPump::Clock::now() - published_ >= kSearchRefresh) PublishRows();
       }) {
   setObjectName("Form2");

@@ -85,7 +85,6 @@ class TForm2 : public QDialog, public DesignView {
   void Click(void (ToothDesign::*operation)());
   void PaintBox1Paint(QPainter& canvas);
 
-  GearTrain& s_;
   ToothDesign design_;
   std::function<void()> endProgram_;
   EventPump pump_;
