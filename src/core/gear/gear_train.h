@@ -46,6 +46,13 @@ struct GearTrain {
   double BaseRatioOf(int version) const;
   double RatioOfVersion(int version) const;
   void RatioFromTeeth(int version);
+
+  // The ratio lies strictly inside the admissible range of the blocked version.
+  static bool RatioAdmissible(int version, double u);
+  // Carried through the base ratio to each of the six blocked versions, the ratio stays
+  // admissible there. Ratios near the ends of the doubles' range (u = 1e16 in version 3 gives
+  // exactly 1 in version 1) would not.
+  static bool RatioConvertible(int version, double u);
 };
 
 }  // namespace planetary

@@ -76,4 +76,33 @@ void GearTrain::RatioFromTeeth(int version) {
   }
 }
 
+bool GearTrain::RatioAdmissible(int version, double u) {
+  switch (version) {
+    case 1:
+      return u > 1 && u < 2;
+    case 2:
+      return u > 0.5 && u < 1;
+    case 3:
+      return u > 2;
+    case 4:
+      return u > 0 && u < 0.5;
+    case 5:
+      return u > 1;
+    case 6:
+      return u > 0 && u < 1;
+    default:
+      return false;
+  }
+}
+
+bool GearTrain::RatioConvertible(int version, double u) {
+  GearTrain probe;
+  probe.Ratio = u;
+  probe.RatioBase = probe.BaseRatioOf(version);
+  for (int v = 1; v <= 6; ++v) {
+    if (!RatioAdmissible(v, probe.RatioOfVersion(v))) return false;
+  }
+  return true;
+}
+
 }  // namespace planetary

@@ -18,25 +18,6 @@ std::string_view NotPositiveMessage(int code) {
   return "Torque moment must be greater than zero";
 }
 
-bool RatioOutOfRange(int version, double u) {
-  switch (version) {
-    case 1:
-      return u <= 1 || u >= 2;
-    case 2:
-      return u <= 0.5 || u >= 1;
-    case 3:
-      return u <= 2;
-    case 4:
-      return u <= 0 || u >= 0.5;
-    case 5:
-      return u <= 1;
-    case 6:
-      return u <= 0 || u >= 1;
-    default:
-      return false;
-  }
-}
-
 }  // namespace
 
 void PowerFlow::EnterP1() {
@@ -141,9 +122,13 @@ void PowerFlow::EnterRatio() {
     return;
   }
   if (s_.ValCode != 0) return Reject(MainControl::Edit10, kFormatMessage);
-  if (!Differential) s_.RatioOutOfRange = RatioOutOfRange(s_.Version, s_.RatioEntered);
+  if (!Differential) s_.RatioOutOfRange = !GearTrain::RatioAdmissible(s_.Version, s_.RatioEntered);
   if (s_.RatioOutOfRange) {
     return Reject(MainControl::Edit10, "Given transmission ratio is out of the range");
+  }
+  // A ratio that a later change of the blocked member could not carry over is refused now.
+  if (!Differential && !GearTrain::RatioConvertible(s_.Version, s_.RatioEntered)) {
+    return Reject(MainControl::Edit10, kOutOfRangeMessage);
   }
 
   const MemberQuantities before = MemberQuantities::Of(s_);

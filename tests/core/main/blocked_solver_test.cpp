@@ -327,7 +327,24 @@ INSTANTIATE_TEST_SUITE_P(
         Rejection{C::Edit10, &PowerFlow::EnterRatio, "zqx ", "Invalid format of the number."},
         Rejection{C::Edit10, &PowerFlow::EnterRatio, "ZQX", "Invalid format of the number."},
         Rejection{C::Edit10, &PowerFlow::EnterRatio, "1e307",
+                  "The result is out of the range of numbers that can be calculated"},
+        // Carried to version 1 this ratio would become exactly 1, and from there infinite.
+        Rejection{C::Edit10, &PowerFlow::EnterRatio, "1e16",
                   "The result is out of the range of numbers that can be calculated"}));
+
+TEST_F(BlockedSolver, LargeRatioSurvivesEveryVersionChange) {
+  Type(C::Edit10, "1e15", &PowerFlow::EnterRatio);
+  ASSERT_TRUE(view.messages.empty());
+  for (int item : {0, 2, 1, 0, 1}) {
+    ChooseBlocked(item);
+    for (int input : {0, 1, 2}) {
+      if (input == item) continue;
+      ChooseInput(input);
+      EXPECT_TRUE(GearTrain::RatioAdmissible(state.Version, state.Ratio))
+          << "version " << state.Version << " u " << state.Ratio;
+    }
+  }
+}
 
 TEST_F(BlockedSolver, RejectedValueStaysStored) {
   Type(C::Edit4, "-20", &PowerFlow::EnterN1);
