@@ -322,7 +322,12 @@ void TForm1::BuildButtons() {
   teeth->setAccessibleName("Teeth number");
   teeth->setGeometry(557, 459, 114, 32);
   MakeOpaque(teeth);
-  connect(teeth, &QPushButton::clicked, this, [this] { Button2Click(); });
+  // A click whose focus change a field refused (its entry was rejected and took the focus
+  // back) does nothing, as in the classic toolkit: the design window never opens on a ratio
+  // that was just rejected.
+  connect(teeth, &QPushButton::clicked, this, [this, teeth] {
+    if (focusWidget() == teeth) Button2Click();
+  });
   Register(teeth);
 
   auto* end = new QPushButton("End", this);

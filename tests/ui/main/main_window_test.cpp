@@ -111,6 +111,7 @@ class MainWindowTest : public QObject {
 
   void repaintAdoptsChosenSolution();
   void teethNumberEntersTheRatioFirstAndClearsTheChoice();
+  void teethNumberAfterARejectedRatioDoesNotOpen();
   void solutionChosenInTheDesignWindowIsAdoptedOnReturn();
   void endButtonEndsTheProgramAtOnce();
 
@@ -995,6 +996,17 @@ void MainWindowTest::teethNumberEntersTheRatioFirstAndClearsTheChoice() {
   QCOMPARE(window_->solutionChosenAtOpen, false);
   QCOMPARE(window_->ratioAtOpen, 5.0);
   QVERIFY(window_->State().DesignInvalid);
+}
+
+void MainWindowTest::teethNumberAfterARejectedRatioDoesNotOpen() {
+  window_->Type("Edit10", "1");  // out of the range of version 3
+  watch_.Take();
+  window_->Click("Button2");
+  const QList<ModalBoxWatch::Box> boxes = watch_.Take();
+  QCOMPARE(boxes.size(), 1);
+  QCOMPARE(boxes[0].text, QString("Given transmission ratio is out of the range"));
+  QCOMPARE(window_->designOpened, 0);
+  QCOMPARE(window_->State().Ratio, 4.0);
 }
 
 void MainWindowTest::solutionChosenInTheDesignWindowIsAdoptedOnReturn() {
