@@ -16,6 +16,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <limits>
 #include <optional>
 #include <string>
@@ -193,7 +194,9 @@ class ToothDesign {
 
   GearTrain& s_;
   DesignView& view_;
-  std::vector<SolutionRecord> records_;
+  // Blocks, not one array: appending never moves the records, so a search never stalls on
+  // a reallocation of hundreds of thousands of rows.
+  std::deque<SolutionRecord> records_;
   std::optional<SolutionRecord> chosen_;  // selected since the list was last cleared
   std::uint64_t searchGeneration_ = 0;
   int searchDepth_ = 0;
