@@ -18,6 +18,7 @@
 #include "core/design/design_view.h"
 #include "core/design/tooth_design.h"
 #include "core/gear/gear_train.h"
+#include "counting_design_view.h"
 #include "ui/design/solution_list_model.h"
 #include "ui/design/t_form2.h"
 
@@ -34,28 +35,6 @@ double HeapBytes() {
   const struct mallinfo2 info = mallinfo2();
   return static_cast<double>(info.uordblks + info.hblkhd);
 }
-
-// A design window that only counts: the cost of the records themselves.
-class CountingView : public planetary::DesignView {
- public:
-  std::string Text(planetary::DesignControl) const override { return {}; }
-  void SetText(planetary::DesignControl, std::string_view) override {}
-  void RepaintNow(planetary::DesignControl) override {}
-  void SetStatusStyle(planetary::StatusStyle) override {}
-  void ShowMessage(std::string_view, std::string_view) override {}
-  void Focus(planetary::DesignControl) override {}
-  void RowsAppended(std::size_t, std::size_t count) override { rows += count; }
-  void AllRowsRemoved() override { rows = 0; }
-  void ScrollToLastRow() override {}
-  std::optional<std::size_t> SelectedRow() const override { return std::nullopt; }
-  void ProcessPendingEvents() override { ++pauses; }
-  void PaintSketchWhite() override {}
-  void RepaintSketch() override {}
-  void CloseWindow() override {}
-  void EndProgram() override {}
-  std::size_t rows = 0;
-  long long pauses = 0;
-};
 
 void Append(planetary::ToothDesign& design, planetary::DesignView& view, int rows) {
   for (int i = 0; i < rows; ++i) {
@@ -75,7 +54,7 @@ int main(int argc, char* argv[]) {
 
   {
     planetary::GearTrain state;
-    CountingView view;
+    planetary::CountingView view;
     planetary::ToothDesign design(state, view);
     design.FormCreate();
     const double heap = HeapBytes();

@@ -18,32 +18,11 @@
 #include "core/design/design_view.h"
 #include "core/design/tooth_design.h"
 #include "core/gear/gear_train.h"
+#include "counting_design_view.h"
+#include "search_workload.h"
 
 namespace planetary {
 namespace {
-
-// The window of the search benchmark: it only counts dispatches and rows.
-class CountingView : public DesignView {
- public:
-  std::string Text(DesignControl) const override { return {}; }
-  void SetText(DesignControl, std::string_view) override {}
-  void RepaintNow(DesignControl) override {}
-  void SetStatusStyle(StatusStyle) override {}
-  void ShowMessage(std::string_view, std::string_view) override {}
-  void Focus(DesignControl) override {}
-  void RowsAppended(std::size_t, std::size_t count) override { rows += count; }
-  void AllRowsRemoved() override { rows = 0; }
-  void ScrollToLastRow() override {}
-  std::optional<std::size_t> SelectedRow() const override { return std::nullopt; }
-  void ProcessPendingEvents() override { ++dispatches; }
-  void PaintSketchWhite() override {}
-  void RepaintSketch() override {}
-  void CloseWindow() override {}
-  void EndProgram() override {}
-
-  long long dispatches = 0;
-  std::size_t rows = 0;
-};
 
 struct Candidate {
   int z1, zS, z2;
@@ -59,7 +38,7 @@ class SamplingView : public CountingView {
     design_ = &design;
   }
   void ProcessPendingEvents() override {
-    if (++dispatches % 64 == 0) {
+    if (++pauses % 64 == 0) {
       samples.push_back({state_->Z1, state_->ZS, state_->Z2, design_->X1, design_->XS});
     }
   }
@@ -75,15 +54,7 @@ struct Workload {
   Workload() {
     state.StartMainWindow();
     design.FormCreate();
-    design.K = 3;
-    design.Tolerance = 5;
-    design.Z1Min = 5, design.Z1Max = 60;
-    design.ZSMin = 5, design.ZSMax = 60;
-    design.Z2Max = 300;
-    design.XStep = 0.05;
-    design.X1Min = -0.5, design.X1Max = 1;
-    design.XSMin = -0.5, design.XSMax = 1;
-    design.X2Min = -5, design.X2Max = 0;
+    SetSearchWorkload(design);
   }
   GearTrain state;
   View view;
@@ -105,7 +76,7 @@ void BM_Search(benchmark::State& state) {
     w->design.Button1Click();
     state.PauseTiming();
     // One dispatch before every evaluation and one after every listed row.
-    figures.evaluations = w->view.dispatches - static_cast<long long>(w->view.rows);
+    figures.evaluations = w->view.pauses - static_cast<long long>(w->view.rows);
     figures.rows = w->view.rows;
     state.ResumeTiming();
   }

@@ -27,6 +27,8 @@
 #include "core/design/design_view.h"
 #include "core/design/tooth_design.h"
 #include "core/gear/gear_train.h"
+#include "counting_design_view.h"
+#include "search_workload.h"
 #include "ui/design/t_form2.h"
 
 namespace {
@@ -41,39 +43,6 @@ double ProcessCpuSeconds() {
   timespec t{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
   return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
-}
-
-class CountingView : public planetary::DesignView {
- public:
-  std::string Text(planetary::DesignControl) const override { return {}; }
-  void SetText(planetary::DesignControl, std::string_view) override {}
-  void RepaintNow(planetary::DesignControl) override {}
-  void SetStatusStyle(planetary::StatusStyle) override {}
-  void ShowMessage(std::string_view, std::string_view) override {}
-  void Focus(planetary::DesignControl) override {}
-  void RowsAppended(std::size_t, std::size_t count) override { rows += count; }
-  void AllRowsRemoved() override { rows = 0; }
-  void ScrollToLastRow() override {}
-  std::optional<std::size_t> SelectedRow() const override { return std::nullopt; }
-  void ProcessPendingEvents() override { ++pauses; }
-  void PaintSketchWhite() override {}
-  void RepaintSketch() override {}
-  void CloseWindow() override {}
-  void EndProgram() override {}
-  std::size_t rows = 0;
-  long long pauses = 0;
-};
-
-void SetWorkload(planetary::ToothDesign& design) {
-  design.K = 3;
-  design.Tolerance = 5;
-  design.Z1Min = 5, design.Z1Max = 60;
-  design.ZSMin = 5, design.ZSMax = 60;
-  design.Z2Max = 300;
-  design.XStep = 0.05;
-  design.X1Min = -0.5, design.X1Max = 1;
-  design.XSMin = -0.5, design.XSMax = 1;
-  design.X2Min = -5, design.X2Max = 0;
 }
 
 // An event stamped with the time it was posted.
@@ -117,10 +86,10 @@ struct Run {
 Run CoreSearch() {
   planetary::GearTrain state;
   state.StartMainWindow();
-  CountingView view;
+  planetary::CountingView view;
   planetary::ToothDesign design(state, view);
   design.FormCreate();
-  SetWorkload(design);
+  planetary::SetSearchWorkload(design);
   const Clock::time_point start = Clock::now();
   design.Button1Click();
   return {Seconds(start), design.SolutionRows()};
@@ -139,7 +108,7 @@ int main(int argc, char* argv[]) {
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) return 1;
   QTest::qWait(20);
-  SetWorkload(form.Design());
+  planetary::SetSearchWorkload(form.Design());
   auto* start = form.findChild<QPushButton*>("Button1");
   LatencyProbe probe;
 

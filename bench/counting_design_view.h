@@ -1,0 +1,36 @@
+#pragma once
+// A design window for the benchmarks that only counts: pause points of the search and rows
+// appended. Everything else it is told, it forgets.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/design/design_view.h"
+
+namespace planetary {
+
+class CountingView : public DesignView {
+ public:
+  std::string Text(DesignControl) const override { return {}; }
+  void SetText(DesignControl, std::string_view) override {}
+  void RepaintNow(DesignControl) override {}
+  void SetStatusStyle(StatusStyle) override {}
+  void ShowMessage(std::string_view, std::string_view) override {}
+  void Focus(DesignControl) override {}
+  void RowsAppended(std::size_t, std::size_t count) override { rows += count; }
+  void AllRowsRemoved() override { rows = 0; }
+  void ScrollToLastRow() override {}
+  std::optional<std::size_t> SelectedRow() const override { return std::nullopt; }
+  void ProcessPendingEvents() override { ++pauses; }
+  void PaintSketchWhite() override {}
+  void RepaintSketch() override {}
+  void CloseWindow() override {}
+  void EndProgram() override {}
+
+  std::size_t rows = 0;
+  long long pauses = 0;
+};
+
+}  // namespace planetary

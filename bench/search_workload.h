@@ -1,0 +1,24 @@
+#pragma once
+// The broad search of the benchmarks: version 3, u = 4, three satellites, 5 % tolerance,
+// z1 and zS 5…60, z2 up to 300, x1 and xS -0.5…1 in steps of 0.05, x2 -5…0, 20°, spur gears,
+// module 1, h*aS 1 (about 1.3·10⁷ mesh evaluations, 8·10⁵ listed sets).
+
+#include "core/design/tooth_design.h"
+
+namespace planetary {
+
+// Sets the workload's inputs on a design whose window was created from the main window's
+// start values (version 3, u = 4, 20°, β 0, module 1, h*aS 1).
+inline void SetSearchWorkload(ToothDesign& design) {
+  design.K = 3;
+  design.Tolerance = 5;
+  design.Z1Min = 5, design.Z1Max = 60;
+  design.ZSMin = 5, design.ZSMax = 60;
+  design.Z2Max = 300;
+  design.XStep = 0.05;
+  design.X1Min = -0.5, design.X1Max = 1;
+  design.XSMin = -0.5, design.XSMax = 1;
+  design.X2Min = -5, design.X2Max = 0;
+}
+
+}  // namespace planetary
