@@ -19,6 +19,7 @@
 #include <QTableView>
 #include <algorithm>
 
+#include "ui/common/classic_controls.h"
 #include "ui/design/paint_box.h"
 #include "ui/design/sketch_painter.h"
 #include "ui/design/solution_cell_delegate.h"
@@ -167,10 +168,6 @@ constexpr ButtonLayout kButtons[] = {
     {"Button3", "End", 798, 494, 87, 32, &ToothDesign::Button3Click},
 };
 
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QFont FontOf(const QFont& base, int pixels, bool bold = false) {
   QFont font = base;
   font.setPixelSize(pixels);
@@ -183,12 +180,6 @@ void FitLabel(QLabel* label) {
   const int layoutWidth = label->property("layoutWidth").toInt();
   const int width = std::max(layoutWidth, label->fontMetrics().horizontalAdvance(label->text()));
   if (width != label->width()) label->resize(width, label->height());
-}
-
-// Controls that are separate windows in a classic toolkit paint their whole area.
-void MakeOpaque(QWidget* widget) {
-  widget->setBackgroundRole(QPalette::Button);
-  widget->setAutoFillBackground(true);
 }
 
 bool IsEnter(const QKeyEvent* key) {

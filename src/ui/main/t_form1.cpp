@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "ui/common/classic_controls.h"
 #include "ui/pictures/gearbox_picture.h"
 
 namespace planetary {
@@ -154,17 +155,6 @@ constexpr void (PowerFlow::*kEntries[10])() = {
     &PowerFlow::EnterP1, &PowerFlow::EnterP2,   &PowerFlow::EnterPU, &PowerFlow::EnterN1,
     &PowerFlow::EnterN2, &PowerFlow::EnterNU,   &PowerFlow::EnterT1, &PowerFlow::EnterT2,
     &PowerFlow::EnterTU, &PowerFlow::EnterRatio};
-
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// Controls that are separate windows in a classic toolkit paint their whole area, so that
-// their own redraws (a blinking cursor, a typed key) do not repaint the window beneath them.
-void MakeOpaque(QWidget* widget) {
-  widget->setBackgroundRole(QPalette::Button);
-  widget->setAutoFillBackground(true);
-}
 
 }  // namespace
 
