@@ -348,14 +348,11 @@ void TForm2::BuildButtons(int first, int end) {
 }
 
 void TForm2::Register(QWidget* widget) {
-  const QString name = widget->objectName();
-  for (std::size_t i = 0; i < kControlCount; ++i) {
-    if (FromUtf8(ControlName(static_cast<C>(i))) == name) controls_[i] = widget;
-  }
+  controls_.Register(widget);
 }
 
 QWidget* TForm2::Widget(DesignControl control) const {
-  return controls_[static_cast<std::size_t>(control)];
+  return controls_[control];
 }
 
 int TForm2::FieldIndex(const QObject* object) const {

@@ -13,6 +13,7 @@
 #include "core/design/design_view.h"
 #include "core/design/tooth_design.h"
 #include "core/gear/gear_train.h"
+#include "ui/common/control_table.h"
 #include "ui/design/event_pump.h"
 
 class QLabel;
@@ -88,7 +89,7 @@ class TForm2 : public QDialog, public DesignView {
   ToothDesign design_;
   std::function<void()> endProgram_;
   EventPump pump_;
-  std::array<QWidget*, kControlCount> controls_{};
+  ControlTable<DesignControl, kControlCount> controls_;
   std::array<QLineEdit*, kFieldCount> fields_{};  // Edit1 … Edit18
   QLabel* status_ = nullptr;                      // Label39
   QTableView* list_ = nullptr;                    // ListView1

@@ -343,14 +343,11 @@ void TForm1::SetTabOrder() {
 }
 
 void TForm1::Register(QWidget* widget) {
-  const QString name = widget->objectName();
-  for (std::size_t i = 0; i < kControlCount; ++i) {
-    if (FromUtf8(ControlName(static_cast<MainControl>(i))) == name) controls_[i] = widget;
-  }
+  controls_.Register(widget);
 }
 
 QWidget* TForm1::Widget(MainControl control) const {
-  return controls_[static_cast<std::size_t>(control)];
+  return controls_[control];
 }
 
 QButtonGroup* TForm1::Buttons(MainControl group) const {

@@ -11,6 +11,7 @@
 #include "core/gear/gear_train.h"
 #include "core/main/main_view.h"
 #include "core/main/power_flow.h"
+#include "ui/common/control_table.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -72,7 +73,7 @@ class TForm1 : public QWidget, public MainView {
   GearTrain& s_;
   PowerFlow flow_;
   std::function<void()> openDesign_;
-  std::array<QWidget*, kControlCount> controls_{};
+  ControlTable<MainControl, kControlCount> controls_;
   std::array<QLineEdit*, kFieldCount> fields_{};  // Edit1 … Edit10
   QButtonGroup* blocked_ = nullptr;               // items of RadioGroup1
   QButtonGroup* torqueInput_ = nullptr;           // items of RadioGroup2
