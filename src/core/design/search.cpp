@@ -195,6 +195,9 @@ void ToothDesign::SearchShifts(SearchRun& run, int z1, int zS, int z2) {
     x1 = x1 + x1Step;
     if ((x1Looped && (x1Step == 0 || x1 == x1Previous)) || x1 > X1Max) return;
     x1Looped = true;
+    // An entry during the search may leave the satellite's loop without a single pass (its
+    // least AMC raised above the greatest): the sun's loop still pauses now and then.
+    if (++run.visits >= kVisitsPerPause && !Pause(run)) return;
     bool xSLooped = false;
     for (double xS = XSMin - xSStep;;) {
       const double xSPrevious = xS;

@@ -124,6 +124,29 @@ TEST(NestedStart, EndsTheInterruptedSearch) {
   EXPECT_FALSE(f.design.SearchUnderWay());
 }
 
+// An entry during the search that leaves the satellite's coefficient loop empty must not
+// leave the sun's loop running without a pause point: the window would freeze for as long.
+TEST(EntryDuringASearch, EmptySatelliteLoopStillPauses) {
+  DesignFixture f;
+  f.design.XStep = 1e-7;  // 1.5e7 values of x1 per tooth set
+  f.design.X1Min = 0;
+  f.design.X1Max = 1.5;
+  long long afterEntry = -1;
+  f.view.onDispatch = [&] {
+    if (afterEntry < 0) {
+      f.Type(DesignControl::Edit15, "2");  // least satellite AMC above the greatest
+      afterEntry = f.view.dispatches;
+    } else if (f.view.dispatches > afterEntry + 2) {
+      f.design.Button4Click();  // the user can still erase
+    }
+  };
+  f.design.Button1Click();
+  EXPECT_EQ(f.design.XSMin, 2);
+  EXPECT_GT(f.view.dispatches, afterEntry + 2);
+  EXPECT_TRUE(f.state.DesignInvalid);
+  EXPECT_FALSE(f.design.SearchUnderWay());
+}
+
 TEST(End, StopsTheSearchAtOnce) {
   DesignFixture f;
   std::size_t texts = 0;

@@ -145,9 +145,11 @@ class Monkey : public QObject {
   bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng_) < p; }
 
   // The next tick is a timer of its own: a Qt timer does not fire again while its own handler
-  // runs, and actions run nested (a message box, the design window, a search).
+  // runs, and actions run nested (a message box, the design window, a search). A real timer,
+  // not a posted call: posted events that arrive while an outer posted event is being handled
+  // may wait for that handler to end, and a search started from it runs for seconds.
   void Schedule() {
-    QTimer::singleShot(0, this, [this] { Tick(); });
+    QTimer::singleShot(1, Qt::PreciseTimer, this, [this] { Tick(); });
   }
 
   // One action, or one step of winding down once the actions are used up.
