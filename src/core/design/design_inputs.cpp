@@ -70,7 +70,7 @@ bool ToothDesign::Convert(DesignControl field, T& variable) {
     s_.ValCode = c.code;
   }
   if (s_.ValCode == 0) return true;
-  Reject(field, msg::kInvalidFormat);
+  Reject(field, kInvalidFormatMessage);
   return false;
 }
 

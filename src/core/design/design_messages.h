@@ -6,7 +6,6 @@
 
 namespace planetary::design_messages {
 
-inline constexpr std::string_view kInvalidFormat = "Invalid format of the number.";
 inline constexpr std::string_view kK = "Number of satellites must be two at least.";
 inline constexpr std::string_view kZ1Min = "Minimal number of teeth of the sun gear is 5";
 inline constexpr std::string_view kZ1Max = "Maximal number of teeth of the sun gear is 200";

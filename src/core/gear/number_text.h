@@ -8,6 +8,9 @@
 
 namespace planetary {
 
+// What both windows answer when a field's text does not convert.
+inline constexpr std::string_view kInvalidFormatMessage = "Invalid format of the number.";
+
 template <typename T>
 struct Converted {
   T value = 0;

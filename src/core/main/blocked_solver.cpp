@@ -10,8 +10,6 @@
 namespace planetary {
 namespace {
 
-constexpr std::string_view kFormatMessage = "Invalid format of the number.";
-
 std::string_view NotPositiveMessage(int code) {
   if (code <= 3) return "Power must be greater than zero";
   if (code <= 6) return "Rotation speed must be greater than zero";
@@ -65,7 +63,7 @@ void PowerFlow::EnterMember(int code) {
   double& quantity = Quantity(code);
   quantity = converted.value;
   s_.ValCode = converted.code;
-  if (s_.ValCode != 0) return Reject(field, kFormatMessage);
+  if (s_.ValCode != 0) return Reject(field, kInvalidFormatMessage);
   if (!(quantity > 0)) return Reject(field, NotPositiveMessage(code));
   if (Differential && !PassesOutputLimit(code, field)) return;
 
@@ -121,7 +119,7 @@ void PowerFlow::EnterRatio() {
     s_.ValCode = 0;
     return;
   }
-  if (s_.ValCode != 0) return Reject(MainControl::Edit10, kFormatMessage);
+  if (s_.ValCode != 0) return Reject(MainControl::Edit10, kInvalidFormatMessage);
   if (!Differential) s_.RatioOutOfRange = !GearTrain::RatioAdmissible(s_.Version, s_.RatioEntered);
   if (s_.RatioOutOfRange) {
     return Reject(MainControl::Edit10, "Given transmission ratio is out of the range");

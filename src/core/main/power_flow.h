@@ -59,21 +59,11 @@ class PowerFlow {
       "Power and rotation speed of the other members must stay greater than zero";
 
  private:
-  enum class Kind { Power, Speed, Torque };
-  struct Snapshot {
-    double P1, P2, PU, N1, N2, NU, T1, T2, TU;
-    int LastEntry;
-  };
-
   void EnterMember(int code);
   bool PassesOutputLimit(int code, MainControl field);
   void DeriveBlocked(int code);
   void CheckBoxClick(int k);
   void CarryOver(double power);
-  bool QuantitiesFinite() const;
-  bool DifferentialPositive() const;
-  Snapshot Save() const;
-  void Restore(const Snapshot& snapshot, int keepCode);
   double& Quantity(int code);
   void Reject(MainControl field, std::string_view message);
 
