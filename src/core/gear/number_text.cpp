@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 
 namespace planetary {
@@ -65,6 +63,14 @@ bool RoundHalfUp(std::string& digits, std::size_t keep) {
 std::string PadLeft(std::string text, int width) {
   if (static_cast<int>(text.size()) < width) text.insert(0, width - text.size(), ' ');
   return text;
+}
+
+// The exponent that to_chars wrote after "e" ("+05", "-12").
+int ExponentAfter(std::string_view printed) {
+  if (!printed.empty() && printed.front() == '+') printed.remove_prefix(1);
+  int exponent = 0;
+  std::from_chars(printed.data(), printed.data() + printed.size(), exponent);
+  return exponent;
 }
 
 std::string NonFiniteText(double value) {
@@ -154,9 +160,11 @@ std::string FixedText(double value, int width, int decimals) {
   if (!std::isfinite(value)) return PadLeft(NonFiniteText(value), width);
   decimals = std::clamp(decimals, 0, kMaxDecimals);
   // The largest double has 309 whole digits.
-  char buffer[309 + 2 + kMaxDecimals + kGuardDigits + 1];
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals + kGuardDigits, std::fabs(value));
-  const std::string printed(buffer);
+  char buffer[309 + 2 + kMaxDecimals + kGuardDigits];
+  const auto printedEnd = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                        std::chars_format::fixed, decimals + kGuardDigits)
+                              .ptr;
+  const std::string printed(buffer, printedEnd);
 
   const std::size_t dot = printed.find('.');
   std::string digits = printed.substr(0, dot) + printed.substr(dot + 1);
@@ -184,13 +192,15 @@ std::string GeneralText(double value, int digits, char separator) {
   if (value == 0) return "0";
   const int precision = digits - 1 + kGuardDigits;
   char printed[64];
-  std::snprintf(printed, sizeof printed, "%.*e", precision, std::fabs(value));
-  const std::string_view all(printed);
+  const auto printedEnd = std::to_chars(printed, printed + sizeof printed, std::fabs(value),
+                                        std::chars_format::scientific, precision)
+                              .ptr;
+  const std::string_view all(printed, static_cast<std::size_t>(printedEnd - printed));
   const std::size_t e = all.find('e');
   std::string mantissa;
   mantissa += all[0];
   mantissa.append(all.substr(2, e - 2));
-  int exponent = std::atoi(printed + e + 1) + 1;  // as 0.d1d2…·10^E
+  int exponent = ExponentAfter(all.substr(e + 1)) + 1;  // as 0.d1d2…·10^E
   if (RoundHalfUp(mantissa, static_cast<std::size_t>(digits))) {
     mantissa.pop_back();
     ++exponent;
