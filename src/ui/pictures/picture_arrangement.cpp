@@ -1,23 +1,31 @@
-// The arrangement table of the main-window pictures.
+// The main-window pictures read their arrangement from the version table: picture N shows
+// blocked version N, picture 7 the differential.
 #include "ui/pictures/picture_arrangement.h"
 
-#include <array>
+#include "core/gear/arrangement.h"
 
 namespace planetary {
+namespace {
+
+PictureMember PictureMemberOf(int member) {
+  switch (member) {
+    case kSun:
+      return PictureMember::kSun;
+    case kRing:
+      return PictureMember::kRing;
+    case kCarrier:
+      return PictureMember::kCarrier;
+    default:
+      return PictureMember::kNone;
+  }
+}
+
+}  // namespace
 
 PictureArrangement ArrangementOfPicture(int picture) {
-  using M = PictureMember;
-  static constexpr std::array<PictureArrangement, 7> kPictures{{
-      {M::kSun, M::kRing, M::kCarrier, false},
-      {M::kSun, M::kCarrier, M::kRing, false},
-      {M::kRing, M::kSun, M::kCarrier, false},
-      {M::kRing, M::kCarrier, M::kSun, false},
-      {M::kCarrier, M::kSun, M::kRing, false},
-      {M::kCarrier, M::kRing, M::kSun, false},
-      {M::kNone, M::kNone, M::kNone, true},
-  }};
-  if (picture < 1 || picture > static_cast<int>(kPictures.size())) return kPictures.back();
-  return kPictures[static_cast<std::size_t>(picture - 1)];
+  const Arrangement& a = ArrangementOf(picture >= 1 && picture <= 6 ? picture : 7);
+  return {PictureMemberOf(a.blocked), PictureMemberOf(a.input), PictureMemberOf(a.output),
+          !a.blockedKind};
 }
 
 }  // namespace planetary
