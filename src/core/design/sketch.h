@@ -2,21 +2,19 @@
 // The figures of the gearbox sketch, in drawing order, so that the painter only draws them and
 // tests can check the drawing without pixels.
 
-#include <cstdint>
 #include <vector>
+
+#include "core/gear/member_colours.h"
 
 namespace planetary {
 
-struct SketchColour {
-  std::uint8_t r = 0, g = 0, b = 0;
-  friend bool operator==(const SketchColour&, const SketchColour&) = default;
-};
+using SketchColour = Rgb;
 
 inline constexpr SketchColour kSketchWhite{255, 255, 255};
-inline constexpr SketchColour kSketchBlack{0, 0, 0};
-inline constexpr SketchColour kSketchRed{255, 0, 0};    // sun gear
-inline constexpr SketchColour kSketchBlue{0, 0, 255};   // ring gear
-inline constexpr SketchColour kSketchGreen{0, 128, 0};  // carrier pins
+inline constexpr SketchColour kSketchBlack = kSatelliteColour;
+inline constexpr SketchColour kSketchRed = kMemberColours[kSun];
+inline constexpr SketchColour kSketchBlue = kMemberColours[kRing];
+inline constexpr SketchColour kSketchGreen = kMemberColours[kCarrier];  // carrier pins
 
 // The ellipse inscribed in the box (x - radius, y - radius) … (x + radius, y + radius),
 // outlined with the pen and filled white. Later circles cover earlier ones, so draw them in

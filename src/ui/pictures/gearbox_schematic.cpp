@@ -11,6 +11,8 @@
 #include <numbers>
 #include <vector>
 
+#include "core/gear/member_colours.h"
+
 namespace planetary {
 namespace {
 
@@ -101,7 +103,6 @@ QColor Tint(const QColor& colour) {
   return QColor(mix(colour.red()), mix(colour.green()), mix(colour.blue()));
 }
 
-const QColor kSatelliteColour(0, 0, 0);
 const QColor kSatelliteShade(96, 96, 96);  // tinted for the satellites' fill
 const QColor kInk(0, 0, 0);
 
@@ -116,7 +117,7 @@ void DrawHalf(QPainter& painter) {
   painter.drawPolyline(QPolygonF{At(kGearRight, kRimMiddle), At(kWebX, kRimMiddle),
                                  At(kWebX, kHollowR), At(kHollowEnd, kHollowR)});
 
-  painter.setPen(MemberPen(kSatelliteColour, kMemberPen));
+  painter.setPen(MemberPen(GearboxSchematic::ColourOf(PictureMember::kNone), kMemberPen));
   painter.setBrush(Tint(kSatelliteShade));
   painter.drawRect(Box(kGearLeft, kGearRight, kSatelliteLow, kSatelliteHigh));
 
@@ -271,17 +272,18 @@ void DrawLabel(QPainter& painter, const QString& text, PictureMember member) {
 }  // namespace
 
 QColor GearboxSchematic::ColourOf(PictureMember member) {
+  const auto rgb = [](Rgb c) { return QColor(c.r, c.g, c.b); };
   switch (member) {
     case PictureMember::kSun:
-      return QColor(255, 0, 0);
+      return rgb(kMemberColours[kSun]);
     case PictureMember::kRing:
-      return QColor(0, 0, 255);
+      return rgb(kMemberColours[kRing]);
     case PictureMember::kCarrier:
-      return QColor(0, 128, 0);
+      return rgb(kMemberColours[kCarrier]);
     case PictureMember::kNone:
       break;
   }
-  return kSatelliteColour;
+  return rgb(kSatelliteColour);
 }
 
 QRectF GearboxSchematic::BlockRect(PictureMember member) {
