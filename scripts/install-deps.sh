@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev fonts-dejavu-core
   xvfb xauth
   clang libclang-rt-14-dev
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file lintian
   locales
 )
 

@@ -10,7 +10,8 @@ scripts/build.sh default
 ctest --preset default --parallel "$(nproc)"
 
 scripts/build.sh asan
-ctest --preset asan --parallel "$(nproc)"
+# Packaging is checked once, in the default build.
+ctest --preset asan --parallel "$(nproc)" --label-exclude install
 
 # The core must build and pass its tests with no Qt in the build at all.
 scripts/build.sh core-only

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs a build into a scratch prefix and checks the desktop integration there: the program, its
 # desktop entry, the icons and the AppStream metainfo are where desktops look for them, agree with
-# each other, pass desktop-file-validate and appstreamcli, and the entry's Exec line starts the program.
-# Usage: check_install.sh CMAKE_COMMAND BUILD_DIR
+# each other, pass desktop-file-validate and appstreamcli, and the entry's Exec line starts the program;
+# the manual page and the Debian changelog are compressed as Debian wants and read without faults.
+# Usage: check_install.sh CMAKE_COMMAND BUILD_DIR APPSTREAM_ID
 set -uo pipefail
 cmake_command="$1"
 build_dir="$2"
+appstream_id="$3"
 
 scratch="$(mktemp -d "${TMPDIR:-/tmp}/planetary-install.XXXXXX")" || exit 1
 trap 'rm -rf "$scratch"' EXIT
@@ -25,10 +27,10 @@ if ! "$cmake_command" --install "$build_dir" --prefix "$prefix" >"$scratch/insta
 fi
 
 desktop="$share/applications/planetary.desktop"
-metainfo="$share/metainfo/planetary.metainfo.xml"
+metainfo="$share/metainfo/$appstream_id.metainfo.xml"
 [ -x "$prefix/bin/planetary" ] || fail "bin/planetary is missing or not executable"
 [ -f "$desktop" ] || fail "share/applications/planetary.desktop is missing"
-[ -f "$metainfo" ] || fail "share/metainfo/planetary.metainfo.xml is missing"
+[ -f "$metainfo" ] || fail "share/metainfo/$appstream_id.metainfo.xml is missing"
 
 icons="$share/icons/hicolor"
 grep -q '<svg' "$icons/scalable/apps/planetary.svg" 2>/dev/null || fail "the scalable SVG icon is missing or not SVG"
@@ -74,6 +76,48 @@ if [ -f "$metainfo" ]; then
     fail "appstreamcli validate-tree: $report"
   fi
 fi
+
+# gzip -9n: maximum compression, and neither the original name nor a time stamp in the header.
+check_gzip() {
+  local type
+  type="$(file -b "$1")"
+  grep -q '^gzip compressed data, max compression, from Unix' <<<"$type" || fail "$2 is not gzip -9: $type"
+  if grep -Eq 'was "|last modified' <<<"$type"; then
+    fail "$2 carries a name or time stamp: $type"
+  fi
+}
+
+manpage="$share/man/man1/planetary.1.gz"
+if [ ! -f "$manpage" ]; then
+  fail "share/man/man1/planetary.1.gz is missing"
+else
+  check_gzip "$manpage" "the manual page"
+  # whatis and apropos list a page by the line that lexgrog finds in its NAME section.
+  whatis_line="$(lexgrog "$manpage" 2>&1)"
+  grep -q ': "planetary - planetary gearbox calculator"$' <<<"$whatis_line" ||
+    fail "the manual page's NAME line is not listed as expected: $whatis_line"
+  # The same rendering as lintian's: any message from groff about the page is a fault.
+  if ! render_messages="$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$manpage" 2>&1 >/dev/null)" ||
+    [ -n "$render_messages" ]; then
+    fail "man reports on the manual page: $render_messages"
+  fi
+  page="$(MANWIDTH=80 man -l "$manpage" 2>/dev/null)"
+  for section in NAME SYNOPSIS DESCRIPTION OPTIONS FILES ENVIRONMENT 'SEE ALSO'; do
+    grep -q "^$section\$" <<<"$page" || fail "the manual page has no $section section"
+  done
+fi
+
+changelog="$prefix/share/doc/planetary/changelog.Debian.gz"
+if [ ! -f "$changelog" ]; then
+  fail "share/doc/planetary/changelog.Debian.gz is missing"
+else
+  check_gzip "$changelog" "the Debian changelog"
+  gzip -dc "$changelog" >"$scratch/changelog"
+  if ! report="$(dpkg-parsechangelog -l "$scratch/changelog" -S Source 2>&1)" || [ "$report" != planetary ]; then
+    fail "the Debian changelog does not parse as the changelog of planetary: $report"
+  fi
+fi
+[ -f "$prefix/share/doc/planetary/copyright" ] || fail "share/doc/planetary/copyright is missing"
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed in $prefix"
