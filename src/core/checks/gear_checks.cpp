@@ -27,10 +27,8 @@ Verdict JudgeRingTipOutsideBase(double tipMinusBase) {
   return tipMinusBase > 0 ? Verdict::kOk : Verdict::kFault;
 }
 
-Verdict JudgeRingTipInterference(double contactRoll, double formRoll) {
-  if (!(contactRoll >= 0)) return Verdict::kFault;
-  if (contactRoll < formRoll) return Verdict::kWarning;
-  return Verdict::kOk;
+Verdict JudgeRingTipInterference(double contactRoll) {
+  return contactRoll >= 0 ? Verdict::kOk : Verdict::kFault;
 }
 
 CheckResult ContactRatioSunSatellite(const SetGeometry& g) {
@@ -75,9 +73,7 @@ CheckResult RingTipOutsideBase(const SetGeometry& g) {
 
 CheckResult RingTipInterference(const SetGeometry& g) {
   const double contact = RingTipContactRollLength(g.ring, g.set.aw, g.alphaTW2);
-  const double form =
-      RootFormRollLength(g.set.zS, g.set.xS, g.set.mn, g.set.haS, g.alphaT, g.set.beta);
-  return {contact, JudgeRingTipInterference(contact, form)};
+  return {contact, JudgeRingTipInterference(contact)};
 }
 
 GearSetChecks CheckGearSet(const GearSet& set) {

@@ -43,9 +43,12 @@ Verdict JudgeUndercut(double x, double xMin);
 Verdict JudgeTipThickness(double thickness, double mn);
 // Tip diameter not above the base diameter: fault.
 Verdict JudgeRingTipOutsideBase(double tipMinusBase);
-// Contact start inside the satellite's base circle (roll length below 0): fault; below the root
-// form circle that the rack generates (the tool's straight flank assumed haS·mn deep): warning.
-Verdict JudgeRingTipInterference(double contactRoll, double formRoll);
+// Involute interference: the ring's tip meets the satellite inside the satellite's base circle
+// (the roll length of the contact start below 0, or zS/z2 < 1 - tan alphaA2 / tan alphaTW2):
+// fault. The satellite's root form circle is not judged: it depends on the cutter's flank depth,
+// which the set does not give, and a ring of full addendum reaches below the form circle that a
+// rack of flank depth haS·mn leaves on most satellites.
+Verdict JudgeRingTipInterference(double contactRoll);
 
 CheckResult ContactRatioSunSatellite(const SetGeometry& g);
 CheckResult ContactRatioSatelliteRing(const SetGeometry& g);

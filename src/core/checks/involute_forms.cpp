@@ -1,4 +1,4 @@
-// Contact ratio, tooth thickness, undercut and root form relations of involute teeth in the
+// Contact ratio, tooth thickness, undercut and interference relations of involute teeth in the
 // transverse section; helical teeth come back to the normal section through the helix angle at
 // the tip.
 
@@ -66,12 +66,6 @@ double InternalTipThickness(double x, const GearCircles& ring, double mn, double
 double UndercutLimit(int z, double haS, double alphaT, double beta) {
   const double sinAlphaT = std::sin(alphaT);
   return haS - z * sinAlphaT * sinAlphaT / (2 * std::cos(beta));
-}
-
-double RootFormRollLength(int z, double x, double mn, double haS, double alphaT, double beta) {
-  const double r = z * mn / std::cos(beta) / 2;
-  const double sinAlphaT = std::sin(alphaT);
-  return r * sinAlphaT - (haS - x) * mn / sinAlphaT;
 }
 
 double RingTipContactRollLength(const GearCircles& ring, double aw, double alphaTW) {

@@ -26,11 +26,6 @@ double InternalTipThickness(double x, const GearCircles& ring, double mn, double
 // generates z teeth without undercut: haS - z·sin² alphaT / (2·cos beta).
 double UndercutLimit(int z, double haS, double alphaT, double beta);
 
-// Roll length on the line of action from the base circle's tangency point to the root form
-// circle that such a rack generates: r·sin alphaT - (haS - x)·mn / sin alphaT; negative when
-// the rack undercuts the teeth.
-double RootFormRollLength(int z, double x, double mn, double haS, double alphaT, double beta);
-
 // Roll length on the pinion from its base circle's tangency point to where the ring's tip circle
 // meets the line of action: sqrt(ra2² - rb2²) - aw·sin alphaTW. Negative when the ring's tip
 // reaches the pinion inside its base circle (involute interference).

@@ -244,7 +244,6 @@ struct InternalMeshCase {
   double tipMinusBase;  // da2 − db2 [mm]
   Verdict tipVerdict;
   double contactRoll;  // roll length of the satellite's contact start [mm]
-  double formRoll;     // of its root form circle, rS·sin αt − (haS − xS)·mn / sin αt [mm]
   Verdict interferenceVerdict;
 };
 
@@ -257,23 +256,24 @@ TEST_P(InternalMesh, RingTipCircle) {
   ExpectCheck(RingTipInterference(g), c.contactRoll, c.interferenceVerdict);
 }
 
-// Standard internal pairs with full-depth teeth meet the rack-generated satellite just below its
-// root form circle (warning); the positive shift of the satellite clears it; a ten-tooth
-// satellite is met inside its base circle (fault), and a 30-tooth ring has no involute at its
-// tip at all.
+// KHK's condition zS/z2 >= 1 − tan αa2 / tan αwt: a standard 19-tooth satellite in a 68-tooth
+// ring fails it (0.2794 < 0.2897), a 20-tooth one in a 70-tooth ring passes (0.2857 >= 0.2799);
+// a ten-tooth satellite is met far inside its base circle, the helical 14-tooth one (xS 0.09)
+// just inside, and a 30-tooth ring has no involute at its tip at all.
 INSTANTIATE_TEST_SUITE_P(
     Sets, InternalMesh,
-    testing::Values(
-        InternalMeshCase{kStandard, 3.42766412927, kOk, 1.89998784626, 2.20649774972, kWarn},
-        InternalMeshCase{kNorton, 15.2763485299, kOk, 13.1633800279, 14.4084389308, kWarn},
-        InternalMeshCase{kHelical, 5.30923067356, kOk, 2.73253237252, 3.45413266454, kWarn},
-        InternalMeshCase{kShifted, 6.23983558981, kOk, 3.87311262427, 3.6683999498, kOk},
-        InternalMeshCase{kKhk, 12.0150676991, kOk, 7.59176049792, 6.69902071141, kOk},
-        InternalMeshCase{kSun05, 1.92145469098, kOk, 0.453168420416, 0.496397033094, kWarn},
-        InternalMeshCase{kSun06, 2.08620152287, kOk, 0.545813929642, 0.496397033094, kOk},
-        InternalMeshCase{kSmallSatellite, 1.61844275285, kOk, -1.74756299863, -1.21370368353,
-                         kFault},
-        InternalMeshCase{kTenTooth, -0.190778623577, kFault, kNaN, -1.21370368353, kFault}),
+    testing::Values(InternalMeshCase{kStandard, 3.42766412927, kOk, 1.89998784626, kOk},
+                    InternalMeshCase{kNorton, 15.2763485299, kOk, 13.1633800279, kOk},
+                    InternalMeshCase{kHelical, 5.30923067356, kOk, 2.73253237252, kOk},
+                    InternalMeshCase{kShifted, 6.23983558981, kOk, 3.87311262427, kOk},
+                    InternalMeshCase{kKhk, 12.0150676991, kOk, 7.59176049792, kOk},
+                    InternalMeshCase{kSun05, 1.92145469098, kOk, 0.453168420416, kOk},
+                    InternalMeshCase{kSatellite19, 2.10090178656, kOk, -0.11957148538, kFault},
+                    InternalMeshCase{kSatellite20, 2.22151654499, kOk, 0.069112335774, kOk},
+                    InternalMeshCase{
+                        {"Helical14", Helical14()}, 1.33726523968, kOk, -0.348076648522, kFault},
+                    InternalMeshCase{kSmallSatellite, 1.61844275285, kOk, -1.74756299863, kFault},
+                    InternalMeshCase{kTenTooth, -0.190778623577, kFault, kNaN, kFault}),
     CaseName<InternalMeshCase>);
 
 // --- All checks of a set --------------------------------------------------------------------
@@ -312,8 +312,9 @@ INSTANTIATE_TEST_SUITE_P(
     Sets, AllChecks,
     testing::Values(
         AllChecksCase{kShifted, {kOk, kOk, kOk, kOk, kOk, kOk, kOk, kOk, kOk}, std::nullopt},
-        AllChecksCase{kStandard,
-                      {kOk, kOk, kOk, kOk, kOk, kOk, kOk, kOk, kWarn},
+        AllChecksCase{kStandard, {kOk, kOk, kOk, kOk, kOk, kOk, kOk, kOk, kOk}, std::nullopt},
+        AllChecksCase{kSatellite19,
+                      {kOk, kOk, kOk, kOk, kOk, kOk, kOk, kOk, kFault},
                       Check::kRingTipInterference},
         // Two warnings, the contact ratio listed first.
         AllChecksCase{kSun08,

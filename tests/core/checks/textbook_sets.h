@@ -49,6 +49,11 @@ inline const NamedSet kTenTooth{"TenTooth10x10x30", Set(10, 10, 30, 0, 0, 0, 1, 
 // A ten-tooth satellite between a 40-tooth sun and a 60-tooth ring, zero shifts.
 inline const NamedSet kSmallSatellite{"SmallSatellite40x10x60", Set(40, 10, 60, 0, 0, 0, 1, 0, 25)};
 
+// A 30-tooth sun with standard 19- and 20-tooth satellites: the satellites at the limit of
+// involute interference with their rings.
+inline const NamedSet kSatellite19{"Satellite19", Set(30, 19, 68, 0, 0, 0, 1, 0, 24.5)};
+inline const NamedSet kSatellite20{"Satellite20", Set(30, 20, 70, 0, 0, 0, 1, 0, 25)};
+
 // A ten-tooth sun shifted by x1 with a 20-tooth satellite (xS = 0) and a 50-tooth ring
 // (x2 = -x1): its tip grows pointed as x1 rises.
 inline const NamedSet kSun05{"Sun10Shift05",

@@ -44,8 +44,8 @@ ThresholdCase Thickness(const char* name, double s, double mn, Verdict v) {
 ThresholdCase RingTip(const char* name, double margin, Verdict v) {
   return {name, [margin] { return JudgeRingTipOutsideBase(margin); }, v};
 }
-ThresholdCase Interference(const char* name, double contact, double form, Verdict v) {
-  return {name, [contact, form] { return JudgeRingTipInterference(contact, form); }, v};
+ThresholdCase Interference(const char* name, double contact, Verdict v) {
+  return {name, [contact] { return JudgeRingTipInterference(contact); }, v};
 }
 
 INSTANTIATE_TEST_SUITE_P(ContactRatio, Thresholds,
@@ -81,17 +81,12 @@ INSTANTIATE_TEST_SUITE_P(RingTip, Thresholds,
                                          RingTip("NaN", kNaN, Verdict::kFault)),
                          Name);
 
-INSTANTIATE_TEST_SUITE_P(
-    Interference, Thresholds,
-    testing::Values(Interference("AboveFormCircle", 2.3, 2.2, Verdict::kOk),
-                    Interference("AtFormCircle", 2.2, 2.2, Verdict::kOk),
-                    Interference("BelowFormCircle", 1.9, 2.2, Verdict::kWarning),
-                    Interference("AtBaseCircle", 0, 2.2, Verdict::kWarning),
-                    Interference("InsideBaseCircle", -1e-9, 2.2, Verdict::kFault),
-                    // An undercut satellite: its form circle gives no warning of its own.
-                    Interference("UndercutSatellite", 0.1, -1.2, Verdict::kOk),
-                    Interference("NoContactStart", kNaN, 2.2, Verdict::kFault)),
-    Name);
+INSTANTIATE_TEST_SUITE_P(Interference, Thresholds,
+                         testing::Values(Interference("OutsideBaseCircle", 1.9, Verdict::kOk),
+                                         Interference("AtBaseCircle", 0, Verdict::kOk),
+                                         Interference("InsideBaseCircle", -1e-9, Verdict::kFault),
+                                         Interference("NoContactStart", kNaN, Verdict::kFault)),
+                         Name);
 
 }  // namespace
 }  // namespace planetary::checks::test
