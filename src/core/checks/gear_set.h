@@ -6,8 +6,9 @@ namespace planetary::checks {
 
 // Teeth, shifts and tool data of a set. The ring's teeth are counted positive here; its shift
 // x2 follows the signed convention of the mesh geometry (ring teeth counted negative in the
-// satellite-ring mesh), so a positive x2 thickens the ring's teeth and moves its tip circle
-// towards the axis. Angles in radians, lengths in mm, shifts and haS in units of mn.
+// satellite-ring mesh), so a positive x2 thickens the ring's teeth at the reference circle and,
+// before tip shortening, moves their tip circle towards the axis. Angles in radians, lengths in mm,
+// shifts and haS in units of mn.
 struct GearSet {
   int z1 = 0, zS = 0, z2 = 0;     // teeth of sun, satellite, ring
   double x1 = 0, xS = 0, x2 = 0;  // addendum modification coefficients
