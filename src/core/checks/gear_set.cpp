@@ -1,0 +1,40 @@
+// The set's circles from the relations the sketch draws with: working angles from the common
+// centre distance, tip diameters reduced by the tip shortening of their mesh.
+
+#include "core/checks/gear_set.h"
+
+#include <cmath>
+
+namespace planetary::checks {
+
+SetGeometry DeriveGeometry(const GearSet& set) {
+  SetGeometry g;
+  g.set = set;
+  const double cosBeta = std::cos(set.beta);
+  g.mt = set.mn / cosBeta;
+  g.alphaT = std::atan(std::tan(set.alphaN) / cosBeta);
+  const double cosAlphaT = std::cos(g.alphaT);
+
+  // Reference centre distances of the two meshes; the ring's teeth less the satellite's.
+  const double a1S = (static_cast<double>(set.z1) + set.zS) * g.mt / 2;
+  const double aS2 = (static_cast<double>(set.z2) - set.zS) * g.mt / 2;
+  g.alphaTW1 = std::acos(a1S * cosAlphaT / set.aw);
+  g.alphaTW2 = std::acos(aS2 * cosAlphaT / set.aw);
+
+  // Tip shortening: the shift sum less the centre distance gained by it, in mn. In the
+  // satellite-ring mesh the ring's teeth count negative, so the gain enters with its sign turned.
+  const double tipShort1S = set.x1 + set.xS - (set.aw - a1S) / set.mn;
+  const double tipShortS2 = set.xS + set.x2 + (set.aw - aS2) / set.mn;
+
+  const auto circles = [&](int z, double tipOffset) {
+    const double d = z * g.mt;
+    return GearCircles{d, d * cosAlphaT, d + 2 * tipOffset * set.mn};
+  };
+  g.sun = circles(set.z1, set.haS + set.x1 - tipShort1S);
+  g.satellite = circles(set.zS, set.haS + set.xS - tipShort1S);
+  // Internal teeth: the tip circle lies inside the reference circle.
+  g.ring = circles(set.z2, -(set.haS + set.x2 - tipShortS2));
+  return g;
+}
+
+}  // namespace planetary::checks

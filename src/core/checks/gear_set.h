@@ -1,0 +1,43 @@
+#pragma once
+// One planetary gear set as the results list holds it, and the circles of its three gears that
+// the engineering checks read.
+
+namespace planetary::checks {
+
+// Teeth, shifts and tool data of a set. The ring's teeth are counted positive here; its shift
+// x2 follows the signed convention of the mesh geometry (ring teeth counted negative in the
+// satellite-ring mesh), so a positive x2 thickens the ring's teeth at the reference circle and,
+// before tip shortening, moves their tip circle towards the axis. Angles in radians, lengths in mm,
+// shifts and haS in units of mn.
+struct GearSet {
+  int z1 = 0, zS = 0, z2 = 0;     // teeth of sun, satellite, ring
+  double x1 = 0, xS = 0, x2 = 0;  // addendum modification coefficients
+  double mn = 1;                  // normal module
+  double alphaN = 0;              // normal pressure angle
+  double beta = 0;                // helix angle
+  double haS = 1;                 // addendum factor of all three gears
+  double aw = 0;                  // working centre distance, common to both meshes
+};
+
+// Reference, base and tip diameter of one gear, all as magnitudes (also for the ring).
+struct GearCircles {
+  double d = 0, db = 0, da = 0;
+};
+
+// The set with its transverse angles and the circles of its gears. The tip diameters are those
+// of the sketch: each reduced by the tip shortening of its mesh (the sun's and the satellite's
+// by the sun-satellite mesh, the ring's by the satellite-ring mesh), all with the one haS.
+struct SetGeometry {
+  GearSet set;
+  double mt = 0;        // transverse module
+  double alphaT = 0;    // transverse pressure angle
+  double alphaTW1 = 0;  // working transverse pressure angle, sun-satellite mesh
+  double alphaTW2 = 0;  // working transverse pressure angle, satellite-ring mesh
+  GearCircles sun, satellite, ring;
+};
+
+// The working angles follow from aw (cos alphaTW = a·cos alphaT / aw of each mesh); an aw that
+// no working angle fits leaves them NaN, and the checks that use them then fault.
+SetGeometry DeriveGeometry(const GearSet& set);
+
+}  // namespace planetary::checks
