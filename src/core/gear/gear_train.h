@@ -11,7 +11,7 @@ inline constexpr double kPi = 3.1415926535897932385;
 
 struct GearTrain {
   double Ratio = 0;         // transmission ratio u of the current version
-  double RatioEntered = 0;  // the ratio as last converted from the ratio field (also if rejected)
+  double RatioEntered = 0;  // the ratio the field last took; `Ratio` follows it on acceptance
   double RatioBase = 0;     // the ratio expressed as the ratio of version 3, (Z1 + Z2)/Z1
 
   double P1 = 0, P2 = 0, PU = 0;  // power of sun, ring, carrier [kW]

@@ -52,30 +52,28 @@ double& PowerFlow::Quantity(int code) {
   return *quantities[code - 1];
 }
 
-void PowerFlow::Reject(MainControl field, std::string_view message) {
-  view_.ShowMessage(kErrorTitle, message);
-  view_.Focus(field);
-}
-
 void PowerFlow::EnterMember(int code) {
   const MainControl field = kMemberFields[(code - 1) % 3][(code - 1) / 3];
+  TakeText(field);
+  // The value is checked before it is stored: a refused entry leaves the state as it was.
   const Converted<double> converted = ConvertReal(view_.Text(field));
-  double& quantity = Quantity(code);
-  quantity = converted.value;
   s_.ValCode = converted.code;
   if (s_.ValCode != 0) return Reject(field, kInvalidFormatMessage);
-  if (!(quantity > 0)) return Reject(field, NotPositiveMessage(code));
-  if (Differential && !PassesOutputLimit(code, field)) return;
+  const double value = converted.value;
+  if (!(value > 0)) return Reject(field, NotPositiveMessage(code));
+  const bool speed = code >= 4 && code <= 6;
+  if (Differential && !speed && !PassesOutputLimit(code, value, field)) return;
 
   const MemberQuantities before = MemberQuantities::Of(s_);
   const int lastEntry = s_.LastEntry;
+  Quantity(code) = value;
   if (!Differential) DeriveBlocked(code);
   s_.LastEntry = code;
   if (Differential) SolveDifferential();
 
   // A value that passed its checks may still drive a derived quantity out of the doubles'
   // range, or (in differential mode) leave another member without positive power or speed:
-  // such an entry is refused like any other, the state keeps only the entered value.
+  // such an entry is refused like any other.
   const MemberQuantities after = MemberQuantities::Of(s_);
   const bool finite = after.Finite();
   if (!finite || (Differential && !after.PowersAndSpeedsPositive())) {
@@ -106,40 +104,42 @@ void PowerFlow::DeriveBlocked(int code) {
 }
 
 void PowerFlow::EnterRatio() {
+  constexpr MainControl field = MainControl::Edit10;
+  TakeText(field);
   const double previous = s_.RatioEntered;
   s_.RatioOutOfRange = false;
-  const std::string text = view_.Text(MainControl::Edit10);
+  const std::string text = view_.Text(field);
   const Converted<double> converted = ConvertReal(text);
-  s_.RatioEntered = converted.value;
   s_.ValCode = converted.code;
   if (text == "zqx") {
     view_.ShowMessage(kInfoTitle, s_.EditionText);
-    view_.SetText(MainControl::Edit10, "4.000");
-    view_.Focus(MainControl::Edit10);
+    // Entered when the field is next left, as if the user had typed it.
+    Propose(field, "4.000");
+    view_.Focus(field);
     s_.ValCode = 0;
     return;
   }
-  if (s_.ValCode != 0) return Reject(MainControl::Edit10, kInvalidFormatMessage);
-  if (!Differential) s_.RatioOutOfRange = !GearTrain::RatioAdmissible(s_.Version, s_.RatioEntered);
-  if (s_.RatioOutOfRange) {
-    return Reject(MainControl::Edit10, "Given transmission ratio is out of the range");
-  }
+  // `RatioEntered` takes the value only once it passed every check.
+  if (s_.ValCode != 0) return Reject(field, kInvalidFormatMessage);
+  const double u = converted.value;
+  if (!Differential) s_.RatioOutOfRange = !GearTrain::RatioAdmissible(s_.Version, u);
+  if (s_.RatioOutOfRange) return Reject(field, "Given transmission ratio is out of the range");
   // A ratio that a later change of the blocked member could not carry over is refused now.
-  if (!Differential && !GearTrain::RatioConvertible(s_.Version, s_.RatioEntered)) {
-    return Reject(MainControl::Edit10, kOutOfRangeMessage);
+  if (!Differential && !GearTrain::RatioConvertible(s_.Version, u)) {
+    return Reject(field, kOutOfRangeMessage);
   }
 
   const MemberQuantities before = MemberQuantities::Of(s_);
+  s_.RatioEntered = u;
   ApplyRatio();
   if (!MemberQuantities::Of(s_).Finite()) {
     before.StoreTo(s_);
-    return Reject(MainControl::Edit10, kOutOfRangeMessage);
+    s_.RatioEntered = previous;
+    return Reject(field, kOutOfRangeMessage);
   }
   ShowResults();
-  if (s_.RatioEntered + 1e-7 < previous || s_.RatioEntered - 1e-7 > previous) {
-    s_.DesignInvalid = true;
-  }
-  s_.Ratio = s_.RatioEntered;
+  if (u + 1e-7 < previous || u - 1e-7 > previous) s_.DesignInvalid = true;
+  s_.Ratio = u;
 }
 
 void PowerFlow::ApplyRatio() {
@@ -177,15 +177,15 @@ void PowerFlow::ShowResults() {
         break;
     }
   }
-  view_.SetText(MainControl::Edit7, FixedText(s_.T1, 3, 2));
-  view_.SetText(MainControl::Edit1, FixedText(s_.P1, 3, 2));
-  view_.SetText(MainControl::Edit8, FixedText(s_.T2, 3, 2));
-  view_.SetText(MainControl::Edit2, FixedText(s_.P2, 3, 2));
-  view_.SetText(MainControl::Edit9, FixedText(s_.TU, 3, 2));
-  view_.SetText(MainControl::Edit3, FixedText(s_.PU, 3, 2));
-  view_.SetText(MainControl::Edit4, FixedText(s_.N1, 3, 0));
-  view_.SetText(MainControl::Edit5, FixedText(s_.N2, 3, 0));
-  view_.SetText(MainControl::Edit6, FixedText(s_.NU, 3, 0));
+  ShowField(MainControl::Edit7, FixedText(s_.T1, 3, 2));
+  ShowField(MainControl::Edit1, FixedText(s_.P1, 3, 2));
+  ShowField(MainControl::Edit8, FixedText(s_.T2, 3, 2));
+  ShowField(MainControl::Edit2, FixedText(s_.P2, 3, 2));
+  ShowField(MainControl::Edit9, FixedText(s_.TU, 3, 2));
+  ShowField(MainControl::Edit3, FixedText(s_.PU, 3, 2));
+  ShowField(MainControl::Edit4, FixedText(s_.N1, 3, 0));
+  ShowField(MainControl::Edit5, FixedText(s_.N2, 3, 0));
+  ShowField(MainControl::Edit6, FixedText(s_.NU, 3, 0));
 
   // Satellite speed relative to the carrier. Speeds that do not obey the gear can make the
   // divisor vanish (q = -1) or the quotient overflow; the satellite is then shown standing.

@@ -2,6 +2,7 @@
 // of inputs, the recomputation after an entry and the limits of an output's power and torque.
 
 #include <cmath>
+#include <limits>
 
 #include "core/gear/number_text.h"
 #include "core/main/member_quantities.h"
@@ -12,6 +13,10 @@ namespace {
 
 constexpr MainControl kBoxes[3] = {MainControl::CheckBox1, MainControl::CheckBox2,
                                    MainControl::CheckBox3};
+
+// How far, in units of the doubles' relative precision, an output's power or torque may lie
+// above the limit the other members give before it is refused.
+constexpr double kLimitSlackUlps = 4;
 
 // The member that is alone on its side: the single input of versions 7 to 9, the single
 // output of versions 10 to 15; -1 outside differential mode.
@@ -213,7 +218,7 @@ void PowerFlow::SolveDifferential() {
   m.StoreTo(s_);
 }
 
-bool PowerFlow::PassesOutputLimit(int code, MainControl field) {
+bool PowerFlow::PassesOutputLimit(int code, double value, MainControl field) {
   const int v = s_.Version;
   const MemberQuantities m = MemberQuantities::Of(s_);
   const bool torque = code >= 7;
@@ -236,26 +241,29 @@ bool PowerFlow::PassesOutputLimit(int code, MainControl field) {
     return true;
   }
 
-  const double entered = torque ? m.T[member] * m.N[member] : m.P[member];
-  if (!(entered > limit)) return true;
+  // The other members were derived from this one's accepted value, so their limit gives it
+  // back only up to the rounding of those derivations, which scales with their magnitudes
+  // (a difference keeps the rounding of both terms). Entered again, the value must pass.
+  const double slack =
+      kLimitSlackUlps * std::numeric_limits<double>::epsilon() * (std::abs(pa) + std::abs(pb));
+  const double entered = torque ? value * m.N[member] : value;
+  if (!(entered > limit + slack)) return true;
 
-  static constexpr std::string_view kMessages[9] = {"Power P1 must be smaller one",
-                                                    "Power P2 must be smaller one",
-                                                    "Power Pu must be smaller one",
-                                                    "",
-                                                    "",
-                                                    "",
-                                                    "Torque moment T1 must be smaller one",
-                                                    "Torque moment T2 must be smaller one",
-                                                    "Torque moment Tu must be smaller one"};
-  view_.ShowMessage(kErrorTitle, kMessages[code - 1]);
+  static constexpr std::string_view kMessages[2][3] = {
+      {"Power P1 must be smaller one", "Power P2 must be smaller one",
+       "Power Pu must be smaller one"},
+      {"Torque moment T1 must be smaller one", "Torque moment T2 must be smaller one",
+       "Torque moment Tu must be smaller one"}};
+  Hold(field);
+  view_.ShowMessage(kErrorTitle, kMessages[torque ? 1 : 0][member]);
   double corrected = limit;
   if (torque) {
     const double speed = m.N[member];
     corrected = speed > 0 ? limit / speed - 0.005 : 0;
   }
   Quantity(code) = corrected;
-  view_.SetText(field, FixedText(corrected, 3, 2));
+  // The correction waits for the user's confirmation like a typed value.
+  Propose(field, FixedText(corrected, 3, 2));
   view_.Focus(field);
   return false;
 }

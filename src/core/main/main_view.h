@@ -57,6 +57,9 @@ enum class MainControl {
   Button2,
 };
 
+// Edit1 … Edit10 lead the enumeration, so a field's index is its enumerator.
+inline constexpr int kEditFields = 10;
+
 // The control's name in the window (its objectName).
 std::string_view ControlName(MainControl control);
 

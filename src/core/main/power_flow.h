@@ -3,6 +3,8 @@
 // the differential derivations, the version switching and the version-dependent presentation.
 // Every operation works on the shared state and reports through the MainView.
 
+#include <array>
+
 #include "core/gear/gear_train.h"
 #include "core/main/main_view.h"
 
@@ -32,6 +34,13 @@ class PowerFlow {
   void ApplyRatio();
   void ShowResults();
 
+  // The window's events of the ten fields. Enter always runs the field's entry operation;
+  // leaving the field runs it only when its text is not the one the program last wrote there
+  // (the user edited it, or it waits to be confirmed after a refusal or a correction).
+  void EnterField(MainControl field);
+  void LeaveField(MainControl field);
+  void FieldEdited(MainControl field);
+
   // Differential mode.
   void CheckBox1Click();
   void CheckBox2Click();
@@ -60,15 +69,25 @@ class PowerFlow {
 
  private:
   void EnterMember(int code);
-  bool PassesOutputLimit(int code, MainControl field);
+  bool PassesOutputLimit(int code, double value, MainControl field);
   void DeriveBlocked(int code);
   void CheckBoxClick(int k);
   void CarryOver(double power);
   double& Quantity(int code);
+  // Keeps the field's text through repaints until the field is entered again.
+  void Hold(MainControl field);
   void Reject(MainControl field, std::string_view message);
+  // The entry operation takes the field's text: from here on it is the program's again.
+  void TakeText(MainControl field);
+  // Writes a text the user has to confirm: it counts as typed, and repaints keep it.
+  void Propose(MainControl field, std::string_view text);
+  // Writes a value into a field, unless the field holds a text waiting for confirmation.
+  void ShowField(MainControl field, std::string_view text);
 
   GearTrain& s_;
   MainView& view_;
+  std::array<bool, kEditFields> edited_{};  // typed into since the program last wrote it
+  std::array<bool, kEditFields> held_{};    // refused or proposed text, kept until entered
 };
 
 }  // namespace planetary

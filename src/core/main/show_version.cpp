@@ -26,7 +26,7 @@ void PowerFlow::ShowVersion() {
   const int v = s_.Version;
   const bool blockedVersion = v >= 1 && v <= 6;
   view_.SetText(MainControl::Label4, "Version " + std::to_string(v));
-  view_.SetText(MainControl::Edit10, FixedText(s_.Ratio, 3, 3));
+  ShowField(MainControl::Edit10, FixedText(s_.Ratio, 3, 3));
 
   const auto setArrows = [this](int member, std::string_view arrow) {
     for (MainControl label : kMemberArrows[member]) view_.SetText(label, arrow);

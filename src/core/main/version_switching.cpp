@@ -27,6 +27,8 @@ int InputOf(int version) {
 void PowerFlow::FormCreate() {
   s_.StartMainWindow();
   Differential = false;
+  edited_ = {};
+  held_ = {};
   view_.SetItemEnabled(MainControl::RadioGroup2, 1, false);
   view_.SetText(MainControl::Edit1, "80.00");
   view_.SetText(MainControl::Edit4, "13000");
@@ -197,7 +199,7 @@ void PowerFlow::CarryOver(double power) {
 void PowerFlow::FormPaint() {
   if (s_.SolutionChosen) {
     RecomputeForVersion();
-    view_.SetText(MainControl::Edit10, FixedText(s_.Ratio, 4, 3));
+    ShowField(MainControl::Edit10, FixedText(s_.Ratio, 4, 3));
   }
   ShowResults();
 }

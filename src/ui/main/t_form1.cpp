@@ -150,12 +150,6 @@ constexpr FieldLayout kFields[10] = {
     {457, 44, "Ratio u", "3.000", false},
 };
 
-// The entry operation of each field, Edit1 … Edit10.
-constexpr void (PowerFlow::*kEntries[10])() = {
-    &PowerFlow::EnterP1, &PowerFlow::EnterP2,   &PowerFlow::EnterPU, &PowerFlow::EnterN1,
-    &PowerFlow::EnterN2, &PowerFlow::EnterNU,   &PowerFlow::EnterT1, &PowerFlow::EnterT2,
-    &PowerFlow::EnterTU, &PowerFlow::EnterRatio};
-
 }  // namespace
 
 TForm1::TForm1(GearTrain& state, std::function<void()> openDesign, QWidget* parent)
@@ -201,6 +195,7 @@ TForm1::TForm1(GearTrain& state, std::function<void()> openDesign, QWidget* pare
   });
   BuildButtons();
   SetTabOrder();
+  for (QAbstractButton* button : findChildren<QAbstractButton*>()) button->installEventFilter(this);
 
   Run(&PowerFlow::FormCreate);
   blocked_->checkedButton()->setFocus();
@@ -254,6 +249,9 @@ void TForm1::BuildFields() {
     field->setEnabled(!layout.disabled);
     MakeOpaque(field);
     field->installEventFilter(this);
+    // Only the user's edits: texts the program sets do not report here.
+    connect(field, &QLineEdit::textEdited, this,
+            [this, i] { flow_.FieldEdited(static_cast<MainControl>(i)); });
     fields_[static_cast<std::size_t>(i)] = field;
     Register(field);
   }
@@ -312,12 +310,7 @@ void TForm1::BuildButtons() {
   teeth->setAccessibleName("Teeth number");
   teeth->setGeometry(557, 459, 114, 32);
   MakeOpaque(teeth);
-  // A click whose focus change a field refused (its entry was rejected and took the focus
-  // back) does nothing, as in the classic toolkit: the design window never opens on a ratio
-  // that was just rejected.
-  connect(teeth, &QPushButton::clicked, this, [this, teeth] {
-    if (focusWidget() == teeth) Button2Click();
-  });
+  connect(teeth, &QPushButton::clicked, this, [this] { Button2Click(); });
   Register(teeth);
 
   auto* end = new QPushButton("End", this);
@@ -368,17 +361,30 @@ void TForm1::Run(void (PowerFlow::*operation)()) {
   (flow_.*operation)();
 }
 
-void TForm1::RunEntry(int field) {
-  Run(kEntries[field]);
+void TForm1::RunField(void (PowerFlow::*event)(MainControl), int field) {
+  static_assert(static_cast<int>(MainControl::Edit1) == 0 && kFieldCount == kEditFields);
+  const QScopedValueRollback<bool> guard(running_, true);
+  (flow_.*event)(static_cast<MainControl>(field));
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+    // The press has already asked for the focus. When a field still holds it, the field's
+    // entry refused its text and took the focus back: as in the classic toolkit the click
+    // then does nothing, so no choice changes and no window opens over a refused value.
+    // (The window's focus child, not hasFocus(): that is false while the window is inactive.)
+    const auto* button = qobject_cast<QAbstractButton*>(watched);
+    if (button != nullptr && (button->focusPolicy() & Qt::ClickFocus) && focusWidget() != button &&
+        FieldIndex(focusWidget()) >= 0) {
+      return true;
+    }
+  }
   const int field = FieldIndex(watched);
   if (field >= 0 && fields_[static_cast<std::size_t>(field)]->isEnabled()) {
     if (event->type() == QEvent::KeyPress) {
       const int key = static_cast<QKeyEvent*>(event)->key();
       if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        RunEntry(field);
+        RunField(&PowerFlow::EnterField, field);
         return true;
       }
     } else if (event->type() == QEvent::FocusOut && !running_) {
@@ -386,7 +392,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
       // menu is no exit from the field.
       const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
       if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-        RunEntry(field);
+        RunField(&PowerFlow::LeaveField, field);
       }
     }
   }

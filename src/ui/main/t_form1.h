@@ -65,7 +65,8 @@ class TForm1 : public QWidget, public MainView {
   QButtonGroup* Buttons(MainControl group) const;
   // Runs a power-flow operation; focus changes made meanwhile are the program's, not exits.
   void Run(void (PowerFlow::*operation)());
-  void RunEntry(int field);
+  // Runs a field event (Enter, leaving) of Edit1 … Edit10 (index 0 … 9) the same way.
+  void RunField(void (PowerFlow::*event)(MainControl), int field);
   int FieldIndex(QObject* object) const;
   void Button1Click();
   void Button2Click();

@@ -221,14 +221,16 @@ TEST_P(RatioRanges, AdmissibleRangeIsStrict) {
   const RatioRange& r = GetParam();
   state.Version = r.version;
   state.Ratio = 0.3;
+  const double previous = state.RatioEntered;
   Type(C::Edit10, r.text, &PowerFlow::EnterRatio);
   const double value = std::stod(r.text);
-  EXPECT_EQ(state.RatioEntered, value);
   if (r.accepted) {
     EXPECT_TRUE(view.messages.empty());
     EXPECT_EQ(state.Ratio, value);
+    EXPECT_EQ(state.RatioEntered, value);
     EXPECT_FALSE(state.RatioOutOfRange);
   } else {
+    EXPECT_EQ(state.RatioEntered, previous);
     ASSERT_EQ(view.messages.size(), 1u);
     EXPECT_EQ(view.messages[0].title, "  Error !");
     EXPECT_EQ(view.messages[0].text, "Given transmission ratio is out of the range");
@@ -260,12 +262,13 @@ TEST_F(BlockedSolver, DesignInvalidOnlyWhenTheRatioMoves) {
   EXPECT_TRUE(state.DesignInvalid);
 }
 
-TEST_F(BlockedSolver, RejectedRatioCountsAsThePreviousOne) {
+TEST_F(BlockedSolver, RejectedRatioThenTheOldOneLeavesTheDesign) {
   Type(C::Edit10, "1", &PowerFlow::EnterRatio);
   ASSERT_EQ(view.messages.size(), 1u);
-  EXPECT_FALSE(state.DesignInvalid);
+  EXPECT_EQ(state.RatioEntered, 4);
   Type(C::Edit10, "4", &PowerFlow::EnterRatio);
-  EXPECT_TRUE(state.DesignInvalid);
+  EXPECT_EQ(view.messages.size(), 1u);
+  EXPECT_FALSE(state.DesignInvalid);
 }
 
 struct Rejection {
@@ -281,9 +284,10 @@ void PrintTo(const Rejection& r, std::ostream* os) {
 
 class Rejections : public testing::TestWithParam<Rejection>, public MainWindowFixture {};
 
-TEST_P(Rejections, MessageFocusAndStoredValue) {
+TEST_P(Rejections, MessageFocusAndNothingChanged) {
   const Rejection& r = GetParam();
   const MemberQuantities before = MemberQuantities::Of(state);
+  const double ratioEntered = state.RatioEntered;
   const auto fieldsBefore = view.texts;
   Type(r.field, r.text, r.entry);
   ASSERT_EQ(view.messages.size(), 1u);
@@ -293,15 +297,14 @@ TEST_P(Rejections, MessageFocusAndStoredValue) {
   EXPECT_EQ(view.focused[0], r.field);
   EXPECT_EQ(state.LastEntry, 1);
   EXPECT_EQ(view.Text(r.field), r.text);  // nothing is redisplayed
-  // Only the entered quantity changed.
   const MemberQuantities after = MemberQuantities::Of(state);
-  int changed = 0;
   for (int i = 0; i < 3; ++i) {
-    changed += after.P[i] != before.P[i];
-    changed += after.N[i] != before.N[i];
-    changed += after.T[i] != before.T[i];
+    EXPECT_EQ(after.P[i], before.P[i]) << "P of member " << i;
+    EXPECT_EQ(after.N[i], before.N[i]) << "N of member " << i;
+    EXPECT_EQ(after.T[i], before.T[i]) << "T of member " << i;
   }
-  EXPECT_LE(changed, 1);
+  EXPECT_EQ(state.RatioEntered, ratioEntered);
+  EXPECT_EQ(state.Ratio, 4);
   auto fieldsAfter = view.texts;
   fieldsAfter[r.field] = fieldsBefore.at(r.field);
   EXPECT_EQ(fieldsAfter, fieldsBefore);
@@ -319,11 +322,16 @@ INSTANTIATE_TEST_SUITE_P(
         Rejection{C::Edit6, &PowerFlow::EnterNU, "-1", "Rotation speed must be greater than zero"},
         Rejection{C::Edit7, &PowerFlow::EnterT1, "-0", "Torque moment must be greater than zero"},
         Rejection{C::Edit9, &PowerFlow::EnterTU, "0", "Torque moment must be greater than zero"},
+        Rejection{C::Edit1, &PowerFlow::EnterP1, "-1e308", "Power must be greater than zero"},
+        Rejection{C::Edit7, &PowerFlow::EnterT1, "-10", "Torque moment must be greater than zero"},
         Rejection{C::Edit1, &PowerFlow::EnterP1, "1e308",
                   "The result is out of the range of numbers that can be calculated"},
         Rejection{C::Edit4, &PowerFlow::EnterN1, "1e-320",
                   "The result is out of the range of numbers that can be calculated"},
         Rejection{C::Edit10, &PowerFlow::EnterRatio, "12,5", "Invalid format of the number."},
+        Rejection{C::Edit10, &PowerFlow::EnterRatio, "3,5", "Invalid format of the number."},
+        Rejection{C::Edit10, &PowerFlow::EnterRatio, "1.5",
+                  "Given transmission ratio is out of the range"},
         Rejection{C::Edit10, &PowerFlow::EnterRatio, "zqx ", "Invalid format of the number."},
         Rejection{C::Edit10, &PowerFlow::EnterRatio, "ZQX", "Invalid format of the number."},
         Rejection{C::Edit10, &PowerFlow::EnterRatio, "1e307",
@@ -346,13 +354,75 @@ TEST_F(BlockedSolver, LargeRatioSurvivesEveryVersionChange) {
   }
 }
 
-TEST_F(BlockedSolver, RejectedValueStaysStored) {
+TEST_F(BlockedSolver, RejectedValueIsNotStored) {
   Type(C::Edit4, "-20", &PowerFlow::EnterN1);
-  EXPECT_EQ(state.N1, -20);
+  EXPECT_EQ(state.N1, 13000);
   Type(C::Edit1, "0", &PowerFlow::EnterP1);
-  EXPECT_EQ(state.P1, 0);
+  EXPECT_EQ(state.P1, 80);
   Type(C::Edit1, "  12", &PowerFlow::EnterP1);
   EXPECT_EQ(state.P1, 12);
+  EXPECT_EQ(state.LastEntry, 1);
+}
+
+TEST_F(BlockedSolver, RefusedTorqueDoesNotMoveTheBalance) {
+  const double t1 = state.T1;
+  Type(C::Edit7, "-10", &PowerFlow::EnterT1);
+  ASSERT_EQ(view.messages.size(), 1u);
+  flow.EnterPU();  // the read-only output field, entered as shown
+  EXPECT_EQ(state.T1, t1);
+  EXPECT_DOUBLE_EQ(state.T2, state.TU - t1);
+  EXPECT_EQ(view.Text(C::Edit8), "176.29");
+}
+
+// After a refusal the field keeps the user's text through every repaint until its entry runs
+// again; the repaint still rewrites every other field from the state.
+struct RefusedText {
+  C field;
+  void (PowerFlow::*entry)();
+  const char* text;
+  const char* accepted;  // entered afterwards
+  const char* shown;     // what the repaint then writes
+};
+
+void PrintTo(const RefusedText& r, std::ostream* os) {
+  *os << ControlName(r.field) << " \"" << r.text << '"';
+}
+
+class RefusedTexts : public testing::TestWithParam<RefusedText>, public MainWindowFixture {};
+
+TEST_P(RefusedTexts, SurviveRepaints) {
+  const RefusedText& r = GetParam();
+  Type(r.field, r.text, r.entry);
+  ASSERT_EQ(view.messages.size(), 1u);
+  view.SetText(C::Edit9, "typed, not entered");
+  flow.FormPaint();
+  flow.FormPaint();
+  EXPECT_EQ(view.Text(r.field), r.text);
+  EXPECT_EQ(view.Text(C::Edit9), "235.06");
+  EXPECT_EQ(view.Text(C::Edit7), r.field == C::Edit7 ? r.text : "58.76");
+  Type(r.field, r.accepted, r.entry);
+  EXPECT_EQ(view.messages.size(), 1u);
+  flow.FormPaint();
+  EXPECT_EQ(view.Text(r.field), r.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, RefusedTexts,
+    testing::Values(RefusedText{C::Edit1, &PowerFlow::EnterP1, "-1e308", "100", "100.00"},
+                    RefusedText{C::Edit1, &PowerFlow::EnterP1, "12,5", "12.5", "12.50"},
+                    RefusedText{C::Edit7, &PowerFlow::EnterT1, "-10", "60", "60.00"},
+                    RefusedText{C::Edit4, &PowerFlow::EnterN1, "1e-320", "6500", "6500"},
+                    RefusedText{C::Edit3, &PowerFlow::EnterPU, "0", "80", "80.00"}));
+
+TEST_F(BlockedSolver, RefusedRatioSurvivesTheAdoptionOfASolution) {
+  state.SolutionChosen = true;
+  Type(C::Edit10, "1.5", &PowerFlow::EnterRatio);
+  ASSERT_EQ(view.messages.size(), 1u);
+  flow.FormPaint();
+  EXPECT_EQ(view.Text(C::Edit10), "1.5");
+  Type(C::Edit10, "5", &PowerFlow::EnterRatio);
+  flow.FormPaint();
+  EXPECT_EQ(view.Text(C::Edit10), "5.000");
 }
 
 TEST_F(BlockedSolver, HiddenTriggerShowsTheEdition) {
@@ -364,6 +434,7 @@ TEST_F(BlockedSolver, HiddenTriggerShowsTheEdition) {
   EXPECT_EQ(view.focused.back(), C::Edit10);
   EXPECT_EQ(state.ValCode, 0);
   EXPECT_EQ(state.Ratio, 4);
+  EXPECT_EQ(state.RatioEntered, 4);
   EXPECT_EQ(state.NU, 3250);
 }
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <random>
+#include <string>
 
+#include "core/gear/number_text.h"
 #include "core/main/member_quantities.h"
 #include "fake_main_view.h"
 
@@ -110,6 +113,63 @@ TEST_F(Differential, SpeedEntriesHaveNoLimit) {
   }
   EXPECT_TRUE(view.messages.empty());
 }
+
+TEST_F(Differential, SpeedEntryAfterAnUnequalSplitIsNotLimited) {
+  // The powers now stand 52.8 = 19.8 + 33, and |P1 - PU| is 19.799999999999997.
+  Type(C::Edit2, "30", &PowerFlow::EnterP2);
+  Type(C::Edit1, "52.8", &PowerFlow::EnterP1);
+  ASSERT_TRUE(view.messages.empty());
+  Type(C::Edit5, "2000", &PowerFlow::EnterN2);
+  EXPECT_TRUE(view.messages.empty());
+  EXPECT_EQ(state.N2, 2000);
+  EXPECT_NEAR(state.NU, 5500, 1e-9);
+  EXPECT_NEAR(state.N1, 16000, 1e-9);
+  EXPECT_EQ(state.LastEntry, 5);
+  EXPECT_EQ(view.Text(C::Edit5), "2000");
+}
+
+// A speed entry of a member whose power or torque has a limit in the version: the member's
+// power is set far above that limit, so a limit applied to the speed would refuse it.
+struct SpeedOfALimitedMember {
+  std::vector<int> boxes;  // toggled after entering version 7
+  int member;
+  C field;
+  void (PowerFlow::*entry)();
+};
+
+void PrintTo(const SpeedOfALimitedMember& c, std::ostream* os) {
+  *os << ControlName(c.field) << " after toggling " << c.boxes.size() << " boxes";
+}
+
+class SpeedsOfLimitedMembers : public testing::TestWithParam<SpeedOfALimitedMember>,
+                               public MainWindowFixture {};
+
+TEST_P(SpeedsOfLimitedMembers, AreNeverLimited) {
+  const SpeedOfALimitedMember& c = GetParam();
+  ChooseBlocked(3);
+  for (int box : c.boxes) Toggle(box);
+  MemberQuantities m = MemberQuantities::Of(state);
+  m.P[c.member] = 1000;
+  m.T[c.member] = 1000;
+  m.StoreTo(state);
+  view.messages.clear();
+  Type(c.field, "2000", c.entry);
+  EXPECT_TRUE(view.messages.empty()) << view.messages.front().text;
+  EXPECT_EQ(MemberQuantities::Of(state).N[c.member], 2000);
+  EXPECT_EQ(state.LastEntry, 4 + c.member);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Versions, SpeedsOfLimitedMembers,
+    testing::Values(SpeedOfALimitedMember{{}, 1, C::Edit5, &PowerFlow::EnterN2},           // 7
+                    SpeedOfALimitedMember{{}, 2, C::Edit6, &PowerFlow::EnterNU},           // 7
+                    SpeedOfALimitedMember{{1, 0}, 0, C::Edit4, &PowerFlow::EnterN1},       // 8
+                    SpeedOfALimitedMember{{1, 0}, 2, C::Edit6, &PowerFlow::EnterNU},       // 8
+                    SpeedOfALimitedMember{{2, 0}, 0, C::Edit4, &PowerFlow::EnterN1},       // 9
+                    SpeedOfALimitedMember{{2, 0}, 1, C::Edit5, &PowerFlow::EnterN2},       // 9
+                    SpeedOfALimitedMember{{1}, 2, C::Edit6, &PowerFlow::EnterNU},          // 11
+                    SpeedOfALimitedMember{{2}, 1, C::Edit5, &PowerFlow::EnterN2},          // 13
+                    SpeedOfALimitedMember{{2, 0, 1}, 0, C::Edit4, &PowerFlow::EnterN1}));  // 14
 
 TEST_F(Differential, SecondInputGivesThePairVersion) {
   Toggle(1);
@@ -244,6 +304,90 @@ INSTANTIATE_TEST_SUITE_P(
         Limit{{2}, C::Edit8, &PowerFlow::EnterT2, "999", "Torque moment T2 must be smaller one"},
         Limit{{2, 0, 1}, C::Edit1, &PowerFlow::EnterP1, "41", "Power P1 must be smaller one"}));
 
+// Each limited field in a version where its limit is a difference and in one where it is a
+// sum: an accepted value, entered again as the same text, is accepted again, although the
+// other members derived from it give back a limit that rounding may have left a few ulps
+// below it.
+struct LimitedField {
+  std::vector<int> boxes;  // toggled after entering version 7
+  int version;
+  int member;
+  bool torque;
+  C field;
+  void (PowerFlow::*entry)();
+};
+
+void PrintTo(const LimitedField& l, std::ostream* os) {
+  *os << ControlName(l.field) << " in version " << l.version;
+}
+
+class ValuesOnTheirLimit : public testing::TestWithParam<LimitedField>, public MainWindowFixture {
+ protected:
+  void SetUp() override {
+    ChooseBlocked(3);
+    // Every torque from its power and speed: the start value of T1 is a ten-digit decimal.
+    Type(C::Edit1, "80", &PowerFlow::EnterP1);
+    for (int box : GetParam().boxes) Toggle(box);
+    ASSERT_EQ(state.Version, GetParam().version);
+    view.messages.clear();
+  }
+  // The entered member's power, or torque times speed: what its limit bounds.
+  double Bounded() const {
+    const LimitedField& l = GetParam();
+    const MemberQuantities m = MemberQuantities::Of(state);
+    return l.torque ? m.T[l.member] * m.N[l.member] : m.P[l.member];
+  }
+  double Shown() const {
+    const LimitedField& l = GetParam();
+    const MemberQuantities m = MemberQuantities::Of(state);
+    return l.torque ? m.T[l.member] : m.P[l.member];
+  }
+};
+
+TEST_P(ValuesOnTheirLimit, AreTakenAgainAsTheSameText) {
+  const LimitedField& l = GetParam();
+  const GearTrain start = state;
+  std::mt19937 random(20261222u + static_cast<unsigned>(l.version));
+  std::uniform_real_distribution<double> share(1e-6, 0.999);
+  std::uniform_int_distribution<int> decimals(1, 12);
+  for (int trial = 0; trial < 1000; ++trial) {
+    state = start;
+    const std::string text = FixedText(Shown() * share(random), 0, decimals(random));
+    const double value = std::stod(text);
+    if (!(value > 0) || value >= Shown()) continue;  // an output can only be lowered
+    Type(l.field, text, l.entry);
+    ASSERT_TRUE(view.messages.empty()) << text << ": " << view.messages.front().text;
+    const double taken = Bounded();
+    Type(l.field, text, l.entry);
+    ASSERT_TRUE(view.messages.empty()) << text << " again: " << view.messages.front().text;
+    EXPECT_DOUBLE_EQ(Bounded(), taken) << text;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, ValuesOnTheirLimit,
+    testing::Values(LimitedField{{1, 0}, 8, 0, false, C::Edit1, &PowerFlow::EnterP1},
+                    LimitedField{{2, 0, 1}, 14, 0, false, C::Edit1, &PowerFlow::EnterP1},
+                    LimitedField{{}, 7, 1, false, C::Edit2, &PowerFlow::EnterP2},
+                    LimitedField{{2}, 13, 1, false, C::Edit2, &PowerFlow::EnterP2},
+                    LimitedField{{1, 0}, 8, 2, false, C::Edit3, &PowerFlow::EnterPU},
+                    LimitedField{{1}, 11, 2, false, C::Edit3, &PowerFlow::EnterPU},
+                    LimitedField{{2, 0}, 9, 0, true, C::Edit7, &PowerFlow::EnterT1},
+                    LimitedField{{2, 0, 1}, 14, 0, true, C::Edit7, &PowerFlow::EnterT1},
+                    LimitedField{{}, 7, 1, true, C::Edit8, &PowerFlow::EnterT2},
+                    LimitedField{{2}, 13, 1, true, C::Edit8, &PowerFlow::EnterT2},
+                    LimitedField{{1, 0}, 8, 2, true, C::Edit9, &PowerFlow::EnterTU},
+                    LimitedField{{1}, 11, 2, true, C::Edit9, &PowerFlow::EnterTU}));
+
+TEST_F(Differential, AShownPowerOnItsLimitIsTakenAgain) {
+  Type(C::Edit2, "30", &PowerFlow::EnterP2);
+  Type(C::Edit1, "52.8", &PowerFlow::EnterP1);
+  ASSERT_EQ(view.Text(C::Edit2), "19.80");
+  flow.EnterP2();  // Enter in the field as shown
+  EXPECT_TRUE(view.messages.empty()) << view.messages.front().text;
+  EXPECT_EQ(state.LastEntry, 2);
+}
+
 TEST_F(Differential, PairInputTorqueThatLeavesNoPowerIsRefused) {
   Toggle(1);  // version 11: inputs 1 and 2, output U with PU = 40
   const MemberQuantities before = MemberQuantities::Of(state);
@@ -251,7 +395,7 @@ TEST_F(Differential, PairInputTorqueThatLeavesNoPowerIsRefused) {
   ExpectOneError("Power and rotation speed of the other members must stay greater than zero",
                  C::Edit7);
   const MemberQuantities after = MemberQuantities::Of(state);
-  EXPECT_EQ(state.T1, 60);
+  EXPECT_EQ(after.T[0], before.T[0]);  // the refused torque is not kept
   EXPECT_EQ(after.P[1], before.P[1]);
   EXPECT_EQ(after.P[0], before.P[0]);
   EXPECT_EQ(state.LastEntry, 1);

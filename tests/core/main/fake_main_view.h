@@ -89,6 +89,12 @@ struct MainWindowFixture {
     (flow.*entry)();
   }
 
+  // Types a text into a field without confirming it.
+  void Edit(MainControl field, std::string_view text) {
+    view.SetText(field, text);
+    flow.FieldEdited(field);
+  }
+
   // Chooses an item of a radio group as a user click does.
   void ChooseBlocked(int item) {
     view.SetItemIndex(MainControl::RadioGroup1, item);

@@ -90,7 +90,12 @@ class MainWindowTest : public QObject {
   void rejectedEntry_data();
   void rejectedEntry();
   void editionTextOnTrigger();
+  void triggerTextIsEnteredWhenTheFieldIsLeft();
+  void clickAfterARefusalDoesNothing_data();
+  void clickAfterARefusalDoesNothing();
   void leavingAFieldRunsItsEntry();
+  void tabRoundChangesNothing_data();
+  void tabRoundChangesNothing();
   void messageFromAnExitDoesNotRepeatIt();
   void enterThenLeavingRunsTheEntryTwice();
   void switchingToAnotherWindowIsNoExit();
@@ -541,12 +546,23 @@ void MainWindowTest::rejectedEntry_data() {
       << "Edit10"
       << "2"
       << "Given transmission ratio is out of the range";
+  QTest::newRow("huge negative power") << "Edit1"
+                                       << "-1e308"
+                                       << "Power must be greater than zero";
+  QTest::newRow("negative torque") << "Edit7"
+                                   << "-10"
+                                   << "Torque moment must be greater than zero";
+  QTest::newRow("speed that leaves the numbers")
+      << "Edit4"
+      << "1e-320"
+      << "The result is out of the range of numbers that can be calculated";
 }
 
 void MainWindowTest::rejectedEntry() {
   QFETCH(QString, field);
   QFETCH(QString, text);
   QFETCH(QString, message);
+  const planetary::GearTrain before = window_->State();
   window_->TypeAndEnter(field, text);
   ExpectOneBox("  Error !", message);
   // The typed text stays, the other fields keep their values and the focus returns.
@@ -557,6 +573,26 @@ void MainWindowTest::rejectedEntry() {
   QCOMPARE(window_->Form().focusWidget(), window_->Field(field));
   QVERIFY(window_->Activate());
   QCOMPARE(QApplication::focusWidget(), window_->Field(field));
+  // Nothing of the state moved, and repaints keep the typed text.
+  window_->Form().repaint();
+  window_->Form().repaint();
+  QCOMPARE(window_->Text(field), text);
+  CheckTexts(others);
+  const planetary::GearTrain& after = window_->State();
+  const double values[][2] = {{before.P1, after.P1},
+                              {before.P2, after.P2},
+                              {before.PU, after.PU},
+                              {before.N1, after.N1},
+                              {before.N2, after.N2},
+                              {before.NU, after.NU},
+                              {before.T1, after.T1},
+                              {before.T2, after.T2},
+                              {before.TU, after.TU},
+                              {before.Ratio, after.Ratio},
+                              {before.RatioEntered, after.RatioEntered}};
+  for (const auto& [was, is] : values) QCOMPARE(is, was);
+  QCOMPARE(after.LastEntry, before.LastEntry);
+  QCOMPARE(after.DesignInvalid, before.DesignInvalid);
 }
 
 void MainWindowTest::editionTextOnTrigger() {
@@ -567,12 +603,107 @@ void MainWindowTest::editionTextOnTrigger() {
   QCOMPARE(QApplication::focusWidget(), window_->Field("Edit10"));
 }
 
+void MainWindowTest::clickAfterARefusalDoesNothing_data() {
+  QTest::addColumn<QStringList>("before");  // clicks before the typing
+  QTest::addColumn<QString>("field");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("target");
+  QTest::newRow("blocked member") << QStringList{} << "Edit1"
+                                  << "abc"
+                                  << "RadioGroup1Item0";
+  QTest::newRow("torque input") << QStringList{} << "Edit7"
+                                << "-1"
+                                << "RadioGroup2Item2";
+  QTest::newRow("teeth number") << QStringList{} << "Edit10"
+                                << "1"
+                                << "Button2";
+  QTest::newRow("differential input") << QStringList{"RadioGroup1Item3"} << "Edit5"
+                                      << "0"
+                                      << "CheckBox2";
+  QTest::newRow("leaving differential mode") << QStringList{"RadioGroup1Item3"} << "Edit9"
+                                             << "1e400"
+                                             << "RadioGroup1Item1";
+}
+
+void MainWindowTest::clickAfterARefusalDoesNothing() {
+  QFETCH(QStringList, before);
+  QFETCH(QString, field);
+  QFETCH(QString, text);
+  QFETCH(QString, target);
+  ClickAll(before);
+  const int version = window_->State().Version;
+  window_->Type(field, text);
+  window_->Click(target);
+  QCOMPARE(watch_.Take().size(), 1);
+  QVERIFY(window_->Activate());
+  // The refused text keeps the focus, and the click changed no choice.
+  QCOMPARE(QApplication::focusWidget(), window_->Field(field));
+  QCOMPARE(window_->Text(field), text);
+  QCOMPARE(window_->State().Version, version);
+  QCOMPARE(window_->designOpened, 0);
+  QVERIFY(!window_->Control(target)->hasFocus());
+  window_->Form().repaint();
+  QCOMPARE(window_->Text(field), text);
+}
+
+void MainWindowTest::triggerTextIsEnteredWhenTheFieldIsLeft() {
+  window_->TypeAndEnter("Edit10", "5");
+  window_->TypeAndEnter("Edit10", "zqx");
+  ExpectOneBox("  Info !", "    Free version - 2024");
+  QVERIFY(window_->Activate());
+  QCOMPARE(window_->Text("Edit10"), QString("4.000"));
+  QCOMPARE(window_->State().Ratio, 5.0);
+  // The text the trigger put there counts as typed: leaving the field enters it.
+  QTest::mouseClick(window_->Field("Edit1"), Qt::LeftButton);
+  QVERIFY(watch_.Take().isEmpty());
+  QCOMPARE(window_->State().Ratio, 4.0);
+  CheckTexts({"Edit6=3250", "Edit9=235.06"});
+}
+
 void MainWindowTest::leavingAFieldRunsItsEntry() {
   window_->Type("Edit1", "100");
   CheckTexts({"Edit7=58.76"});
   QTest::mouseClick(window_->Field("Edit4"), Qt::LeftButton);
   CheckTexts({"Edit7=73.46", "Edit9=293.82", "Edit3=100.00"});
   QCOMPARE(QApplication::focusWidget(), window_->Field("Edit4"));
+}
+
+void MainWindowTest::tabRoundChangesNothing_data() {
+  QTest::addColumn<QStringList>("clicks");
+  QTest::newRow("version 3") << QStringList{};
+  QTest::newRow("version 1") << QStringList{"RadioGroup1Item0"};
+  QTest::newRow("differential") << QStringList{"RadioGroup1Item3"};
+  QTest::newRow("differential, two inputs") << QStringList{"RadioGroup1Item3", "CheckBox3"};
+}
+
+void MainWindowTest::tabRoundChangesNothing() {
+  QFETCH(QStringList, clicks);
+  ClickAll(clicks);
+  const planetary::GearTrain before = window_->State();
+  QStringList texts;
+  for (const QString& name : kMemberFields + QStringList{"Edit10", "Label49"}) {
+    texts << name + "=" + window_->Text(name);
+  }
+  // Twice round the window: leaving a field whose text nobody changed runs no entry.
+  QWidget* first = window_->Control("Button1");
+  first->setFocus(Qt::TabFocusReason);
+  int steps = 0;
+  int laps = 0;
+  while (laps < 2 && ++steps < 100) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    if (QApplication::focusWidget() == first) ++laps;
+  }
+  QCOMPARE(laps, 2);
+  QVERIFY(watch_.Take().isEmpty());
+  const planetary::GearTrain& after = window_->State();
+  const double values[][2] = {{before.P1, after.P1}, {before.P2, after.P2},
+                              {before.PU, after.PU}, {before.N1, after.N1},
+                              {before.N2, after.N2}, {before.NU, after.NU},
+                              {before.T1, after.T1}, {before.T2, after.T2},
+                              {before.TU, after.TU}, {before.Ratio, after.Ratio}};
+  for (const auto& [was, is] : values) QCOMPARE(is, was);
+  QCOMPARE(after.LastEntry, before.LastEntry);
+  CheckTexts(texts);
 }
 
 void MainWindowTest::messageFromAnExitDoesNotRepeatIt() {
