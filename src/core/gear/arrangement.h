@@ -27,6 +27,8 @@ struct Arrangement {
   // single output in 10 to 15) and which members are torque inputs.
   int lone;
   std::array<bool, 3> inputs;
+  // The pair member that takes its share first when the lone member's power is entered.
+  int share;
 
   // u of this version from the base ratio B = (z1 + z2)/z1 of version 3, and B from u.
   double (*fromBase)(double b);
@@ -47,6 +49,9 @@ struct Arrangement {
   int picture;
 
   bool Admits(double u) const { return blockedKind && u > lowest && u < highest; }
+  bool DifferentialKind() const { return version >= 7; }
+  // Versions 7 to 9: the lone member is the single input.
+  bool SingleInput() const { return DifferentialKind() && inputs[static_cast<unsigned>(lone)]; }
 };
 
 namespace arrangement_detail {
@@ -66,9 +71,9 @@ inline constexpr Arrangement Blocked(int version, int blocked, int input, int ou
                                      double (*ringHigh)(double, double, double), double lowest,
                                      double highest, std::string_view range,
                                      std::string_view subscript, std::string_view superscript) {
-  return {version,  true,      blocked,     input,   output,   kNoMember, {false, false, false},
-          fromBase, toBase,    fromTeeth,   ringLow, ringHigh, lowest,    highest,
-          range,    subscript, superscript, version};
+  return {version,   true,     blocked,   input,       output,  kNoMember, {false, false, false},
+          kNoMember, fromBase, toBase,    fromTeeth,   ringLow, ringHigh,  lowest,
+          highest,   range,    subscript, superscript, version};
 }
 
 inline double Identity(double x) {
@@ -81,13 +86,14 @@ inline double NoTeeth(double, double, double) {
   return std::numeric_limits<double>::quiet_NaN();
 }
 
-inline constexpr Arrangement Differential(int version, int lone, std::array<bool, 3> inputs) {
-  return {version, false,  kNoMember, kNoMember, kNoMember, lone, inputs, Identity, Identity,
-          NoTeeth, NoRing, NoRing,    0,         0,         "",   "",     "",       7};
+inline constexpr Arrangement Differential(int version, int lone, std::array<bool, 3> inputs,
+                                          int share) {
+  return {version, false,  kNoMember, kNoMember, kNoMember, lone, inputs, share, Identity, Identity,
+          NoTeeth, NoRing, NoRing,    0,         0,         "",   "",     "",    7};
 }
 
 inline constexpr Arrangement NoVersion() {
-  Arrangement none = Differential(0, kNoMember, {false, false, false});
+  Arrangement none = Differential(0, kNoMember, {false, false, false}, kNoMember);
   none.picture = 0;
   return none;
 }
@@ -131,15 +137,15 @@ inline constexpr std::array<Arrangement, 16> kArrangements{{
         [](double z1, double, double high) { return Over(z1, high); },
         [](double z1, double low, double) { return Over(z1, low); }, 0, 1, "( 0 ... 1)", "2 1",
         "U"),
-    Differential(7, kSun, {true, false, false}),
-    Differential(8, kRing, {false, true, false}),
-    Differential(9, kCarrier, {false, false, true}),
-    Differential(10, kCarrier, {true, true, false}),
-    Differential(11, kCarrier, {true, true, false}),
-    Differential(12, kRing, {true, false, true}),
-    Differential(13, kRing, {true, false, true}),
-    Differential(14, kSun, {false, true, true}),
-    Differential(15, kSun, {false, true, true}),
+    Differential(7, kSun, {true, false, false}, kRing),
+    Differential(8, kRing, {false, true, false}, kSun),
+    Differential(9, kCarrier, {false, false, true}, kRing),
+    Differential(10, kCarrier, {true, true, false}, kRing),
+    Differential(11, kCarrier, {true, true, false}, kRing),
+    Differential(12, kRing, {true, false, true}, kCarrier),
+    Differential(13, kRing, {true, false, true}, kCarrier),
+    Differential(14, kSun, {false, true, true}, kCarrier),
+    Differential(15, kSun, {false, true, true}, kCarrier),
 }};
 
 }  // namespace arrangement_detail
@@ -150,6 +156,15 @@ inline const Arrangement& ArrangementOf(int version) {
   using arrangement_detail::kArrangements;
   const bool known = version >= 1 && version < static_cast<int>(kArrangements.size());
   return kArrangements[known ? static_cast<std::size_t>(version) : 0];
+}
+
+// The blocked version with this blocked member and torque input; 0 when there is none.
+inline int BlockedVersionOf(int blocked, int input) {
+  for (int v = 1; v <= 6; ++v) {
+    const Arrangement& a = ArrangementOf(v);
+    if (a.blocked == blocked && a.input == input) return v;
+  }
+  return 0;
 }
 
 }  // namespace planetary

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "core/gear/arrangement.h"
 #include "core/gear/number_text.h"
 #include "core/main/member_quantities.h"
 #include "core/main/power_flow.h"
@@ -93,8 +94,8 @@ void PowerFlow::DeriveBlocked(int code) {
   } else {
     q.T[member] = TorqueOf(q.P[member], q.N[member]);
   }
-  const BlockedArrangement arrangement = BlockedArrangement::Of(s_.Version);
-  if (arrangement.valid && arrangement.input == member) {
+  const Arrangement& arrangement = ArrangementOf(s_.Version);
+  if (arrangement.blockedKind && arrangement.input == member) {
     const int out = arrangement.output;
     q.T[out] = q.T[member] * s_.Ratio;
     q.P[out] = q.P[member];
@@ -143,8 +144,8 @@ void PowerFlow::EnterRatio() {
 }
 
 void PowerFlow::ApplyRatio() {
-  const BlockedArrangement arrangement = BlockedArrangement::Of(s_.Version);
-  if (!arrangement.valid) return;
+  const Arrangement& arrangement = ArrangementOf(s_.Version);
+  if (!arrangement.blockedKind) return;
   MemberQuantities q = MemberQuantities::Of(s_);
   const double u = s_.RatioEntered;
   q.N[arrangement.output] = q.N[arrangement.input] / u;
@@ -153,29 +154,13 @@ void PowerFlow::ApplyRatio() {
 }
 
 void PowerFlow::ShowResults() {
-  if (!Differential) {
-    switch (s_.Version) {
-      case 1:
-      case 2:
-        s_.P1 = 0;
-        s_.T1 = s_.TU - s_.T2;
-        s_.N1 = 0;
-        break;
-      case 3:
-      case 4:
-        s_.P2 = 0;
-        s_.T2 = s_.TU - s_.T1;
-        s_.N2 = 0;
-        break;
-      case 5:
-      case 6:
-        s_.PU = 0;
-        s_.TU = s_.T2 + s_.T1;
-        s_.NU = 0;
-        break;
-      default:
-        break;
-    }
+  const int blocked = ArrangementOf(s_.Version).blocked;
+  if (!Differential && blocked != kNoMember) {
+    MemberQuantities q = MemberQuantities::Of(s_);
+    q.P[blocked] = 0;
+    q.BalanceBlockedTorque(blocked);
+    q.N[blocked] = 0;
+    q.StoreTo(s_);
   }
   ShowField(MainControl::Edit7, FixedText(s_.T1, 3, 2));
   ShowField(MainControl::Edit1, FixedText(s_.P1, 3, 2));

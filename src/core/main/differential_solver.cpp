@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/gear/arrangement.h"
 #include "core/gear/number_text.h"
 #include "core/main/member_quantities.h"
 #include "core/main/power_flow.h"
@@ -18,25 +19,12 @@ constexpr MainControl kBoxes[3] = {MainControl::CheckBox1, MainControl::CheckBox
 // above the limit the other members give before it is refused.
 constexpr double kLimitSlackUlps = 4;
 
-// The member that is alone on its side: the single input of versions 7 to 9, the single
-// output of versions 10 to 15; -1 outside differential mode.
-int LoneMember(int version) {
-  switch (version) {
-    case 7:
-    case 14:
-    case 15:
-      return 0;
-    case 8:
-    case 12:
-    case 13:
-      return 1;
-    case 9:
-    case 10:
-    case 11:
-      return 2;
-    default:
-      return -1;
-  }
+// The two members other than `member`, in index order.
+struct Others {
+  int first, second;
+};
+Others OthersOf(int member) {
+  return {member == 0 ? 1 : 0, member == 2 ? 1 : 2};
 }
 
 struct Teeth {
@@ -113,8 +101,8 @@ void PowerFlow::CheckBoxClick(int k) {
 }
 
 void PowerFlow::SolveDifferentialInputs() {
-  const int lone = LoneMember(s_.Version);
-  if (lone < 0) return;
+  const int lone = ArrangementOf(s_.Version).lone;
+  if (lone == kNoMember) return;
   const Teeth z = TeethOf(s_);
   MemberQuantities m = MemberQuantities::Of(s_);
   double* p = m.P;
@@ -152,48 +140,35 @@ void PowerFlow::SolveDifferentialInputs() {
 }
 
 void PowerFlow::SolveDifferential() {
-  const int v = s_.Version;
-  const int lone = LoneMember(v);
-  if (lone < 0) return;
+  const Arrangement& a = ArrangementOf(s_.Version);
+  const int lone = a.lone;
+  if (lone == kNoMember) return;
   const Teeth z = TeethOf(s_);
   MemberQuantities m = MemberQuantities::Of(s_);
-  double& P1 = m.P[0];
-  double& P2 = m.P[1];
-  double& PU = m.P[2];
+  double* p = m.P;
+  const Others pair = OthersOf(lone);
   const int entry = s_.LastEntry;
 
   if (entry >= 1 && entry <= 3) {
     const int entered = entry - 1;
-    if (v == 7) {
-      if (entered == 0) P2 = P1 * P2 / (PU + P2), PU = P1 - P2;
-      if (entered == 1) PU = P1 - P2;
-      if (entered == 2) P2 = P1 - PU;
-    } else if (v == 8) {
-      if (entered == 0) PU = P2 - P1;
-      if (entered == 1) P1 = P2 * P1 / (PU + P1), PU = P2 - P1;
-      if (entered == 2) P1 = P2 - PU;
-    } else if (v == 9) {
-      if (entered == 0) P2 = PU - P1;
-      if (entered == 1) P1 = PU - P2;
-      if (entered == 2) P2 = PU * P2 / (P1 + P2), P1 = PU - P2;
-    } else if (v == 10 || v == 11) {
-      if (entered == 0 || entered == 1) PU = P1 + P2;
-      if (entered == 2) P2 = PU / (P1 / P2 + 1), P1 = PU - P2;
-    } else if (v == 12 || v == 13) {
-      if (entered == 0 || entered == 2) P2 = P1 + PU;
-      if (entered == 1) PU = P2 / (P1 / PU + 1), P1 = P2 - PU;
+    if (entered == lone) {
+      // The pair shares the lone member's power in the proportion it had before.
+      const int share = a.share;
+      const int rest = pair.first + pair.second - share;
+      p[share] = a.SingleInput() ? p[lone] * p[share] / (p[rest] + p[share])
+                                 : p[lone] / (p[rest] / p[share] + 1);
+      p[rest] = p[lone] - p[share];
+    } else if (a.SingleInput()) {
+      const int other = pair.first + pair.second - entered;
+      p[other] = p[lone] - p[entered];
     } else {
-      if (entered == 0) PU = P1 / (P2 / PU + 1), P2 = P1 - PU;
-      if (entered == 1 || entered == 2) P1 = P2 + PU;
+      p[lone] = p[pair.first] + p[pair.second];
     }
     Torques(m);
   }
 
   // Split of the pair's powers.
-  double q = 0;
-  if (lone == 0) q = P2 / PU;
-  if (lone == 1) q = P1 / PU;
-  if (lone == 2) q = P1 / P2;
+  const double q = p[pair.first] / p[pair.second];
 
   if (entry >= 4 && entry <= 6) {
     SpeedsFrom(entry - 4, q, z, m);
@@ -219,27 +194,22 @@ void PowerFlow::SolveDifferential() {
 }
 
 bool PowerFlow::PassesOutputLimit(int code, double value, MainControl field) {
-  const int v = s_.Version;
+  const Arrangement& arrangement = ArrangementOf(s_.Version);
   const MemberQuantities m = MemberQuantities::Of(s_);
   const bool torque = code >= 7;
   const int member = (code - 1) % 3;
-  const int a = member == 0 ? 1 : 0;  // the two other members
-  const int b = member == 2 ? 1 : 2;
+  const auto [a, b] = OthersOf(member);
   // Power of the other members: plain powers for a power entry, torque times speed for a
   // torque entry (the limit of the torque is then divided by the member's own speed).
   const double pa = torque ? m.T[a] * m.N[a] : m.P[a];
   const double pb = torque ? m.T[b] * m.N[b] : m.P[b];
 
-  static constexpr int kDifferenceVersions[3][2] = {{8, 9}, {7, 9}, {7, 8}};
-  static constexpr int kSumVersions[3][2] = {{14, 15}, {12, 13}, {10, 11}};
-  double limit = 0;
-  if (v == kDifferenceVersions[member][0] || v == kDifferenceVersions[member][1]) {
-    limit = std::abs(pa - pb);
-  } else if (v == kSumVersions[member][0] || v == kSumVersions[member][1]) {
-    limit = pa + pb;
-  } else {
+  // Only an output is limited: by the difference of the others when one member drives, by
+  // their sum when two do.
+  if (!arrangement.DifferentialKind() || arrangement.inputs[static_cast<unsigned>(member)]) {
     return true;
   }
+  const double limit = arrangement.SingleInput() ? std::abs(pa - pb) : pa + pb;
 
   // The other members were derived from this one's accepted value, so their limit gives it
   // back only up to the rounding of those derivations, which scales with their magnitudes

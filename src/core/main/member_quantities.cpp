@@ -1,8 +1,10 @@
-// Member quantities as arrays and the blocked versions' arrangements.
+// Member quantities as arrays.
 
 #include "core/main/member_quantities.h"
 
 #include <cmath>
+
+#include "core/gear/arrangement.h"
 
 namespace planetary {
 
@@ -34,23 +36,10 @@ bool MemberQuantities::PowersAndSpeedsPositive() const {
   return true;
 }
 
-BlockedArrangement BlockedArrangement::Of(int version) {
-  switch (version) {
-    case 1:
-      return {true, 1, 2, 0};
-    case 2:
-      return {true, 2, 1, 0};
-    case 3:
-      return {true, 0, 2, 1};
-    case 4:
-      return {true, 2, 0, 1};
-    case 5:
-      return {true, 0, 1, 2};
-    case 6:
-      return {true, 1, 0, 2};
-    default:
-      return {false, 0, 0, 0};
-  }
+void MemberQuantities::BalanceBlockedTorque(int blocked) {
+  if (blocked == kSun) T[kSun] = T[kCarrier] - T[kRing];
+  if (blocked == kRing) T[kRing] = T[kCarrier] - T[kSun];
+  if (blocked == kCarrier) T[kCarrier] = T[kRing] + T[kSun];
 }
 
 }  // namespace planetary

@@ -1,6 +1,6 @@
 #pragma once
 // The power, speed and torque of the three members as arrays indexed by member
-// (0 sun gear 1, 1 ring gear 2, 2 carrier U), and the arrangement of each blocked version.
+// (0 sun gear 1, 1 ring gear 2, 2 carrier U).
 
 #include "core/gear/gear_train.h"
 
@@ -22,16 +22,8 @@ struct MemberQuantities {
   void StoreTo(GearTrain& s) const;
   bool Finite() const;
   bool PowersAndSpeedsPositive() const;
-};
-
-// Input, output and blocked member of versions 1 to 6; `valid` is false for any other version.
-struct BlockedArrangement {
-  bool valid;
-  int input;
-  int output;
-  int blocked;
-
-  static BlockedArrangement Of(int version);
+  // The blocked member's torque as the reaction that balances the other two.
+  void BalanceBlockedTorque(int blocked);
 };
 
 }  // namespace planetary

@@ -3,28 +3,16 @@
 
 #include <string>
 
+#include "core/gear/arrangement.h"
 #include "core/gear/number_text.h"
 #include "core/main/member_quantities.h"
 #include "core/main/power_flow.h"
 
 namespace planetary {
-namespace {
-
-struct RatioSymbol {
-  const char* range;
-  const char* subscript;
-  const char* superscript;
-};
-
-constexpr RatioSymbol kSymbols[6] = {{"( 1 ... 2 )", "2 U", "1"}, {"( 0,5 ... 1)", "U 2", "1"},
-                                     {"> 2", "1 U", "2"},         {"( 0 ... 0,5)", "U 1", "2"},
-                                     {"> 1", "1 2", "U"},         {"( 0 ... 1)", "2 1", "U"}};
-
-}  // namespace
 
 void PowerFlow::ShowVersion() {
   const int v = s_.Version;
-  const bool blockedVersion = v >= 1 && v <= 6;
+  const Arrangement& arrangement = ArrangementOf(v);
   view_.SetText(MainControl::Label4, "Version " + std::to_string(v));
   ShowField(MainControl::Edit10, FixedText(s_.Ratio, 3, 3));
 
@@ -36,32 +24,32 @@ void PowerFlow::ShowVersion() {
     for (int member : {2, 0, 1}) {
       for (MainControl field : kMemberFields[member]) view_.SetReadOnly(field, false);
     }
-    const BlockedArrangement arrangement = BlockedArrangement::Of(v);
-    if (arrangement.valid) {
+    if (arrangement.blockedKind) {
       for (MainControl field : kMemberFields[arrangement.output]) view_.SetReadOnly(field, true);
     }
   }
 
-  if (blockedVersion) {
-    const bool right = v == 3 || v == 5;
-    for (int member = 0; member < 3; ++member) setArrows(member, right ? kRightArrow : kLeftArrow);
-    if (v == 1) setArrows(2, kRightArrow);
-    if (v == 2) setArrows(1, kRightArrow);
-    const RatioSymbol& symbol = kSymbols[v - 1];
-    view_.SetText(MainControl::Label48, symbol.range);
-    view_.SetText(MainControl::Label45, symbol.subscript);
-    view_.SetText(MainControl::Label46, symbol.superscript);
+  // Member 1 stands left of the fork, 2 and U right of it: an arrow towards the fork marks
+  // an input, one away from it an output.
+  const auto setFlow = [&](int member, bool input) {
+    const bool right = (member == kSun) == input;
+    setArrows(member, right ? kRightArrow : kLeftArrow);
+  };
+
+  if (arrangement.blockedKind) {
+    // The blocked member's arrows are hidden; they point as the sun's would.
+    for (int member = 0; member < 3; ++member) setFlow(member, arrangement.input == kSun);
+    setFlow(arrangement.input, true);
+    setFlow(arrangement.output, false);
+    view_.SetText(MainControl::Label48, arrangement.rangeText);
+    view_.SetText(MainControl::Label45, arrangement.subscript);
+    view_.SetText(MainControl::Label46, arrangement.superscript);
   }
 
   if (Differential) {
-    // Member 1 stands left of the fork, 2 and U right of it: an arrow towards the fork marks
-    // an input.
-    setArrows(0, kLeftArrow);
-    setArrows(1, kRightArrow);
-    setArrows(2, kRightArrow);
-    if (view_.Checked(MainControl::CheckBox1)) setArrows(0, kRightArrow);
-    if (view_.Checked(MainControl::CheckBox2)) setArrows(1, kLeftArrow);
-    if (view_.Checked(MainControl::CheckBox3)) setArrows(2, kLeftArrow);
+    setFlow(kSun, view_.Checked(MainControl::CheckBox1));
+    setFlow(kRing, view_.Checked(MainControl::CheckBox2));
+    setFlow(kCarrier, view_.Checked(MainControl::CheckBox3));
   }
 
   static constexpr MainControl kImages[6] = {MainControl::Image1, MainControl::Image2,

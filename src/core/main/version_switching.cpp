@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/gear/arrangement.h"
 #include "core/gear/number_text.h"
 #include "core/main/member_quantities.h"
 #include "core/main/power_flow.h"
@@ -17,9 +18,10 @@ constexpr MainControl kRatioRow[7] = {
     MainControl::Edit10,  MainControl::Button2, MainControl::Label44, MainControl::Label45,
     MainControl::Label46, MainControl::Label47, MainControl::Label48};
 
-// The member whose speed a blocked version takes as its input.
+// The member whose speed a blocked version takes as its input; the sun for any other version.
 int InputOf(int version) {
-  return BlockedArrangement::Of(version).input;
+  const int input = ArrangementOf(version).input;
+  return input == kNoMember ? kSun : input;
 }
 
 }  // namespace
@@ -80,9 +82,7 @@ void PowerFlow::RadioGroup1Click() {
     view_.SetItemEnabled(group2, item, false);
     if (view_.ItemIndex(group2) == item) view_.SetItemIndex(group2, kMovedTo[item]);
     s_.RatioBase = s_.BaseRatioOf(s_.Version);
-    const int input = view_.ItemIndex(group2);
-    static constexpr int kVersion[3][3] = {{0, 1, 2}, {3, 0, 4}, {5, 6, 0}};
-    s_.Version = kVersion[item][input];
+    s_.Version = BlockedVersionOf(item, view_.ItemIndex(group2));
     s_.Ratio = s_.RatioOfVersion(s_.Version);
     s_.RatioEntered = s_.Ratio;
   } else if (item == 3) {
@@ -121,9 +121,8 @@ void PowerFlow::RadioGroup2Click() {
   const int item = view_.ItemIndex(MainControl::RadioGroup2);
   const int group1 = view_.ItemIndex(MainControl::RadioGroup1);
   s_.RatioBase = s_.BaseRatioOf(s_.Version);
-  if (item == 0) s_.Version = group1 == 1 ? 3 : 5;
-  if (item == 1) s_.Version = group1 == 0 ? 1 : 6;
-  if (item == 2) s_.Version = group1 == 1 ? 4 : 2;
+  // The blocked member's own item is disabled, so every selection names a version.
+  if (const int version = BlockedVersionOf(group1, item)) s_.Version = version;
   s_.Ratio = s_.RatioOfVersion(s_.Version);
   s_.RatioEntered = s_.Ratio;
   ShowVersion();
@@ -136,34 +135,23 @@ void PowerFlow::RecomputeForVersion() {
 }
 
 void PowerFlow::RecomputeFromDifferential() {
-  double power = s_.P1;
-  switch (s_.DiffVersion) {
-    case 8:
-      power = s_.P2;
-      break;
-    case 9:
-      power = s_.PU;
-      break;
-    case 10:
-    case 11:
-      power = s_.P1 + s_.P2;
-      break;
-    case 12:
-    case 13:
-      power = s_.P1 + s_.PU;
-      break;
-    case 14:
-    case 15:
-      power = s_.P2 + s_.PU;
-      break;
-    default:
-      break;
+  // The power that drove the differential: its one input's, or the sum of its two inputs'.
+  const Arrangement& differential = ArrangementOf(s_.DiffVersion);
+  const MemberQuantities m = MemberQuantities::Of(s_);
+  double power = m.P[kSun];
+  if (differential.DifferentialKind()) {
+    bool first = true;
+    for (int member = 0; member < 3; ++member) {
+      if (!differential.inputs[static_cast<unsigned>(member)]) continue;
+      power = first ? m.P[member] : power + m.P[member];
+      first = false;
+    }
   }
   CarryOver(power);
 }
 
 void PowerFlow::CarryOver(double power) {
-  const BlockedArrangement arrangement = BlockedArrangement::Of(s_.Version);
+  const Arrangement& arrangement = ArrangementOf(s_.Version);
   MemberQuantities m = MemberQuantities::Of(s_);
   const double* n = m.N;
 
@@ -171,14 +159,14 @@ void PowerFlow::CarryOver(double power) {
   if (n[2] > fastest) fastest = n[2];
   // Of the running speeds the slower; when all three run (coming from differential mode) the
   // new input member keeps its own speed, so the gear runs on as it did.
-  double selected = arrangement.valid ? n[arrangement.input] : n[0];
+  double selected = arrangement.blockedKind ? n[arrangement.input] : n[0];
   if (n[0] == 0) selected = std::min(n[1], n[2]);
   if (n[1] == 0) selected = std::min(n[0], n[2]);
   if (n[2] == 0) selected = std::min(n[0], n[1]);
   double speed = s_.Ratio > 1 ? fastest : selected;
   if (-1e-7 < speed && speed < 1e-7) speed = 1e-6;
 
-  if (s_.Ratio == 0 || !arrangement.valid) return;
+  if (s_.Ratio == 0 || !arrangement.blockedKind) return;
   const double u = s_.Ratio;
   const int in = arrangement.input;
   const int out = arrangement.output;
@@ -188,9 +176,7 @@ void PowerFlow::CarryOver(double power) {
   m.N[out] = m.N[in] / u;
   m.T[in] = TorqueOf(m.P[in], m.N[in]);
   m.T[out] = m.T[in] * u;
-  if (arrangement.blocked == 0) m.T[0] = m.T[2] - m.T[1];
-  if (arrangement.blocked == 1) m.T[1] = m.T[2] - m.T[0];
-  if (arrangement.blocked == 2) m.T[2] = m.T[1] + m.T[0];
+  m.BalanceBlockedTorque(arrangement.blocked);
   // Powers and speeds near the end of the doubles' range could carry over into infinities;
   // the quantities then stay as they were, as they do for a ratio of 0.
   if (m.Finite()) m.StoreTo(s_);

@@ -42,7 +42,16 @@ TEST_P(BlockedVersion, TeethBaseRatioAndRingWindowAgree) {
   }
 }
 
+TEST_P(BlockedVersion, IsFoundByItsBlockedMemberAndInput) {
+  const Arrangement& a = ArrangementOf(GetParam());
+  EXPECT_EQ(BlockedVersionOf(a.blocked, a.input), GetParam());
+}
+
 INSTANTIATE_TEST_SUITE_P(Versions, BlockedVersion, testing::Range(1, 7));
+
+TEST(BlockedVersionOf, AMemberCannotDriveItself) {
+  for (int member : {kSun, kRing, kCarrier}) EXPECT_EQ(BlockedVersionOf(member, member), 0);
+}
 
 // The ends of each admissible range are refused, the inside accepted.
 struct RangeCase {
@@ -73,6 +82,9 @@ TEST(DifferentialVersion, LoneMemberStandsAlone) {
     const int inputs = a.inputs[0] + a.inputs[1] + a.inputs[2];
     EXPECT_EQ(inputs, v <= 9 ? 1 : 2) << v;
     EXPECT_EQ(a.inputs[static_cast<std::size_t>(a.lone)], inputs == 1) << v;
+    EXPECT_EQ(a.SingleInput(), inputs == 1) << v;
+    EXPECT_NE(a.share, a.lone) << v;
+    EXPECT_NE(a.share, kNoMember) << v;
     EXPECT_FALSE(a.Admits(1.5)) << v;
   }
 }

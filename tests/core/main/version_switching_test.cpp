@@ -50,12 +50,12 @@ TEST_P(BlockedChoices, FromTheStartState) {
   }
   // The gear keeps running as it did: input power and the fastest speed carried over.
   const MemberQuantities m = MemberQuantities::Of(state);
-  const BlockedArrangement a = BlockedArrangement::Of(c.version);
-  EXPECT_EQ(m.P[a.input], 80);
-  EXPECT_EQ(m.P[a.output], 80);
-  EXPECT_EQ(m.P[a.blocked], 0);
-  EXPECT_EQ(m.N[a.blocked], 0);
-  EXPECT_DOUBLE_EQ(m.N[a.output], m.N[a.input] / c.ratio);
+  const int input = 3 - c.blocked - c.driven;
+  EXPECT_EQ(m.P[input], 80);
+  EXPECT_EQ(m.P[c.driven], 80);
+  EXPECT_EQ(m.P[c.blocked], 0);
+  EXPECT_EQ(m.N[c.blocked], 0);
+  EXPECT_DOUBLE_EQ(m.N[c.driven], m.N[input] / c.ratio);
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, BlockedChoices,
