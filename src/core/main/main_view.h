@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/gear/user_messages.h"
+
 namespace planetary {
 
 // The main window's controls that the operations touch, named as in the window.
@@ -74,8 +76,6 @@ inline constexpr MainControl kMemberFields[3][3] = {
     {MainControl::Edit2, MainControl::Edit5, MainControl::Edit8},
     {MainControl::Edit3, MainControl::Edit6, MainControl::Edit9}};
 
-inline constexpr std::string_view kErrorTitle = "  Error !";
-inline constexpr std::string_view kInfoTitle = "  Info !";
 inline constexpr std::string_view kRightArrow = "\u2192";
 inline constexpr std::string_view kLeftArrow = "\u2190";
 
