@@ -3,10 +3,13 @@
 
 #include "ui/main/t_form1.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -18,7 +21,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/main/main_readout.h"
 #include "ui/common/classic_controls.h"
+#include "ui/common/reader_tree.h"
 #include "ui/pictures/gearbox_picture.h"
 
 namespace planetary {
@@ -128,7 +133,6 @@ constexpr LabelLayout kLabels[] = {
 
 struct FieldLayout {
   int x, y;
-  const char* accessibleName;
   const char* text;  // replaced by the window's creation
   bool disabled;
 };
@@ -138,16 +142,10 @@ constexpr int kFieldHeight = 28;
 
 // Edit1 … Edit10.
 constexpr FieldLayout kFields[10] = {
-    {458, 141, "Power P1 [kW]", "80.0", false},
-    {700, 117, "Power P2 [kW]", "", true},
-    {700, 167, "Power PU [kW]", "", false},
-    {458, 246, "Rotation speed n1 [rev/min]", "", false},
-    {699, 222, "Rotation speed n2 [rev/min]", "", true},
-    {700, 272, "Rotation speed nU [rev/min]", "", false},
-    {457, 348, "Torque T1 [Nm]", "", false},
-    {699, 324, "Torque T2 [Nm]", "", true},
-    {699, 375, "Torque TU [Nm]", "", false},
-    {457, 44, "Ratio u", "3.000", false},
+    {458, 141, "80.0", false}, {700, 117, "", true}, {700, 167, "", false},
+    {458, 246, "", false},     {699, 222, "", true}, {700, 272, "", false},
+    {457, 348, "", false},     {699, 324, "", true}, {699, 375, "", false},
+    {457, 44, "3.000", false},
 };
 
 }  // namespace
@@ -166,10 +164,12 @@ TForm1::TForm1(GearTrain& state, std::function<void()> openDesign, QWidget* pare
   windowFont.setStyleHint(QFont::SansSerif);
   windowFont.setPixelSize(kWindowFontPixels);
   setFont(windowFont);
+  SetReaderRole(this, QAccessible::Window);
 
   for (int picture = 1; picture <= 7; ++picture) {
     auto* image = new GearboxPicture(picture, this);
     image->setObjectName(QString("Image%1").arg(picture));
+    SetReaderRole(image, QAccessible::Graphic);
     image->move(18, 26);
     image->setVisible(picture == 3);
     Register(image);
@@ -196,6 +196,12 @@ TForm1::TForm1(GearTrain& state, std::function<void()> openDesign, QWidget* pare
   BuildButtons();
   SetTabOrder();
   for (QAbstractButton* button : findChildren<QAbstractButton*>()) button->installEventFilter(this);
+
+  auto* copyValues = new QAction("Copy values", this);
+  copyValues->setObjectName("CopyValues");
+  connect(copyValues, &QAction::triggered, this, [this] { CopyValues(); });
+  addAction(copyValues);
+  setContextMenuPolicy(Qt::ActionsContextMenu);
 
   Run(&PowerFlow::FormCreate);
   blocked_->checkedButton()->setFocus();
@@ -228,6 +234,9 @@ void TForm1::BuildLabels() {
     if (!layout.stroke) label->setProperty("layoutWidth", layout.width);
     FitLabel(label);
     label->setVisible(!layout.hidden);
+    const bool read = std::any_of(std::begin(kReadLabels), std::end(kReadLabels),
+                                  [&](MainControl c) { return ControlName(c) == layout.name; });
+    if (!read) HideFromReaders(label);
     Register(label);
   }
 }
@@ -244,7 +253,6 @@ void TForm1::BuildFields() {
     const FieldLayout& layout = kFields[i];
     auto* field = new QLineEdit(FromUtf8(layout.text), this);
     field->setObjectName(QString("Edit%1").arg(i + 1));
-    field->setAccessibleName(layout.accessibleName);
     field->setGeometry(layout.x, layout.y, kFieldWidth, kFieldHeight);
     field->setEnabled(!layout.disabled);
     MakeOpaque(field);
@@ -357,14 +365,39 @@ int TForm1::FieldIndex(QObject* object) const {
 }
 
 void TForm1::Run(void (PowerFlow::*operation)()) {
-  const QScopedValueRollback<bool> guard(running_, true);
-  (flow_.*operation)();
+  {
+    const QScopedValueRollback<bool> guard(running_, true);
+    (flow_.*operation)();
+  }
+  ShowReadouts();
 }
 
 void TForm1::RunField(void (PowerFlow::*event)(MainControl), int field) {
   static_assert(static_cast<int>(MainControl::Edit1) == 0 && kFieldCount == kEditFields);
-  const QScopedValueRollback<bool> guard(running_, true);
-  (flow_.*event)(static_cast<MainControl>(field));
+  {
+    const QScopedValueRollback<bool> guard(running_, true);
+    (flow_.*event)(static_cast<MainControl>(field));
+  }
+  ShowReadouts();
+}
+
+void TForm1::ShowReadouts() {
+  for (int i = 0; i < kFieldCount; ++i) {
+    const auto field = static_cast<MainControl>(i);
+    SetReaderName(Widget(field), FromUtf8(FieldReadout(field, s_.Version)));
+  }
+  for (auto image = static_cast<int>(MainControl::Image1);
+       image <= static_cast<int>(MainControl::Image7); ++image) {
+    const auto picture = static_cast<MainControl>(image);
+    SetReaderName(Widget(picture), FromUtf8(PictureReadout(picture, s_.Version)));
+  }
+  for (MainControl label : kReadLabels) {
+    SetReaderName(Widget(label), FromUtf8(LabelReadout(*this, label)));
+  }
+}
+
+void TForm1::CopyValues() {
+  QGuiApplication::clipboard()->setText(FromUtf8(CopiedValues(*this, s_.Version)));
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -376,6 +409,15 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     const auto* button = qobject_cast<QAbstractButton*>(watched);
     if (button != nullptr && (button->focusPolicy() & Qt::ClickFocus) && focusWidget() != button &&
         FieldIndex(focusWidget()) >= 0) {
+      return true;
+    }
+  }
+  if (event->type() == QEvent::KeyPress) {
+    // Enter on a push button presses it, as Space does.
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    auto* button = qobject_cast<QPushButton*>(watched);
+    if (button != nullptr && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+      button->click();
       return true;
     }
   }
@@ -403,8 +445,11 @@ void TForm1::paintEvent(QPaintEvent*) {
   // The immediate redraw of a label from inside an operation only draws; the fields are
   // rewritten when the window paints of its own accord.
   if (painting_ || repainting_) return;
-  const QScopedValueRollback<bool> guard(painting_, true);
-  flow_.FormPaint();
+  {
+    const QScopedValueRollback<bool> guard(painting_, true);
+    flow_.FormPaint();
+  }
+  ShowReadouts();
 }
 
 void TForm1::showEvent(QShowEvent* event) {

@@ -68,6 +68,11 @@ class TForm1 : public QWidget, public MainView {
   // Runs a field event (Enter, leaving) of Edit1 … Edit10 (index 0 … 9) the same way.
   void RunField(void (PowerFlow::*event)(MainControl), int field);
   int FieldIndex(QObject* object) const;
+  // The names a screen reader reads for the fields, the pictures and the value labels, after
+  // every operation that may have changed the version or a shown value.
+  void ShowReadouts();
+  // "Copy values": the version, the ratio and the nine members' values to the clipboard.
+  void CopyValues();
   void Button1Click();
   void Button2Click();
 

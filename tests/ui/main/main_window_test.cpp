@@ -3,13 +3,17 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QImage>
+#include <QMenu>
 #include <QProcess>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <memory>
 
@@ -51,8 +55,9 @@ QStringList ArrowLabels(int member) {
   return kArrows[member];
 }
 
-// The end of the program is tested in a child process: this runs there.
-int PressEndInChild() {
+// The end of the program is tested in a child process: this runs there, pressing "End" with
+// the gesture `how` ("click", "Return" or "Enter").
+int PressEndInChild(const QByteArray& how) {
   planetary::GearTrain state;
   planetary::TForm2* design = nullptr;
   planetary::TForm1 form(state, [&design] { design->exec(); });
@@ -60,7 +65,13 @@ int PressEndInChild() {
   design = &form2;
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) return 2;
-  QTest::mouseClick(form.findChild<QWidget*>("Button1"), Qt::LeftButton);
+  QWidget* end = form.findChild<QWidget*>("Button1");
+  if (how == "click") {
+    QTest::mouseClick(end, Qt::LeftButton);
+  } else {
+    end->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(end, how == "Return" ? Qt::Key_Return : Qt::Key_Enter);
+  }
   return 3;
 }
 
@@ -101,6 +112,8 @@ class MainWindowTest : public QObject {
   void switchingToAnotherWindowIsNoExit();
   void disabledFieldNeverRunsItsEntry();
   void enterOnOtherControlsDoesNothing();
+  void enterOnAPushButtonPressesIt_data();
+  void enterOnAPushButtonPressesIt();
   void typingSurvivesTheWindowsOwnRedraws();
   void idleWindowDoesNotRepaint();
 
@@ -118,6 +131,11 @@ class MainWindowTest : public QObject {
   void teethNumberEntersTheRatioFirstAndClearsTheChoice();
   void teethNumberAfterARejectedRatioDoesNotOpen();
   void solutionChosenInTheDesignWindowIsAdoptedOnReturn();
+  void copyValues_data();
+  void copyValues();
+  void contextMenuOffersCopyValues_data();
+  void contextMenuOffersCopyValues();
+  void endButtonEndsTheProgramAtOnce_data();
   void endButtonEndsTheProgramAtOnce();
 
  private:
@@ -360,14 +378,16 @@ void MainWindowTest::accessibleNames_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QString>("accessible");
   const char* rows[][2] = {
-      {"Edit1", "Power P1 [kW]"},
-      {"Edit2", "Power P2 [kW]"},
-      {"Edit3", "Power PU [kW]"},
-      {"Edit4", "Rotation speed n1 [rev/min]"},
-      {"Edit6", "Rotation speed nU [rev/min]"},
-      {"Edit7", "Torque T1 [Nm]"},
-      {"Edit9", "Torque TU [Nm]"},
-      {"Edit10", "Ratio u"},
+      {"Edit1", "Power P1 of the sun gear [kW], input"},
+      {"Edit2", "Power P2 of the ring gear [kW], blocked"},
+      {"Edit3", "Power PU of the carrier [kW], output"},
+      {"Edit4", "Rotation speed n1 of the sun gear [rev/min], input"},
+      {"Edit6", "Rotation speed nU of the carrier [rev/min], output"},
+      {"Edit7", "Torque T1 of the sun gear [Nm], input"},
+      {"Edit9", "Torque TU of the carrier [Nm], output"},
+      {"Edit10", "Ratio u from the sun gear to the carrier, ring gear blocked"},
+      {"Image3", "Version 3: ring gear blocked, input at the sun gear, output at the carrier"},
+      {"Label49", "Satellite speed nS relative to the carrier [rev/min] = 9750"},
       {"RadioGroup1Item0", "Blocked: Sun gear 1"},
       {"RadioGroup1Item3", "Blocked: Differential"},
       {"RadioGroup2Item0", "Torque input 1"},
@@ -756,7 +776,7 @@ void MainWindowTest::disabledFieldNeverRunsItsEntry() {
 }
 
 void MainWindowTest::enterOnOtherControlsDoesNothing() {
-  for (const char* name : {"RadioGroup1Item1", "Button2", "Button1"}) {
+  for (const char* name : {"RadioGroup1Item1", "RadioGroup2Item0"}) {
     QWidget* control = window_->Control(name);
     control->setFocus(Qt::TabFocusReason);
     QTest::keyClick(control, Qt::Key_Return);
@@ -764,6 +784,24 @@ void MainWindowTest::enterOnOtherControlsDoesNothing() {
   }
   QCOMPARE(window_->designOpened, 0);
   CheckTexts(kStartTexts);
+}
+
+void MainWindowTest::enterOnAPushButtonPressesIt_data() {
+  QTest::addColumn<int>("key");
+  QTest::newRow("Return") << int(Qt::Key_Return);
+  QTest::newRow("Enter on the keypad") << int(Qt::Key_Enter);
+}
+
+void MainWindowTest::enterOnAPushButtonPressesIt() {
+  QFETCH(int, key);
+  QWidget* teeth = window_->Control("Button2");
+  teeth->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(teeth, static_cast<Qt::Key>(key));
+  QCOMPARE(window_->designOpened, 1);
+  QVERIFY(!window_->solutionChosenAtOpen);
+  // The captions keep their texts: no mnemonic marks the key.
+  QCOMPARE(window_->Text("Button2"), QString("Teeth number"));
+  QCOMPARE(window_->Text("Button1"), QString("End"));
 }
 
 void MainWindowTest::typingSurvivesTheWindowsOwnRedraws() {
@@ -1153,9 +1191,82 @@ void MainWindowTest::solutionChosenInTheDesignWindowIsAdoptedOnReturn() {
   CheckTexts({"Edit6=2600", "Edit9=293.82", "Edit8=235.06"});
 }
 
+// ---- copying ----
+
+void MainWindowTest::copyValues_data() {
+  QTest::addColumn<QStringList>("clicks");
+  QTest::addColumn<QString>("arrangement");
+  QTest::newRow("start") << QStringList()
+                         << "Version 3: ring gear blocked, input at the sun gear, output at the "
+                            "carrier";
+  QTest::newRow("sun gear blocked, input 2")
+      << QStringList{"RadioGroup1Item0", "RadioGroup2Item1"}
+      << "Version 1: sun gear blocked, input at the ring gear, output at the carrier";
+  QTest::newRow("differential")
+      << QStringList{"RadioGroup1Item3"}
+      << "Version 7: differential, input at the sun gear, output at the ring gear and the "
+         "carrier";
+}
+
+// The clipboard holds the arrangement, then the ratio and the nine fields as they show them.
+void MainWindowTest::copyValues() {
+  QFETCH(QStringList, clicks);
+  QFETCH(QString, arrangement);
+  ClickAll(clicks);
+  QApplication::clipboard()->clear();
+  const QList<QAction*> actions = window_->Form().actions();
+  QCOMPARE(actions.size(), 1);
+  QCOMPARE(actions.front()->text(), QString("Copy values"));
+  actions.front()->trigger();
+  QStringList expected = {arrangement, "u = " + window_->Text("Edit10").trimmed()};
+  const char* names[9] = {"P1", "P2", "PU", "n1", "n2", "nU", "T1", "T2", "TU"};
+  const char* units[3] = {" kW", " rev/min", " Nm"};
+  for (int i = 0; i < 9; ++i) {
+    expected << names[i] + QString(" = ") + window_->Text(QString("Edit%1").arg(i + 1)).trimmed() +
+                    units[i / 3];
+  }
+  QCOMPARE(QApplication::clipboard()->text(), expected.join('\n') + '\n');
+}
+
+void MainWindowTest::contextMenuOffersCopyValues_data() {
+  QTest::addColumn<QString>("target");
+  QTest::newRow("picture") << "Image3";
+  QTest::newRow("symbol label") << "Label1";
+  QTest::newRow("radio item") << "RadioGroup1Item1";
+  QTest::newRow("window") << "Form1";
+}
+
+// A right click anywhere but in a field opens the window's menu; choosing its entry copies.
+void MainWindowTest::contextMenuOffersCopyValues() {
+  QFETCH(QString, target);
+  QWidget* widget = target == "Form1" ? &window_->Form() : window_->Control(target);
+  QApplication::clipboard()->clear();
+  QStringList entries;
+  QTimer::singleShot(0, this, [&] {
+    QVERIFY(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu != nullptr);
+    for (QAction* action : menu->actions()) entries << action->text();
+    QTest::mouseClick(menu, Qt::LeftButton, {},
+                      menu->actionGeometry(menu->actions().front()).center());
+  });
+  const QPoint at(2, 2);
+  QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+  QApplication::sendEvent(widget, &event);
+  QCOMPARE(entries, QStringList{"Copy values"});
+  QVERIFY(QApplication::clipboard()->text().startsWith("Version 3: ring gear blocked"));
+  QVERIFY(QApplication::clipboard()->text().contains("\nP1 = 80.00 kW\n"));
+}
+
+void MainWindowTest::endButtonEndsTheProgramAtOnce_data() {
+  QTest::addColumn<QString>("how");
+  for (const char* how : {"click", "Return", "Enter"}) QTest::newRow(how) << QString(how);
+}
+
 void MainWindowTest::endButtonEndsTheProgramAtOnce() {
+  QFETCH(QString, how);
   QProcess child;
-  child.start(QCoreApplication::applicationFilePath(), {"--press-end"});
+  child.start(QCoreApplication::applicationFilePath(), {"--press-end", how});
   QVERIFY(child.waitForFinished(20000));
   QCOMPARE(child.exitStatus(), QProcess::NormalExit);
   QCOMPARE(child.exitCode(), 0);
@@ -1163,7 +1274,7 @@ void MainWindowTest::endButtonEndsTheProgramAtOnce() {
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  if (argc == 2 && QByteArray(argv[1]) == "--press-end") return PressEndInChild();
+  if (argc == 3 && QByteArray(argv[1]) == "--press-end") return PressEndInChild(argv[2]);
   MainWindowTest test;
   return QTest::qExec(&test, argc, argv);
 }
