@@ -71,6 +71,7 @@ void ToothDesign::SelectSolution() {
   Deviation = r.Deviation;
   Aw = r.Aw;
   s_.RatioFromTeeth(s_.Version);
+  shown_ = ShownSelection{r, s_.Ratio, Mn, AlphaNDeg, BetaDeg, HaS};
   view_.SetText(C::Label28, "z  = " + IntegerText(r.Z1));
   view_.SetText(C::Label30, "z  = " + IntegerText(r.ZS));
   view_.SetText(C::Label32, "z  = " + IntegerText(r.Z2));
@@ -124,6 +125,7 @@ void ToothDesign::Button4Click() {
 }
 
 void ToothDesign::ResetSelectionLabels() {
+  shown_.reset();
   for (C label : {C::Label28, C::Label30, C::Label32}) view_.SetText(label, "z  = ");
   for (C label : {C::Label34, C::Label36, C::Label38}) view_.SetText(label, "x  = ");
   view_.SetText(C::Label49, "u  = ");

@@ -24,6 +24,7 @@
 
 #include "core/design/design_view.h"
 #include "core/design/involute_cache.h"
+#include "core/design/shown_selection.h"
 #include "core/design/sketch.h"
 #include "core/design/solution_record.h"
 #include "core/gear/gear_train.h"
@@ -153,6 +154,9 @@ class ToothDesign {
   void FormShow();
   void FormDestroy();
 
+  // The set the "Selected solution" group shows, from the selection until its labels are reset.
+  const std::optional<ShownSelection>& Shown() const { return shown_; }
+
   std::size_t SolutionRows() const { return records_.size(); }
   const SolutionRecord& Solution(std::size_t row) const { return records_[row]; }
   // The text of a list cell, columns 0 … 8 as in kSolutionHeaders; real columns use
@@ -198,6 +202,7 @@ class ToothDesign {
   // a reallocation of hundreds of thousands of rows.
   std::deque<SolutionRecord> records_;
   std::optional<SolutionRecord> chosen_;  // selected since the list was last cleared
+  std::optional<ShownSelection> shown_;
   std::uint64_t searchGeneration_ = 0;
   int searchDepth_ = 0;
   bool sketchDrawn_ = false;  // the sketch pen has width 2 after the first drawing

@@ -59,6 +59,12 @@ void SetReaderRole(QWidget* widget, QAccessible::Role role) {
   }();
   Q_UNUSED(installed);
   widget->setProperty(kRole, static_cast<int>(role));
+  // An interface the toolkit made before (setting a name or title makes one) would stay cached
+  // for the widget's life: replace it by one with the role.
+  QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
+  if (made != nullptr && dynamic_cast<ReaderWidget*>(made) == nullptr) {
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+  }
 }
 
 void SetReaderName(QWidget* widget, const QString& name) {

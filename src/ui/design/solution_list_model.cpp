@@ -6,6 +6,9 @@
 #include <QLocale>
 #include <climits>
 
+#include "core/design/results_copy.h"
+#include "ui/common/classic_controls.h"
+
 namespace planetary {
 
 SolutionListModel::SolutionListModel(const ToothDesign& design, QChar separator, QObject* parent)
@@ -47,6 +50,8 @@ QVariant SolutionListModel::headerData(int section, Qt::Orientation orientation,
     const std::string_view header = kSolutionHeaders[static_cast<std::size_t>(section)];
     return QString::fromLatin1(header.data(), static_cast<qsizetype>(header.size()));
   }
+  // Readers get the name without the blanks that place it in its column.
+  if (role == Qt::AccessibleTextRole) return FromUtf8(TrimmedHeader(section));
   if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
   return {};
 }

@@ -3,11 +3,14 @@
 
 #include "ui/design/t_form2.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,7 +22,9 @@
 #include <QTableView>
 #include <algorithm>
 
+#include "core/design/selection_readout.h"
 #include "ui/common/classic_controls.h"
+#include "ui/common/reader_tree.h"
 #include "ui/design/paint_box.h"
 #include "ui/design/sketch_painter.h"
 #include "ui/design/solution_cell_delegate.h"
@@ -35,6 +40,9 @@ constexpr QPoint kPlace(76, 45);
 constexpr int kWindowFontPixels = 11;
 constexpr int kControlFontPixels = 16;  // fields, buttons, the list
 constexpr int kGroupFontPixels = 15;
+constexpr int kCopyStatusPixels = 13;
+// Between the status label and the copy status beside it [px].
+constexpr int kCopyStatusGap = 14;
 // Shows appended rows this soon when no search dispatches them [ms].
 constexpr int kRowsPublishMs = 5;
 // A running search brings the list and its count up to date at most this often: a repaint of
@@ -117,8 +125,7 @@ constexpr LabelLayout kLabels[] = {
     {"Label59", "a  =", 276, 60, 27, 20, 16, Host::Group},
     {"Label58", "w", 287, 69, 8, 13, 11, Host::Group},
     // results
-    {"Label56", "Results of solving, number of found solutions", 142, 370, 329, 20, 16,
-     Host::Window},
+    {"Label56", kResultsCaption.data(), 142, 370, 329, 20, 16, Host::Window},
     {"Label39", "", 476, 371, 0, 20, 16, Host::Window},
 };
 
@@ -186,12 +193,21 @@ bool IsEnter(const QKeyEvent* key) {
   return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
 }
 
+bool ReadsOut(const QString& name) {
+  return std::any_of(std::begin(kDesignReadLabels), std::end(kDesignReadLabels),
+                     [&](DesignControl c) { return FromUtf8(ControlName(c)) == name; });
+}
+
 }  // namespace
 
 TForm2::TForm2(GearTrain& state, QWidget* parent, std::function<void()> endProgram)
-    : QDialog(parent), design_(state, *this), endProgram_(std::move(endProgram)), pump_([this] {
+    : QDialog(parent),
+      design_(state, *this),
+      endProgram_(std::move(endProgram)),
+      pump_([this] {
         if (EventPump::Clock::now() - published_ >= kSearchRefresh) PublishRows();
-      }) {
+      }),
+      rowsCopy_(design_, [this](const std::string& text) { ShowCopyStatus(text); }) {
   setObjectName("Form2");
   setWindowTitle("Teeth number and an Addendum Modification Coefficient (AMC) design");
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -207,6 +223,7 @@ TForm2::TForm2(GearTrain& state, QWidget* parent, std::function<void()> endProgr
   windowFont.setStyleHint(QFont::SansSerif);
   windowFont.setPixelSize(kWindowFontPixels);
   setFont(windowFont);
+  SetReaderRole(this, QAccessible::Dialog);
 
   // Created in the tab order, which is the focus chain's order of creation; moving compound
   // controls (the list, the panel) with setTabOrder misplaces them.
@@ -244,9 +261,23 @@ void TForm2::BuildLabels() {
     label->setGeometry(layout.x, layout.y, layout.width, layout.height);
     label->setProperty("layoutWidth", layout.width);
     FitLabel(label);
+    if (!ReadsOut(label->objectName())) HideFromReaders(label);
     Register(label);
   }
   status_ = findChild<QLabel*>("Label39");
+  SetReaderName(status_, FromUtf8(StatusReadout({})));
+  for (DesignControl control : kDesignReadLabels) {
+    if (control == C::Label39) continue;
+    auto* label = static_cast<QLabel*>(Widget(control));
+    SetReaderName(label, FromUtf8(SelectionReadout(control, label->text().toStdString())));
+  }
+
+  copyStatus_ = new QLabel(this);
+  copyStatus_->setObjectName("CopyStatus");
+  copyStatus_->setTextFormat(Qt::PlainText);
+  copyStatus_->setFont(FontOf(font(), kCopyStatusPixels));
+  copyStatus_->setGeometry(status_->x(), status_->y() + 3, 0, 16);
+  copyStatus_->hide();
 }
 
 void TForm2::BuildFields() {
@@ -273,6 +304,8 @@ void TForm2::BuildSketch() {
   paintBox_ = new PaintBox([this](QPainter& canvas) { PaintBox1Paint(canvas); }, panel);
   paintBox_->setObjectName("PaintBox1");
   paintBox_->setAccessibleName("Sketch of the selected gearbox");
+  SetReaderRole(paintBox_, QAccessible::Graphic);
+  panel->setAccessibleName("Sketch");
   paintBox_->setGeometry(8, 8, 305, 305);
   Register(paintBox_);
 }
@@ -318,6 +351,22 @@ void TForm2::BuildList() {
   list_->installEventFilter(this);
   list_->viewport()->installEventFilter(this);
   Register(list_);
+
+  copyRow_ = new QAction("Copy", list_);
+  copyRow_->setObjectName("CopyRow");
+  copyRow_->setShortcut(QKeySequence::Copy);
+  copyRow_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  connect(copyRow_, &QAction::triggered, this, [this] { CopySelectedRow(); });
+  copyAllRows_ = new QAction("Copy all rows", list_);
+  copyAllRows_->setObjectName("CopyAllRows");
+  connect(copyAllRows_, &QAction::triggered, this, [this] { CopyAllRows(); });
+  list_->addActions({copyRow_, copyAllRows_});
+  list_->setContextMenuPolicy(Qt::ActionsContextMenu);
+  connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          [this] { EnableCopies(); });
+  connect(model_, &QAbstractItemModel::rowsInserted, this, [this] { EnableCopies(); });
+  connect(model_, &QAbstractItemModel::modelReset, this, [this] { EnableCopies(); });
+  EnableCopies();
 }
 
 void TForm2::BuildGroup() {
@@ -325,6 +374,14 @@ void TForm2::BuildGroup() {
   group->setObjectName("GroupBox1");
   group->setGeometry(13, 256, 373, 96);
   group->setFont(FontOf(font(), kGroupFontPixels, true));
+  group->setAccessibleName(group->title());
+  SetReaderRole(group, QAccessible::Grouping);
+  copySelection_ = new QAction("Copy", group);
+  copySelection_->setObjectName("CopySelection");
+  copySelection_->setEnabled(false);
+  connect(copySelection_, &QAction::triggered, this, [this] { CopySelection(); });
+  group->addAction(copySelection_);
+  group->setContextMenuPolicy(Qt::ActionsContextMenu);
   // The caption sits on the frame's top line, so the rows below it keep their places.
   group->setStyleSheet(
       "QGroupBox#GroupBox1 { border: 1px solid palette(mid); margin-top: 9px; }"
@@ -383,6 +440,22 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event) {
       design_.FormKeyPress(C::ListView1, 13);
       design_.ListView1KeyPress(13);
       return true;
+    }
+    // Ctrl+C copies the selected row, not the one cell the list would copy by itself (the key
+    // arrives here only when the "Copy" entry is disabled: no row is selected).
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+      CopySelectedRow();
+      return true;
+    }
+    // The current row shows as focused only while the list has the focus: readers take a
+    // focused cell for the place of the focus.
+    if (event->type() == QEvent::FocusOut) {
+      leftRow_ = list_->selectionModel()->currentIndex();
+      list_->selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
+    } else if (event->type() == QEvent::FocusIn && leftRow_.isValid()) {
+      list_->selectionModel()->setCurrentIndex(leftRow_, QItemSelectionModel::NoUpdate);
+      leftRow_ = QPersistentModelIndex();
     }
   } else if (list_ != nullptr && watched == list_->viewport()) {
     // Also a double click beside the rows: it acts on the row selected before.
@@ -478,6 +551,11 @@ void TForm2::SetText(DesignControl control, std::string_view text) {
     if (label->text() == value) return;
     label->setText(value);
     FitLabel(label);
+    const std::string readout = SelectionReadout(control, text);
+    if (!readout.empty()) {
+      SetReaderName(label, FromUtf8(readout));
+      copySelection_->setEnabled(design_.Shown().has_value());
+    }
   } else if (auto* field = qobject_cast<QLineEdit*>(widget)) {
     if (field->text() != value) field->setText(value);
   } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
@@ -494,6 +572,49 @@ void TForm2::ShowStatus() {
   if (status_->text() == text) return;
   status_->setText(text);
   FitLabel(status_);
+  SetReaderName(status_, FromUtf8(StatusReadout(statusText_)));
+  PlaceCopyStatus();
+}
+
+void TForm2::EnableCopies() {
+  copyRow_->setEnabled(list_->selectionModel()->hasSelection());
+  copyAllRows_->setEnabled(model_->rowCount() > 0);
+}
+
+void TForm2::CopySelectedRow() {
+  const std::optional<std::size_t> row = SelectedRow();
+  if (!row) return;
+  rowsCopy_.Start(*row, 1, SolutionListModel::RegionalSeparator());
+}
+
+void TForm2::CopyAllRows() {
+  // The rows the search has listed so far, also those the list shows at its next update.
+  rowsCopy_.Start(0, design_.SolutionRows(), SolutionListModel::RegionalSeparator());
+}
+
+void TForm2::CopySelection() {
+  const std::optional<ShownSelection>& shown = design_.Shown();
+  if (!shown) return;
+  QGuiApplication::clipboard()->setText(FromUtf8(SelectionLines(*shown)));
+  ShowCopyStatus("Copied the selected solution");
+}
+
+void TForm2::ShowCopyStatus(const std::string& text) {
+  copyStatus_->setText(FromUtf8(text));
+  copyStatus_->setAccessibleName(copyStatus_->text());
+  copyStatus_->setVisible(!text.empty());
+  PlaceCopyStatus();
+  // A search that runs dispatches seldom; the progress of a copy shows at once.
+  if (copyStatus_->isVisible()) copyStatus_->repaint();
+}
+
+void TForm2::PlaceCopyStatus() {
+  // Beside the status label, which keeps its own texts.
+  const int x =
+      status_->text().isEmpty() ? status_->x() : status_->geometry().right() + kCopyStatusGap;
+  copyStatus_->setGeometry(x, copyStatus_->y(),
+                           copyStatus_->fontMetrics().horizontalAdvance(copyStatus_->text()),
+                           copyStatus_->height());
 }
 
 void TForm2::RepaintNow(DesignControl control) {
@@ -531,6 +652,8 @@ void TForm2::RowsAppended(std::size_t, std::size_t) {
 }
 
 void TForm2::AllRowsRemoved() {
+  rowsCopy_.Stop();
+  ShowCopyStatus({});
   rowsTimer_.stop();
   scrollPending_ = false;
   model_->Reset();

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QImage>
+#include <QPersistentModelIndex>
 #include <QTimer>
 #include <array>
 #include <functional>
@@ -15,7 +16,9 @@
 #include "core/gear/gear_train.h"
 #include "ui/common/control_table.h"
 #include "ui/design/event_pump.h"
+#include "ui/design/rows_copy.h"
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QPainter;
@@ -85,6 +88,14 @@ class TForm2 : public QDialog, public DesignView {
   // A button's operation; a close that waited for a search follows when the search is over.
   void Click(void (ToothDesign::*operation)());
   void PaintBox1Paint(QPainter& canvas);
+  // The copies of the list ("Copy", Ctrl+C; "Copy all rows") and of "Selected solution"
+  // ("Copy"), and their report beside the status label.
+  void EnableCopies();
+  void CopySelectedRow();
+  void CopyAllRows();
+  void CopySelection();
+  void ShowCopyStatus(const std::string& text);
+  void PlaceCopyStatus();
 
   ToothDesign design_;
   std::function<void()> endProgram_;
@@ -105,6 +116,12 @@ class TForm2 : public QDialog, public DesignView {
   bool focusing_ = false;      // the program moves the focus: no field exit
   bool closePending_ = false;  // closing waits for the running search
   int closeResult_ = Accepted;
+  RowsCopy rowsCopy_;
+  QLabel* copyStatus_ = nullptr;  // the count of the copied rows
+  QAction* copyRow_ = nullptr;
+  QAction* copyAllRows_ = nullptr;
+  QAction* copySelection_ = nullptr;
+  QPersistentModelIndex leftRow_;  // the list's current row while the focus is elsewhere
 };
 
 }  // namespace planetary

@@ -2,10 +2,14 @@
 // through its children, with the names and roles of the controls, no unnamed control and no
 // fragment of a symbol (a subscript, an arrow, a stroke) read as a label of its own.
 
+#include <QAbstractItemModel>
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QTableView>
 #include <QTest>
 #include <memory>
 
@@ -81,10 +85,20 @@ class ReaderTreeTest : public QObject {
   void noFragmentIsRead();
   void mainWindowNamesAndRoles_data();
   void mainWindowNamesAndRoles();
+  void designWindowNamesAndRoles_data();
+  void designWindowNamesAndRoles();
+  void listHeadersReadTrimmed();
+  void listCellsReadTheirTexts();
+  void listCellIsFocusedOnlyWithTheList();
 
  private:
-  QWidget* Window(const QString& which) const;
+  QWidget* Window(const QString& which);
   void Click(const char* name);
+  // Shows the design window, runs the default search (five rows) and selects its last row.
+  void SearchAndSelect();
+  QTableView* List() const { return design_->findChild<QTableView*>("ListView1"); }
+  // The cells of the list that read as focused, as "row,column".
+  QStringList FocusedCells() const;
 
   std::unique_ptr<GearTrain> state_;
   std::unique_ptr<TForm1> main_;
@@ -105,10 +119,38 @@ void ReaderTreeTest::cleanup() {
   state_.reset();
 }
 
-QWidget* ReaderTreeTest::Window(const QString& which) const {
+QWidget* ReaderTreeTest::Window(const QString& which) {
   if (which == "main") return main_.get();
   design_->show();
+  // With rows and a selection, so that the list's cells and the group's values are there.
+  if (List()->model()->rowCount() == 0) SearchAndSelect();
   return design_.get();
+}
+
+void ReaderTreeTest::SearchAndSelect() {
+  design_->show();
+  design_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(design_.get()));
+  QTest::mouseClick(design_->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+  QCoreApplication::processEvents();
+  QTableView* list = List();
+  QCOMPARE(list->model()->rowCount(), 5);
+  const QPoint cell = list->visualRect(list->model()->index(4, 1)).center();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell);
+  QTest::keyClick(list, Qt::Key_Return);
+}
+
+QStringList ReaderTreeTest::FocusedCells() const {
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(List());
+  QStringList cells;
+  for (int row = 0; row < table->tableInterface()->rowCount(); ++row) {
+    for (int column = 0; column < table->tableInterface()->columnCount(); ++column) {
+      if (table->tableInterface()->cellAt(row, column)->state().focused) {
+        cells << QString("%1,%2").arg(row).arg(column);
+      }
+    }
+  }
+  return cells;
 }
 
 void ReaderTreeTest::Click(const char* name) {
@@ -120,6 +162,7 @@ void ReaderTreeTest::Click(const char* name) {
 void ReaderTreeTest::everyControlIsNamed_data() {
   QTest::addColumn<QString>("window");
   QTest::newRow("main window") << "main";
+  QTest::newRow("design window") << "design";
 }
 
 // Every node a reader shows has a name; the only exception is the corner of the results list,
@@ -140,6 +183,7 @@ void ReaderTreeTest::noFragmentIsRead_data() {
   QTest::addColumn<QStringList>("clicks");
   QTest::newRow("main window") << "main" << QStringList();
   QTest::newRow("main window, differential") << "main" << QStringList{"RadioGroup1Item3"};
+  QTest::newRow("design window") << "design" << QStringList();
 }
 
 // No label in the tree, shown or hidden, reads as a fragment; every label of the window that a
@@ -153,6 +197,8 @@ void ReaderTreeTest::noFragmentIsRead() {
   int labels = 0;
   for (const Node& node : nodes) {
     if (qobject_cast<QLabel*>(node.object) == nullptr) continue;
+    // A hidden label without a text (the copy status before a copy) reads nothing.
+    if (node.invisible && node.name.isEmpty()) continue;
     ++labels;
     QCOMPARE(node.role, QAccessible::StaticText);
     QVERIFY2(!Fragment(node.name), qPrintable(node.path + " reads \"" + node.name + '"'));
@@ -235,6 +281,93 @@ void ReaderTreeTest::mainWindowNamesAndRoles() {
   QCOMPARE(int(node->role), role);
   QCOMPARE(node->name, name);
   QVERIFY(!node->invisible);
+}
+
+void ReaderTreeTest::designWindowNamesAndRoles_data() {
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<int>("role");
+  QTest::addColumn<QString>("name");
+  const auto row = [](const char* control, QAccessible::Role role, const char* name) {
+    QTest::newRow(control) << QString(control) << int(role) << QString::fromUtf8(name);
+  };
+  row("Form2", QAccessible::Dialog,
+      "Teeth number and an Addendum Modification Coefficient (AMC) design");
+  row("Edit1", QAccessible::EditableText, "Number of satellites k");
+  row("Edit2", QAccessible::EditableText, "Least teeth of the sun gear z1min");
+  row("Edit9", QAccessible::EditableText, "Normal pressure angle \u03b1n [\u00b0]");
+  row("Edit18", QAccessible::EditableText, "Most AMC of the ring gear x2max");
+  row("Button1", QAccessible::Button, "Start");
+  row("Button5", QAccessible::Button, "Hold up");
+  row("ListView1", QAccessible::Table, "Results");
+  row("PaintBox1", QAccessible::Graphic, "Sketch of the selected gearbox");
+  row("GroupBox1", QAccessible::Grouping, "Selected solution");
+  row("Label28", QAccessible::StaticText, "Sun gear teeth z1 = 30");
+  row("Label30", QAccessible::StaticText, "Satellite teeth zS = 30");
+  row("Label32", QAccessible::StaticText, "Ring gear teeth z2 = 90");
+  row("Label34", QAccessible::StaticText, "Sun gear AMC x1 = 0.000");
+  row("Label36", QAccessible::StaticText, "Satellite AMC xS = 0.000");
+  row("Label38", QAccessible::StaticText, "Ring gear AMC x2 = 0.000");
+  row("Label49", QAccessible::StaticText, "Ratio u = 4.000");
+  row("Label59", QAccessible::StaticText, "Working centre distance aw [mm] = 30.000");
+  row("Label39", QAccessible::StaticText, "Results of solving, number of found solutions: 5");
+}
+
+void ReaderTreeTest::designWindowNamesAndRoles() {
+  QFETCH(QString, control);
+  QFETCH(int, role);
+  QFETCH(QString, name);
+  const QList<Node> nodes = Tree(Window("design"));
+  const Node* node = Find(nodes, control);
+  QVERIFY2(node != nullptr, qPrintable(control + " is not in the tree"));
+  QCOMPARE(int(node->role), role);
+  QCOMPARE(node->name, name);
+  QVERIFY(!node->invisible);
+}
+
+// Readers get the column names without their padding; the list still shows it.
+void ReaderTreeTest::listHeadersReadTrimmed() {
+  const QList<Node> nodes = Tree(Window("design"));
+  QStringList headers;
+  for (const Node& node : nodes) {
+    if (node.role == QAccessible::ColumnHeader) headers << node.name;
+  }
+  QCOMPARE(headers, QStringList({"z1", "zs", "z2", "x1", "xs", "x2", "gap", "D [%]", "aw"}));
+  const QAbstractItemModel* model = List()->model();
+  QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), QString("     z1  "));
+  QCOMPARE(model->headerData(7, Qt::Horizontal).toString(), QString("   D [%]"));
+}
+
+void ReaderTreeTest::listCellsReadTheirTexts() {
+  Window("design");
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(List());
+  const QAbstractItemModel* model = List()->model();
+  for (int row = 0; row < model->rowCount(); ++row) {
+    for (int column = 0; column < model->columnCount(); ++column) {
+      QAccessibleInterface* cell = table->tableInterface()->cellAt(row, column);
+      QCOMPARE(cell->role(), QAccessible::Cell);
+      QCOMPARE(cell->text(QAccessible::Name), model->index(row, column).data().toString());
+    }
+  }
+}
+
+// The current row reads as focused while the list has the focus only, and is the current one
+// again when the focus comes back.
+void ReaderTreeTest::listCellIsFocusedOnlyWithTheList() {
+  Window("design");
+  QTableView* list = List();
+  QVERIFY(list->hasFocus());
+  QCOMPARE(FocusedCells(), QStringList{"4,1"});
+  QTest::mouseClick(design_->findChild<QLineEdit*>("Edit1"), Qt::LeftButton);
+  QVERIFY(!list->hasFocus());
+  QCOMPARE(FocusedCells(), QStringList());
+  QVERIFY(!QAccessible::queryAccessibleInterface(list)->state().focused);
+  // The selection stays while the focus is away.
+  QCOMPARE(list->selectionModel()->selectedRows().size(), 1);
+  QCOMPARE(list->selectionModel()->selectedRows().front().row(), 4);
+  list->setFocus(Qt::TabFocusReason);
+  QCOMPARE(FocusedCells(), QStringList{"4,1"});
+  QTest::keyClick(list, Qt::Key_Up);
+  QCOMPARE(list->selectionModel()->selectedRows().front().row(), 3);
 }
 
 QTEST_MAIN(ReaderTreeTest)
