@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "core/main/main_readout.h"
 #include "ui/common/classic_controls.h"
@@ -174,6 +176,9 @@ TForm1::TForm1(GearTrain& state, std::function<void()> openDesign, QWidget* pare
     image->setVisible(picture == 3);
     Register(image);
   }
+  copyValues_ = new QAction("Copy values", this);
+  copyValues_->setObjectName("CopyValues");
+  connect(copyValues_, &QAction::triggered, this, [this] { CopyValues(); });
   BuildLabels();
   BuildFields();
   BuildTorqueBoxes();
@@ -197,10 +202,7 @@ TForm1::TForm1(GearTrain& state, std::function<void()> openDesign, QWidget* pare
   SetTabOrder();
   for (QAbstractButton* button : findChildren<QAbstractButton*>()) button->installEventFilter(this);
 
-  auto* copyValues = new QAction("Copy values", this);
-  copyValues->setObjectName("CopyValues");
-  connect(copyValues, &QAction::triggered, this, [this] { CopyValues(); });
-  addAction(copyValues);
+  addAction(copyValues_);
   setContextMenuPolicy(Qt::ActionsContextMenu);
 
   Run(&PowerFlow::FormCreate);
@@ -260,6 +262,15 @@ void TForm1::BuildFields() {
     // Only the user's edits: texts the program sets do not report here.
     connect(field, &QLineEdit::textEdited, this,
             [this, i] { flow_.FieldEdited(static_cast<MainControl>(i)); });
+    // A field's own menu (undo, cut, paste …) offers the window's copy too: the focus mostly
+    // rests in a field.
+    field->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(field, &QWidget::customContextMenuRequested, this, [this, field](const QPoint& at) {
+      const std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
+      menu->addSeparator();
+      menu->addAction(copyValues_);
+      menu->exec(field->mapToGlobal(at));
+    });
     fields_[static_cast<std::size_t>(i)] = field;
     Register(field);
   }

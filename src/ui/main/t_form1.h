@@ -13,6 +13,7 @@
 #include "core/main/power_flow.h"
 #include "ui/common/control_table.h"
 
+class QAction;
 class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
@@ -83,6 +84,7 @@ class TForm1 : public QWidget, public MainView {
   std::array<QLineEdit*, kFieldCount> fields_{};  // Edit1 … Edit10
   QButtonGroup* blocked_ = nullptr;               // items of RadioGroup1
   QButtonGroup* torqueInput_ = nullptr;           // items of RadioGroup2
+  QAction* copyValues_ = nullptr;                 // "Copy values"
   bool running_ = false;                          // a power-flow operation is running
   bool painting_ = false;                         // inside the window's paint handler
   bool repainting_ = false;                       // a label is being redrawn at once

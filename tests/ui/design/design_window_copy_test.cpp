@@ -45,6 +45,7 @@ class DesignWindowCopyTest : public QObject {
   void copyWithoutASelectionCopiesNothing();
   void hugeListIsCopiedInSlicesUpToItsBound();
   void erasingStopsACopy();
+  void copyDuringASearchTakesTheRowsListedSoFar();
   void copySelectedSolution();
   void enterOnAPushButtonPressesIt_data();
   void enterOnAPushButtonPressesIt();
@@ -59,6 +60,8 @@ class DesignWindowCopyTest : public QObject {
   QTableView* List() const { return Child<QTableView>("ListView1"); }
   QString LabelText(const char* name) const { return Child<QLabel>(name)->text(); }
   bool ShowAndSearch();
+  // Clicks into the field, replaces its text and presses Enter.
+  void Type(int field, const QString& text);
   void ClickRow(int row);
   // The row's cells as the list shows them, tab-separated, with a newline.
   QString RowLine(int row) const;
@@ -90,6 +93,14 @@ bool DesignWindowCopyTest::ShowAndSearch() {
   QTest::mouseClick(Child<QPushButton>("Button1"), Qt::LeftButton);
   QCoreApplication::processEvents();
   return List()->model()->rowCount() == 5;
+}
+
+void DesignWindowCopyTest::Type(int field, const QString& text) {
+  auto* edit = Child<QLineEdit>(qPrintable(QString("Edit%1").arg(field)));
+  QTest::mouseClick(edit, Qt::LeftButton);
+  edit->selectAll();
+  QTest::keyClicks(edit, text);
+  QTest::keyClick(edit, Qt::Key_Return);
 }
 
 void DesignWindowCopyTest::ClickRow(int row) {
@@ -236,6 +247,38 @@ void DesignWindowCopyTest::erasingStopsACopy() {
   QTest::qWait(50);
   QCOMPARE(QApplication::clipboard()->text(), kUntouched);
   QVERIFY(Child<QLabel>("CopyStatus")->isHidden());
+}
+
+// "Copy all rows" while the search goes on: the rows listed when it was chosen, while the
+// status label keeps the search's own count.
+void DesignWindowCopyTest::copyDuringASearchTakesTheRowsListedSoFar() {
+  form_->show();
+  form_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  // The workload of the search benchmark: hundreds of thousands of rows, some seconds.
+  const std::pair<int, const char*> fields[] = {
+      {1, "3"},     {2, "5"},     {3, "60"}, {4, "5"},     {5, "60"}, {6, "300"}, {7, "5"},
+      {12, "0.05"}, {13, "-0.5"}, {14, "1"}, {15, "-0.5"}, {16, "1"}, {17, "-5"}, {18, "0"}};
+  for (const auto& [field, text] : fields) Type(field, text);
+  planetary::ToothDesign& design = form_->Design();
+  std::size_t atCopy = 0;
+  bool runningAtCopy = false;
+  QTimer::singleShot(100, form_.get(), [&] {
+    runningAtCopy = design.SearchUnderWay();
+    atCopy = design.SolutionRows();
+    List()->actions().at(1)->trigger();
+  });
+  QTest::mouseClick(Child<QPushButton>("Button1"), Qt::LeftButton);
+  QVERIFY(runningAtCopy);
+  QVERIFY(atCopy > 0 && atCopy < design.SolutionRows());
+  QTRY_VERIFY_WITH_TIMEOUT(LabelText("CopyStatus").startsWith("Copied"), 60000);
+  QCOMPARE(LabelText("CopyStatus"), QString("Copied %1 rows").arg(atCopy));
+  QCOMPARE(LabelText("Label39"), QString::number(design.SolutionRows()));
+  const QString text = QApplication::clipboard()->text();
+  QCOMPARE(static_cast<std::size_t>(text.count('\n')), atCopy + 1);
+  QVERIFY(text.startsWith(kHeader + RowLine(0)));
+  const qsizetype lastLine = text.lastIndexOf('\n', text.size() - 2) + 1;
+  QCOMPARE(text.mid(lastLine), RowLine(static_cast<int>(atCopy) - 1));
 }
 
 // The group's values as the labels show them, then the module, angles and addendum factor.

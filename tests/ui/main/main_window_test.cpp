@@ -1234,6 +1234,7 @@ void MainWindowTest::contextMenuOffersCopyValues_data() {
   QTest::newRow("symbol label") << "Label1";
   QTest::newRow("radio item") << "RadioGroup1Item1";
   QTest::newRow("window") << "Form1";
+  QTest::newRow("field") << "Edit4";
 }
 
 // A right click anywhere but in a field opens the window's menu; choosing its entry copies.
@@ -1246,14 +1247,20 @@ void MainWindowTest::contextMenuOffersCopyValues() {
     QVERIFY(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QVERIFY(menu != nullptr);
-    for (QAction* action : menu->actions()) entries << action->text();
-    QTest::mouseClick(menu, Qt::LeftButton, {},
-                      menu->actionGeometry(menu->actions().front()).center());
+    QAction* copy = nullptr;
+    for (QAction* action : menu->actions()) {
+      if (action->text() == "Copy values") copy = action;
+      if (!action->isSeparator()) entries << action->text();
+    }
+    QVERIFY(copy != nullptr);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copy).center());
   });
   const QPoint at(2, 2);
   QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
   QApplication::sendEvent(widget, &event);
-  QCOMPARE(entries, QStringList{"Copy values"});
+  // A field's menu has the field's own entries first.
+  QCOMPARE(entries.back(), QString("Copy values"));
+  QCOMPARE(entries.size() == 1, target != "Edit4");
   QVERIFY(QApplication::clipboard()->text().startsWith("Version 3: ring gear blocked"));
   QVERIFY(QApplication::clipboard()->text().contains("\nP1 = 80.00 kW\n"));
 }
