@@ -28,6 +28,9 @@ std::string SelectionReadout(DesignControl label, std::string_view text);
 // The status label with its caption: "Results of solving, number of found solutions: 812".
 std::string StatusReadout(std::string_view status);
 
+// What the status line says once the group's values are on the clipboard.
+inline constexpr std::string_view kCopiedSelectionText = "Copied the selected solution";
+
 // "z1 = 27", "zS = 29", …, "u = 3.000", "aw = 54.000 mm", "mn = 1 mm", "αn = 20°", "β = 0°",
 // "h*aS = 1", one a line: the teeth, coefficients, ratio and centre distance as the group
 // shows them, the inputs as their shortest exact decimals.

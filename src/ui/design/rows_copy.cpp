@@ -44,10 +44,8 @@ void RowsCopy::Start(std::size_t first, std::size_t count, QChar separator) {
 }
 
 void RowsCopy::Stop() {
-  if (!timer_.isActive()) return;
   timer_.stop();
   text_.clear();
-  report_({});
 }
 
 bool RowsCopy::Slice() {

@@ -22,7 +22,7 @@ class RowsCopy {
   // `separator` as the decimal separator of the real columns. A short copy ends before this
   // returns; a copy under way is given up for the new one.
   void Start(std::size_t first, std::size_t count, QChar separator);
-  // The rows are gone: the copy under way ends without touching the clipboard.
+  // The rows are gone: the copy under way ends without touching the clipboard or reporting.
   void Stop();
   bool Running() const { return timer_.isActive(); }
 

@@ -596,7 +596,7 @@ void TForm2::CopySelection() {
   const std::optional<ShownSelection>& shown = design_.Shown();
   if (!shown) return;
   QGuiApplication::clipboard()->setText(FromUtf8(SelectionLines(*shown)));
-  ShowCopyStatus("Copied the selected solution");
+  ShowCopyStatus(std::string(kCopiedSelectionText));
 }
 
 void TForm2::ShowCopyStatus(const std::string& text) {
