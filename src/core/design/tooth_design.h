@@ -117,6 +117,8 @@ class ToothDesign {
   // the current iterate, and at most kMaxInvoluteSteps steps are made.
   static double SolveInvolute(double target);
   static constexpr int kMaxInvoluteSteps = 100;
+  // Rejects a set whose working involute of the sun–satellite mesh is not positive before it
+  // solves for the angle; then AlphaTW1 and every later result keep their earlier values.
   void SolveMesh();
   void SatelliteGap();
   void SketchDiameters();
