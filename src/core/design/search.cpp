@@ -9,13 +9,11 @@
 #include <cmath>
 #include <limits>
 
-#include "core/design/design_messages.h"
 #include "core/design/tooth_design.h"
 #include "core/gear/number_text.h"
 
 namespace planetary {
 
-namespace msg = design_messages;
 using C = DesignControl;
 
 struct ToothDesign::SearchRun {
@@ -43,24 +41,7 @@ double Frac(double q) {
 
 }  // namespace
 
-bool ToothDesign::RefusesStart() {
-  // Values an entry rejected stay stored; these few cannot be searched at all.
-  if (K <= 0) {
-    Reject(C::Edit1, msg::kK);
-  } else if (Z1Min < 1) {
-    Reject(C::Edit2, msg::kZ1Min);
-  } else if (ZSMin < 1) {
-    Reject(C::Edit4, msg::kZSMin);
-  } else if (XStep < 0) {
-    Reject(C::Edit12, msg::kXStep);
-  } else {
-    return false;
-  }
-  return true;
-}
-
 void ToothDesign::Button1Click() {
-  if (RefusesStart()) return;
   ClearSolutions();
   s_.DesignInvalid = false;
   Running = true;
@@ -120,7 +101,6 @@ bool ToothDesign::Search() {
     for (std::int64_t zS = ZSMin; zS <= ZSMax && Continues(run); ++zS) {
       for (std::int64_t z2 = std::int64_t{Z2Low} + 1; z2 <= Z2High && Continues(run); ++z2) {
         if (++run.visits >= kVisitsPerPause && !Pause(run)) break;
-        if (K <= 0) continue;  // K may be changed by an entry during the search
         const double frac = Frac(static_cast<double>(z1 + z2) / K);
         if (frac < -1e-7 || frac > 1e-7) continue;
         SearchShifts(run, static_cast<int>(z1), static_cast<int>(zS), static_cast<int>(z2));

@@ -36,8 +36,8 @@ class ToothDesign {
   ToothDesign(const ToothDesign&) = delete;
   ToothDesign& operator=(const ToothDesign&) = delete;
 
-  // Inputs, fields Edit1 … Edit18. Each entry stores the converted number even when it then
-  // rejects it; the radian angles and the ratio window change only on acceptance.
+  // Inputs, fields Edit1 … Edit18. An entry stores its number only when it accepts it: a
+  // refused text (format or bound) leaves every variable as it was.
   int K = 0;                           // number of satellites
   int Z1Min = 0, Z1Max = 0;            // teeth of the sun gear
   int ZSMin = 0, ZSMax = 0;            // teeth of the satellite
@@ -123,11 +123,10 @@ class ToothDesign {
   void SatelliteGap();
   void SketchDiameters();
 
-  // Search. "Start" first refuses, with the field's message and focus, stored values that
-  // cannot be searched (K ≤ 0, Z1Min or ZSMin below 1, a negative XStep); a Start during a
-  // search abandons that search. The search stops at once on "Erase" (DesignInvalid) and
-  // writes GearTrain::Z1, ZS, Z2, X1 and XS only for the set it evaluates: afterwards they
-  // hold the last evaluated set.
+  // Search. The entries admit only values that can be searched (K ≥ 2, least teeth 5, a
+  // step not negative). A Start during a search abandons that search. The search stops at once on
+  // "Erase" (DesignInvalid) and writes GearTrain::Z1, ZS, Z2, X1 and XS only for the set it
+  // evaluates: afterwards they hold the last evaluated set.
   void Button1Click();
   void Button5Click();
   void RunSearch();
@@ -182,10 +181,16 @@ class ToothDesign {
     }
   };
 
+  // The field's number, or nothing after the format message.
   template <typename T>
-  bool Convert(DesignControl field, T& variable);
+  std::optional<T> Convert(DesignControl field);
+  // The field's number when it converts and `admits` holds; otherwise the message.
+  template <typename T, typename Admits>
+  std::optional<T> Admitted(DesignControl field, Admits admits, std::string_view message);
+  // Stores an admitted number in `variable`; a refused one changes nothing.
+  template <typename T, typename Admits>
+  void Enter(DesignControl field, T& variable, Admits admits, std::string_view message);
   void Reject(DesignControl field, std::string_view message);
-  bool RefusesStart();
   bool Search();
   bool Continues(const SearchRun& run) const;
   bool Pause(SearchRun& run);

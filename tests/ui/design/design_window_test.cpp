@@ -401,7 +401,8 @@ void DesignWindowTest::enterKeepsFocusAndLeavingEntersAgain() {
   Type(1, "1");
   QCOMPARE(watch_->Take().size(), 1);
   QCOMPARE(Focused(), QString("Edit1"));
-  QCOMPARE(form_->Design().K, 1);  // kept though rejected
+  QCOMPARE(form_->Design().K, 3);  // the refused value changed nothing
+  QCOMPARE(Edit(1)->text(), QString("1"));
   QTest::keyClick(Edit(1), Qt::Key_Tab);
   const QList<BoxWatch::Box> again = watch_->Take();
   QCOMPARE(again.size(), 1);
