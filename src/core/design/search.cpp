@@ -63,8 +63,12 @@ void ToothDesign::RunSearch() {
   Search();
 }
 
+void ToothDesign::StopSearch() {
+  if (SearchUnderWay()) stopRequested_ = true;
+}
+
 bool ToothDesign::Continues(const SearchRun& run) const {
-  return run.generation == searchGeneration_ && !s_.DesignInvalid;
+  return run.generation == searchGeneration_ && !s_.DesignInvalid && !stopRequested_;
 }
 
 bool ToothDesign::Pause(SearchRun& run) {
@@ -80,6 +84,7 @@ bool ToothDesign::Pause(SearchRun& run) {
 // nothing of its end.
 bool ToothDesign::Search() {
   ++searchDepth_;
+  stopRequested_ = false;
   SearchRun run{++searchGeneration_, Gap};
   view_.PaintSketchWhite();
   s_.SketchReady = false;
@@ -110,6 +115,12 @@ bool ToothDesign::Search() {
 
   --searchDepth_;
   if (run.generation != searchGeneration_) return false;
+  stopRequested_ = false;
+  // A search stopped while held up (Erase, Back, the close box) leaves no hold behind.
+  if (!Running) {
+    Running = true;
+    view_.SetText(C::Button5, "Hold up");
+  }
   view_.SetStatusStyle(StatusStyle::Done);
   // After "Erase" the label stays as empty as the list.
   if (!s_.DesignInvalid) view_.SetText(C::Label39, IntegerText(SolutionCount));

@@ -91,6 +91,7 @@ void ToothDesign::ListView1KeyPress(char key) {
 }
 
 void ToothDesign::Button2Click() {
+  StopSearch();
   // Without a selection since the list was last filled there is no ratio to hand over; the
   // state's teeth may be whatever the search evaluated last.
   if (!chosen_) {

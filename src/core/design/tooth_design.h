@@ -137,11 +137,15 @@ class ToothDesign {
   // more, e.g. before the program ends. A nested Start does the same to the search it
   // interrupts.
   void AbandonSearch();
+  // Makes a running or held-up search end at its next pause point as at its end: the rows
+  // found stay, the status shows their count. "Back" does this; so does the window's close box.
+  void StopSearch();
   bool SearchUnderWay() const { return searchDepth_ > 0; }
 
-  // Solution list and selection. SelectSolution takes DesignView::SelectedRow. "Back" hands
-  // over the ratio of the row selected since the list was last filled, and changes neither
-  // Ratio nor RatioEntered when there is none. "End" abandons a running search.
+  // Solution list and selection. SelectSolution takes DesignView::SelectedRow. "Back" stops a
+  // running search, then hands over the ratio of the row selected since the list was last
+  // filled, and changes neither Ratio nor RatioEntered when there is none. "End" abandons a
+  // running search.
   void AddSolutionRow(int z1, int zS, int z2, double x1, double xS, double x2, double gap,
                       double deviation, double aw);
   void ClearSolutions();
@@ -207,7 +211,8 @@ class ToothDesign {
   std::optional<SolutionRecord> chosen_;  // selected since the list was last cleared
   std::uint64_t searchGeneration_ = 0;
   int searchDepth_ = 0;
-  bool sketchDrawn_ = false;  // the sketch pen has width 2 after the first drawing
+  bool stopRequested_ = false;  // StopSearch: the search ends at its next pause point
+  bool sketchDrawn_ = false;    // the sketch pen has width 2 after the first drawing
   Memo cosBeta_, cosAlphaT_, cosAlphaTW2_, sinPiOverK_;
   InvoluteCache involutes_;  // AlphaTW1 and its cosine by InvAlphaTW1
 };

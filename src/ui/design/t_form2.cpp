@@ -416,6 +416,8 @@ void TForm2::keyPressEvent(QKeyEvent* event) {
 
 void TForm2::done(int result) {
   if (design_.SearchUnderWay()) {
+    // The search stops at once; the window closes as soon as it has returned.
+    design_.StopSearch();
     closePending_ = true;
     closeResult_ = result;
     return;

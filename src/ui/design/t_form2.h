@@ -56,7 +56,8 @@ class TForm2 : public QDialog, public DesignView {
   void CloseWindow() override;
   void EndProgram() override;
 
-  // Closing waits while a search runs: the window stays shown until the search returns.
+  // Closing during a search (Back, the close box) stops it; the window closes once the search
+  // has returned, which it does at its next pause point.
   void done(int result) override;
 
  protected:

@@ -83,6 +83,76 @@ TEST(Erase, WhileHeldUpEndsTheSearchWithAnEmptyList) {
   EXPECT_EQ(f.view.Text(C::Label39), "");
   EXPECT_EQ(f.view.statusTexts.back(), "");
   EXPECT_EQ(f.view.styles.back(), StatusStyle::Done);
+  // The hold ended with the search.
+  EXPECT_TRUE(f.design.Running);
+  EXPECT_EQ(f.view.Text(C::Button5), "Hold up");
+}
+
+struct StopCase {
+  std::string name;
+  bool held;    // held up before "Back"
+  bool select;  // a row selected before "Back"
+};
+
+void PrintTo(const StopCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class BackDuringASearch : public testing::TestWithParam<StopCase> {};
+
+// "Back" during a search or a hold stops it at once, keeps the rows found and shows their
+// count as at the end of a search, then closes the window and hands over the selected ratio.
+TEST_P(BackDuringASearch, StopsItKeepsTheRowsAndCloses) {
+  const StopCase& c = GetParam();
+  DesignFixture f;
+  long long dispatchesAtBack = -1;
+  std::size_t rowsAtBack = 0;
+  f.view.onDispatch = [&] {
+    if (dispatchesAtBack >= 0 || f.design.SolutionRows() < 2) return;
+    if (c.select) {
+      f.view.selected = 1;
+      f.design.SelectSolution();
+    }
+    if (c.held && f.design.Running) {
+      f.design.Button5Click();
+      return;
+    }
+    rowsAtBack = f.design.SolutionRows();
+    dispatchesAtBack = f.view.dispatches;
+    f.state.RatioEntered = 4.2;  // what Back hands over, told apart from the rows' ratio 4
+    f.design.Button2Click();
+    EXPECT_EQ(f.view.closes, 1);
+  };
+  f.design.Button1Click();
+  EXPECT_EQ(f.view.dispatches, dispatchesAtBack);
+  EXPECT_FALSE(f.design.SearchUnderWay());
+  ASSERT_EQ(f.design.SolutionRows(), rowsAtBack);
+  std::vector<SolutionRecord> found = DefaultResult();
+  found.resize(rowsAtBack);
+  ExpectSameRecords(Records(f.design), found);
+  EXPECT_EQ(f.view.statusTexts.back(), std::to_string(rowsAtBack));
+  EXPECT_EQ(f.view.styles.back(), StatusStyle::Done);
+  EXPECT_TRUE(f.design.Running);
+  EXPECT_EQ(f.view.Text(C::Button5), "Hold up");
+  EXPECT_EQ(f.view.closes, 1);
+  // The second default row is (27, 28, 81): ratio 4.
+  EXPECT_EQ(f.state.RatioEntered, c.select ? 4 : 4.2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, BackDuringASearch,
+                         testing::Values(StopCase{"running", false, false},
+                                         StopCase{"held_up", true, false},
+                                         StopCase{"after_a_selection", false, true},
+                                         StopCase{"held_after_a_selection", true, true}),
+                         [](const testing::TestParamInfo<StopCase>& info) {
+                           return info.param.name;
+                         });
+
+TEST(StopSearch, WithoutASearchChangesNothing) {
+  DesignFixture f;
+  f.design.StopSearch();
+  f.design.Button1Click();
+  EXPECT_EQ(f.design.SolutionRows(), 5u);
 }
 
 TEST(Erase, DuringASearchListsNothingMore) {
