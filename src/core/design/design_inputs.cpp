@@ -133,6 +133,10 @@ void ToothDesign::EnterTolerance() {
   // A zero tolerance would make the ratio window a single real number that no tooth ratio
   // hits exactly; the field keeps the typed text.
   Tolerance = *tolerance == 0 ? 1e-5 : *tolerance;
+  SetRatioWindow();
+}
+
+void ToothDesign::SetRatioWindow() {
   RatioLow = std::abs(s_.RatioEntered) * (100 - Tolerance) / 100;
   RatioHigh = std::abs(s_.RatioEntered) * (100 + Tolerance) / 100;
 }
@@ -216,23 +220,23 @@ void ToothDesign::FormKeyPress(DesignControl focused, char key) {
 }
 
 void ToothDesign::NormalizeRanges() {
-  if (Z1Max < Z1Min) {
+  if (Z1Max != Raised(Z1Max, Z1Min)) {
     Z1Max = Z1Min;
     view_.SetText(C::Edit3, IntegerText(Z1Max));
   }
-  if (ZSMax < ZSMin) {
+  if (ZSMax != Raised(ZSMax, ZSMin)) {
     ZSMax = ZSMin;
     view_.SetText(C::Edit5, IntegerText(ZSMax));
   }
-  if (!(X1Max >= X1Min)) {
+  if (X1Max != Raised(X1Max, X1Min)) {
     X1Max = X1Min;
     view_.SetText(C::Edit14, FixedText(X1Max, 0, 4));
   }
-  if (!(XSMax >= XSMin)) {
+  if (XSMax != Raised(XSMax, XSMin)) {
     XSMax = XSMin;
     view_.SetText(C::Edit16, FixedText(XSMax, 0, 4));
   }
-  if (!(X2Max >= X2Min)) {
+  if (X2Max != Raised(X2Max, X2Min)) {
     X2Max = X2Min;
     view_.SetText(C::Edit18, FixedText(X2Max, 0, 4));
   }

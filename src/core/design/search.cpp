@@ -8,7 +8,9 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
+#include "core/design/memory_budget.h"
 #include "core/design/tooth_design.h"
 #include "core/gear/number_text.h"
 
@@ -41,7 +43,20 @@ double Frac(double q) {
 
 }  // namespace
 
+bool ToothDesign::RefusesStart() {
+  const std::uint64_t evaluations = MeshEvaluations();
+  if (evaluations <= kMostMeshEvaluations) return false;
+  const std::string figure = evaluations == kCountless ? "more than " + std::to_string(kCountless)
+                                                       : std::to_string(evaluations);
+  Reject(C::Edit12, "The search would evaluate " + figure + " gear sets; at most " +
+                        std::to_string(kMostMeshEvaluations) +
+                        " can be searched. Enlarge the step of AMC x1 and xS or narrow their "
+                        "ranges.");
+  return true;
+}
+
 void ToothDesign::Button1Click() {
+  if (RefusesStart()) return;
   ClearSolutions();
   s_.DesignInvalid = false;
   Running = true;
@@ -89,11 +104,13 @@ bool ToothDesign::Search() {
   view_.PaintSketchWhite();
   s_.SketchReady = false;
   PrepareMeshConstants();
-  RatioLow = std::abs(s_.RatioEntered) * (100 - Tolerance) / 100;
-  RatioHigh = std::abs(s_.RatioEntered) * (100 + Tolerance) / 100;
-  X1Step = X1Max - X1Min >= XStep ? XStep : 0;
-  XSStep = XSMax - XSMin >= XStep ? XStep : 0;
+  SetRatioWindow();
+  X1Step = LoopStep(X1Min, X1Max, XStep);
+  XSStep = LoopStep(XSMin, XSMax, XStep);
   SolutionCount = 0;
+  listFull_ = false;
+  const std::uint64_t budget = listBudget_ ? *listBudget_ : ListMemoryBudget();
+  mostRows_ = budget / (sizeof(SolutionRecord) + view_.BytesPerRow());
   view_.Focus(C::Button5);
   view_.SetStatusStyle(StatusStyle::Progress);
   view_.SetText(C::Label39, "Calculation is in progress");
@@ -106,8 +123,7 @@ bool ToothDesign::Search() {
     for (std::int64_t zS = ZSMin; zS <= ZSMax && Continues(run); ++zS) {
       for (std::int64_t z2 = std::int64_t{Z2Low} + 1; z2 <= Z2High && Continues(run); ++z2) {
         if (++run.visits >= kVisitsPerPause && !Pause(run)) break;
-        const double frac = Frac(static_cast<double>(z1 + z2) / K);
-        if (frac < -1e-7 || frac > 1e-7) continue;
+        if (!Assembles(z1 + z2)) continue;
         SearchShifts(run, static_cast<int>(z1), static_cast<int>(zS), static_cast<int>(z2));
       }
     }
@@ -123,7 +139,10 @@ bool ToothDesign::Search() {
   }
   view_.SetStatusStyle(StatusStyle::Done);
   // After "Erase" the label stays as empty as the list.
-  if (!s_.DesignInvalid) view_.SetText(C::Label39, IntegerText(SolutionCount));
+  if (s_.DesignInvalid) return true;
+  view_.SetText(C::Label39, listFull_
+                                ? "The list is full: " + IntegerText(SolutionCount) + " solutions"
+                                : IntegerText(SolutionCount));
   return true;
 }
 
@@ -131,9 +150,15 @@ void ToothDesign::RingTeethRange() {
   RingTeethRange(s_.Z1);
 }
 
-void ToothDesign::RingTeethRange(std::int64_t z1Teeth) {
+void ToothDesign::RingTeethRange(std::int64_t z1) {
+  const RingWindow window = RingTeeth(z1, RatioLow, RatioHigh);
+  Z2Low = window.low;
+  Z2High = window.high;
+}
+
+ToothDesign::RingWindow ToothDesign::RingTeeth(std::int64_t z1Teeth, double low,
+                                               double high) const {
   const double z1 = static_cast<double>(z1Teeth);
-  const double low = RatioLow, high = RatioHigh;
   double lo = 0, hi = 0;
   switch (s_.Version) {
     case 1:
@@ -158,17 +183,22 @@ void ToothDesign::RingTeethRange(std::int64_t z1Teeth) {
       lo = hi = std::numeric_limits<double>::quiet_NaN();
       break;
   }
-  // Empty: Z2Low = Z2High = 0. A ring has one tooth at least, and the bounds are compared as
+  // Empty: low = high = 0. A ring has one tooth at least, and the bounds are compared as
   // reals before any conversion, so nothing wraps.
-  Z2Low = 0;
-  Z2High = 0;
-  if (std::isnan(lo) || std::isnan(hi) || lo > Z2Max) return;
-  if (lo >= 1) Z2Low = static_cast<int>(std::trunc(lo)) - (Frac(lo) == 0 ? 1 : 0);
+  RingWindow window{0, 0};
+  if (std::isnan(lo) || std::isnan(hi) || lo > Z2Max) return window;
+  if (lo >= 1) window.low = static_cast<int>(std::trunc(lo)) - (Frac(lo) == 0 ? 1 : 0);
   if (hi >= Z2Max) {
-    Z2High = Z2Max;
+    window.high = Z2Max;
   } else if (hi >= 0) {
-    Z2High = static_cast<int>(std::trunc(hi));
+    window.high = static_cast<int>(std::trunc(hi));
   }
+  return window;
+}
+
+bool ToothDesign::Assembles(std::int64_t teethSum) const {
+  const double frac = Frac(static_cast<double>(teethSum) / K);
+  return frac >= -1e-7 && frac <= 1e-7;
 }
 
 void ToothDesign::SearchShifts() {

@@ -16,7 +16,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <limits>
 #include <optional>
 #include <string>
@@ -25,6 +24,7 @@
 #include "core/design/design_view.h"
 #include "core/design/involute_cache.h"
 #include "core/design/sketch.h"
+#include "core/design/solution_blocks.h"
 #include "core/design/solution_record.h"
 #include "core/gear/gear_train.h"
 
@@ -127,6 +127,8 @@ class ToothDesign {
   // step not negative). A Start during a search abandons that search. The search stops at once on
   // "Erase" (DesignInvalid) and writes GearTrain::Z1, ZS, Z2, X1 and XS only for the set it
   // evaluates: afterwards they hold the last evaluated set.
+  // "Start" refuses, with a message and the focus on the step field, a search of more than
+  // kMostMeshEvaluations mesh evaluations: it could not finish.
   void Button1Click();
   void Button5Click();
   void RunSearch();
@@ -141,6 +143,18 @@ class ToothDesign {
   // found stay, the status shows their count. "Back" does this; so does the window's close box.
   void StopSearch();
   bool SearchUnderWay() const { return searchDepth_ > 0; }
+  // The mesh evaluations a search started now would make (as if no entry came during it):
+  // the tooth sets that pass the ring windows and the assembly condition times the values of
+  // both coefficient loops; kCountless beyond 64 bits.
+  std::uint64_t MeshEvaluations() const;
+  static constexpr std::uint64_t kMostMeshEvaluations = 100000000000000;  // 10^14
+  static constexpr std::uint64_t kCountless = std::numeric_limits<std::uint64_t>::max();
+
+  // The bytes the results list may take, in place of ListMemoryBudget at every Start. When a
+  // row would go beyond them, or its memory cannot be had, the search stops as at its end with
+  // the rows it listed, and the status tells that the list is full.
+  void LimitListMemory(std::uint64_t bytes) { listBudget_ = bytes; }
+  bool ListFull() const { return listFull_; }
 
   // Solution list and selection. SelectSolution takes DesignView::SelectedRow. "Back" stops a
   // running search, then hands over the ratio of the row selected since the list was last
@@ -186,6 +200,26 @@ class ToothDesign {
   };
 
   // The field's number, or nothing after the format message.
+  struct RingWindow {
+    int low, high;  // the ring loop runs from low + 1 to high
+  };
+  // A maximum that lies below its minimum is raised to it (NormalizeRanges).
+  template <typename T>
+  static T Raised(T max, T min) {
+    return max >= min ? max : min;
+  }
+  // The step of a coefficient loop: 0 for a range narrower than the step.
+  static double LoopStep(double min, double max, double step) {
+    return max - min >= step ? step : 0;
+  }
+  void SetRatioWindow();  // RatioLow and RatioHigh from Tolerance and RatioEntered
+  RingWindow RingTeeth(std::int64_t z1, double low, double high) const;
+  // The assembly condition for K satellites on the sum z1 + z2.
+  bool Assembles(std::int64_t teethSum) const;
+  // Ring tooth numbers from first to last that meet the assembly condition with z1.
+  std::uint64_t AssembledRings(std::int64_t z1, std::int64_t first, std::int64_t last) const;
+  bool RefusesStart();
+  void ListIsFull();
   template <typename T>
   std::optional<T> Convert(DesignControl field);
   // The field's number when it converts and `admits` holds; otherwise the message.
@@ -205,9 +239,10 @@ class ToothDesign {
 
   GearTrain& s_;
   DesignView& view_;
-  // Blocks, not one array: appending never moves the records, so a search never stalls on
-  // a reallocation of hundreds of thousands of rows.
-  std::deque<SolutionRecord> records_;
+  SolutionBlocks records_;
+  std::optional<std::uint64_t> listBudget_;                         // LimitListMemory
+  std::size_t mostRows_ = std::numeric_limits<std::size_t>::max();  // of the last search
+  bool listFull_ = false;                 // the last search stopped on the memory budget
   std::optional<SolutionRecord> chosen_;  // selected since the list was last cleared
   std::uint64_t searchGeneration_ = 0;
   int searchDepth_ = 0;

@@ -3,8 +3,10 @@
 // search held up, resumed, erased, closed and ended while it runs, and the hand-over of the
 // selected ratio to the main window.
 
+#include <unistd.h>
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QFile>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -15,6 +17,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+
 #include <functional>
 #include <memory>
 
@@ -97,6 +100,7 @@ class DesignWindowTest : public QObject {
   void headerClickDoesNotSort();
   void holdUpResumeAndEraseDuringSearch();
   void eraseWhileHeldUpEndsTheHold();
+  void erasedListGivesItsMemoryBack();
   void selectionDuringSearchKeepsItsCourse();
   void closingDuringSearchStopsIt_data();
   void closingDuringSearchStopsIt();
@@ -651,6 +655,40 @@ void DesignWindowTest::eraseWhileHeldUpEndsTheHold() {
   Type(12, "0");
   QTest::mouseClick(Button("Button1"), Qt::LeftButton);
   QVERIFY(ShownRows() > 0);
+}
+
+// Resident size of the process [bytes].
+long long ResidentBytes() {
+  QFile statm("/proc/self/statm");
+  if (!statm.open(QIODevice::ReadOnly)) return -1;
+  const QList<QByteArray> fields = statm.readAll().split(' ');
+  return fields.size() > 1 ? fields[1].toLongLong() * sysconf(_SC_PAGESIZE) : -1;
+}
+
+void DesignWindowTest::erasedListGivesItsMemoryBack() {
+  QVERIFY(ShowDesign());
+  TypeLargeSearch();
+  QCoreApplication::processEvents();
+  const long long before = ResidentBytes();
+  QTest::mouseClick(Button("Button1"), Qt::LeftButton);
+  QCOMPARE(ShownRows(), static_cast<int>(form_->Design().SolutionRows()));
+  const long long full = ResidentBytes();
+  QTest::mouseClick(Button("Button4"), Qt::LeftButton);
+  Type(6, "120");
+  Type(7, "0");
+  Type(12, "0");
+  QTest::mouseClick(Button("Button1"), Qt::LeftButton);  // a few rows without profile shift
+  QVERIFY(ShownRows() > 0 && ShownRows() < 100);
+  QTest::mouseClick(Button("Button2"), Qt::LeftButton);
+  QVERIFY(!form_->isVisible());
+  QCoreApplication::processEvents();
+  const long long after = ResidentBytes();
+  qInfo(
+      "resident: %.1f MB before the search, %.1f MB with its rows, %.1f MB after Erase, "
+      "a new Start and Back",
+      before / 1048576.0, full / 1048576.0, after / 1048576.0);
+  QVERIFY(full - before > 40 << 20);  // the rows took memory
+  QVERIFY2(after <= before + before / 10, qPrintable(QString::number(after - before)));
 }
 
 void DesignWindowTest::selectionDuringSearchKeepsItsCourse() {
