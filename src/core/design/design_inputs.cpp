@@ -136,9 +136,15 @@ void ToothDesign::EnterTolerance() {
   SetRatioWindow();
 }
 
+ToothDesign::RatioBounds ToothDesign::RatioWindow() const {
+  return {std::abs(s_.RatioEntered) * (100 - Tolerance) / 100,
+          std::abs(s_.RatioEntered) * (100 + Tolerance) / 100};
+}
+
 void ToothDesign::SetRatioWindow() {
-  RatioLow = std::abs(s_.RatioEntered) * (100 - Tolerance) / 100;
-  RatioHigh = std::abs(s_.RatioEntered) * (100 + Tolerance) / 100;
+  const RatioBounds window = RatioWindow();
+  RatioLow = window.low;
+  RatioHigh = window.high;
 }
 
 void ToothDesign::EnterMn() {

@@ -44,13 +44,12 @@ std::uint64_t ToothDesign::MeshEvaluations() const {
   // The ranges and steps as NormalizeRanges and the search will make them.
   const int z1Max = Raised(Z1Max, Z1Min), zSMax = Raised(ZSMax, ZSMin);
   const double x1Max = Raised(X1Max, X1Min), xSMax = Raised(XSMax, XSMin);
-  const double low = std::abs(s_.RatioEntered) * (100 - Tolerance) / 100;
-  const double high = std::abs(s_.RatioEntered) * (100 + Tolerance) / 100;
+  const RatioBounds ratio = RatioWindow();
   const std::uint64_t satellites = static_cast<std::uint64_t>(std::int64_t{zSMax} - ZSMin + 1);
 
   std::uint64_t teeth = 0;
   for (std::int64_t z1 = Z1Min; z1 <= z1Max; ++z1) {
-    const RingWindow window = RingTeeth(z1, low, high);
+    const RingWindow window = RingTeeth(z1, ratio.low, ratio.high);
     const std::uint64_t rings = AssembledRings(z1, std::int64_t{window.low} + 1, window.high);
     std::uint64_t sets = 0;
     if (__builtin_mul_overflow(rings, satellites, &sets) ||

@@ -212,7 +212,11 @@ class ToothDesign {
   static double LoopStep(double min, double max, double step) {
     return max - min >= step ? step : 0;
   }
-  void SetRatioWindow();  // RatioLow and RatioHigh from Tolerance and RatioEntered
+  struct RatioBounds {
+    double low, high;
+  };
+  RatioBounds RatioWindow() const;  // from Tolerance and RatioEntered
+  void SetRatioWindow();            // RatioLow and RatioHigh
   RingWindow RingTeeth(std::int64_t z1, double low, double high) const;
   // The assembly condition for K satellites on the sum z1 + z2.
   bool Assembles(std::int64_t teethSum) const;

@@ -2,7 +2,7 @@
 // search with a step of 1e-300 is refused with a message, then a search that lists tens of
 // millions of rows stops when its list is full, and erasing it gives the memory back. Prints
 // what happened; exit code 0 when the search stopped on a full list and nothing crashed. Run
-// by ctest under a 3 GiB limit.
+// by ctest under a 3 GiB limit. Usage: design_window_memory_probe [PNG of the full list]
 
 #include <QApplication>
 #include <QFile>
@@ -76,6 +76,7 @@ int main(int argc, char* argv[]) {
   const std::size_t rows = form.Design().SolutionRows();
   const QString full = status->text();
   const long long fullResident = ResidentMegabytes();
+  if (argc > 1) form.grab().save(QString::fromLocal8Bit(argv[1]));
   QTest::mouseClick(form.findChild<QPushButton*>("Button4"), Qt::LeftButton);
   QCoreApplication::processEvents();
   std::printf("stopped at %zu rows: \"%s\", resident %lld MB, after Erase %lld MB\n", rows,
