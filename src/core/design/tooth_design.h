@@ -123,12 +123,12 @@ class ToothDesign {
   void SatelliteGap();
   void SketchDiameters();
 
-  // Search. The entries admit only values that can be searched (K ≥ 2, least teeth 5, a
-  // step not negative). A Start during a search abandons that search. The search stops at once on
-  // "Erase" (DesignInvalid) and writes GearTrain::Z1, ZS, Z2, X1 and XS only for the set it
-  // evaluates: afterwards they hold the last evaluated set.
-  // "Start" refuses, with a message and the focus on the step field, a search of more than
-  // kMostMeshEvaluations mesh evaluations: it could not finish.
+  // Search. The entries admit only values that can be searched (K ≥ 2, least teeth 5, a step
+  // not negative); "Start" refuses, with a message and the focus on the step field, a search of
+  // more than kMostMeshEvaluations mesh evaluations, which could not finish. A Start during a
+  // search abandons that search. The search stops at once on "Erase" (DesignInvalid) and writes
+  // GearTrain::Z1, ZS, Z2, X1 and XS only for the set it evaluates: afterwards they hold the
+  // last evaluated set.
   void Button1Click();
   void Button5Click();
   void RunSearch();
@@ -199,7 +199,6 @@ class ToothDesign {
     }
   };
 
-  // The field's number, or nothing after the format message.
   struct RingWindow {
     int low, high;  // the ring loop runs from low + 1 to high
   };
@@ -224,6 +223,7 @@ class ToothDesign {
   std::uint64_t AssembledRings(std::int64_t z1, std::int64_t first, std::int64_t last) const;
   bool RefusesStart();
   void ListIsFull();
+  // The field's number, or nothing after the format message.
   template <typename T>
   std::optional<T> Convert(DesignControl field);
   // The field's number when it converts and `admits` holds; otherwise the message.
