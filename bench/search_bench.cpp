@@ -242,6 +242,16 @@ int main(int argc, char** argv) {
   const auto& f = planetary::figures;
   std::printf("\nsearch: %lld mesh evaluations, %zu rows, %.3g evaluations/s\n", f.evaluations,
               f.rows, f.evaluationsPerSecond);
+  {
+    const planetary::Workload<> counted;
+    std::printf("counted before the search: %llu mesh evaluations\n",
+                static_cast<unsigned long long>(counted.design.MeshEvaluations()));
+  }
+  if (f.rows != 0 && f.rows != planetary::kSearchWorkloadRows) {
+    std::printf("the search listed %zu rows, the workload has %zu\n", f.rows,
+                planetary::kSearchWorkloadRows);
+    return 1;
+  }
   auto ratio = [&](const char* what, const std::string& code, const std::string& calls) {
     const auto a = reporter.nanoseconds.find(code), b = reporter.nanoseconds.find(calls);
     if (a == reporter.nanoseconds.end() || b == reporter.nanoseconds.end()) return;

@@ -150,8 +150,9 @@ int main(int argc, char* argv[]) {
     std::printf("run %d: core %.3f s, window %.3f s, event delay 99 %% %.2f ms, worst %.2f ms\n",
                 run + 1, core.seconds, window, 1e3 * p99run, 1e3 * worst);
   }
-  if (coreRows != windowRows) {
-    std::printf("the window listed %zu rows, the core %zu\n", windowRows, coreRows);
+  if (coreRows != windowRows || coreRows != planetary::kSearchWorkloadRows) {
+    std::printf("the window listed %zu rows, the core %zu, the workload has %zu\n", windowRows,
+                coreRows, planetary::kSearchWorkloadRows);
     return 1;
   }
   std::printf(

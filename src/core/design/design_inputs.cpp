@@ -2,6 +2,7 @@
 // ranges before a search.
 
 #include <cmath>
+#include <optional>
 #include <type_traits>
 
 #include "core/design/design_messages.h"
@@ -58,20 +59,36 @@ void ToothDesign::FormCreate() {
 }
 
 template <typename T>
-bool ToothDesign::Convert(DesignControl field, T& variable) {
+std::optional<T> ToothDesign::Convert(DesignControl field) {
   const std::string text = view_.Text(field);
+  T value{};
   if constexpr (std::is_same_v<T, int>) {
     const Converted<std::int32_t> c = ConvertInteger(text);
-    variable = c.value;
+    value = c.value;
     s_.ValCode = c.code;
   } else {
     const Converted<double> c = ConvertReal(text);
-    variable = c.value;
+    value = c.value;
     s_.ValCode = c.code;
   }
-  if (s_.ValCode == 0) return true;
+  if (s_.ValCode == 0) return value;
   Reject(field, kInvalidFormatMessage);
-  return false;
+  return std::nullopt;
+}
+
+template <typename T, typename Admits>
+std::optional<T> ToothDesign::Admitted(DesignControl field, Admits admits,
+                                       std::string_view message) {
+  const std::optional<T> value = Convert<T>(field);
+  if (!value) return std::nullopt;
+  if (admits(*value)) return value;
+  Reject(field, message);
+  return std::nullopt;
+}
+
+template <typename T, typename Admits>
+void ToothDesign::Enter(DesignControl field, T& variable, Admits admits, std::string_view message) {
+  if (const std::optional<T> value = Admitted<T>(field, admits, message)) variable = *value;
 }
 
 void ToothDesign::Reject(DesignControl field, std::string_view message) {
@@ -80,94 +97,115 @@ void ToothDesign::Reject(DesignControl field, std::string_view message) {
 }
 
 void ToothDesign::EnterK() {
-  if (Convert(C::Edit1, K) && K <= 1) Reject(C::Edit1, msg::kK);
+  Enter(
+      C::Edit1, K, [](int k) { return k > 1; }, msg::kK);
 }
 
 void ToothDesign::EnterZ1Min() {
-  if (Convert(C::Edit2, Z1Min) && Z1Min <= 4) Reject(C::Edit2, msg::kZ1Min);
+  Enter(
+      C::Edit2, Z1Min, [](int z) { return z > 4; }, msg::kZ1Min);
 }
 
 void ToothDesign::EnterZ1Max() {
-  if (Convert(C::Edit3, Z1Max) && Z1Max > 200) Reject(C::Edit3, msg::kZ1Max);
+  Enter(
+      C::Edit3, Z1Max, [](int z) { return z <= 200; }, msg::kZ1Max);
 }
 
 void ToothDesign::EnterZSMin() {
-  if (Convert(C::Edit4, ZSMin) && ZSMin <= 4) Reject(C::Edit4, msg::kZSMin);
+  Enter(
+      C::Edit4, ZSMin, [](int z) { return z > 4; }, msg::kZSMin);
 }
 
 void ToothDesign::EnterZSMax() {
-  if (Convert(C::Edit5, ZSMax) && ZSMax > 200) Reject(C::Edit5, msg::kZSMax);
+  Enter(
+      C::Edit5, ZSMax, [](int z) { return z <= 200; }, msg::kZSMax);
 }
 
 void ToothDesign::EnterZ2Max() {
-  if (Convert(C::Edit6, Z2Max) && Z2Max > 2000) Reject(C::Edit6, msg::kZ2Max);
+  Enter(
+      C::Edit6, Z2Max, [](int z) { return z <= 2000; }, msg::kZ2Max);
 }
 
 void ToothDesign::EnterTolerance() {
-  if (!Convert(C::Edit7, Tolerance)) return;
-  if (Tolerance < 0 || Tolerance > 20) {
-    Reject(C::Edit7, msg::kTolerance);
-    return;
-  }
+  const std::optional<double> tolerance = Admitted<double>(
+      C::Edit7, [](double t) { return t >= 0 && t <= 20; }, msg::kTolerance);
+  if (!tolerance) return;
   // A zero tolerance would make the ratio window a single real number that no tooth ratio
   // hits exactly; the field keeps the typed text.
-  if (Tolerance == 0) Tolerance = 1e-5;
-  RatioLow = std::abs(s_.RatioEntered) * (100 - Tolerance) / 100;
-  RatioHigh = std::abs(s_.RatioEntered) * (100 + Tolerance) / 100;
+  Tolerance = *tolerance == 0 ? 1e-5 : *tolerance;
+  SetRatioWindow();
+}
+
+ToothDesign::RatioBounds ToothDesign::RatioWindow() const {
+  return {std::abs(s_.RatioEntered) * (100 - Tolerance) / 100,
+          std::abs(s_.RatioEntered) * (100 + Tolerance) / 100};
+}
+
+void ToothDesign::SetRatioWindow() {
+  const RatioBounds window = RatioWindow();
+  RatioLow = window.low;
+  RatioHigh = window.high;
 }
 
 void ToothDesign::EnterMn() {
-  if (Convert(C::Edit8, Mn) && Mn <= 0) Reject(C::Edit8, msg::kMn);
+  Enter(
+      C::Edit8, Mn, [](double m) { return m > 0; }, msg::kMn);
 }
 
 void ToothDesign::EnterAlphaN() {
-  if (!Convert(C::Edit9, AlphaNDeg)) return;
-  if (AlphaNDeg <= 0 || AlphaNDeg > 40) {
-    Reject(C::Edit9, msg::kAlphaN);
-  } else {
-    AlphaN = kPi * AlphaNDeg / 180;
-  }
+  const std::optional<double> degrees = Admitted<double>(
+      C::Edit9, [](double a) { return a > 0 && a <= 40; }, msg::kAlphaN);
+  if (!degrees) return;
+  AlphaNDeg = *degrees;
+  AlphaN = kPi * AlphaNDeg / 180;
 }
 
 void ToothDesign::EnterBeta() {
-  if (!Convert(C::Edit10, BetaDeg)) return;
-  if (BetaDeg < 0 || BetaDeg > 50) {
-    Reject(C::Edit10, msg::kBeta);
-  } else {
-    Beta = kPi * BetaDeg / 180;
-  }
+  const std::optional<double> degrees = Admitted<double>(
+      C::Edit10, [](double b) { return b >= 0 && b <= 50; }, msg::kBeta);
+  if (!degrees) return;
+  BetaDeg = *degrees;
+  Beta = kPi * BetaDeg / 180;
 }
 
 void ToothDesign::EnterHaS() {
-  if (Convert(C::Edit11, HaS) && (HaS <= 0 || HaS > 3)) Reject(C::Edit11, msg::kHaS);
+  Enter(
+      C::Edit11, HaS, [](double h) { return h > 0 && h <= 3; }, msg::kHaS);
 }
 
 void ToothDesign::EnterXStep() {
-  if (Convert(C::Edit12, XStep) && XStep < 0) Reject(C::Edit12, msg::kXStep);
+  Enter(
+      C::Edit12, XStep, [](double step) { return step >= 0; }, msg::kXStep);
 }
 
 void ToothDesign::EnterX1Min() {
-  if (Convert(C::Edit13, X1Min) && X1Min < -1.5) Reject(C::Edit13, msg::kX1Min);
+  Enter(
+      C::Edit13, X1Min, [](double x) { return x >= -1.5; }, msg::kX1Min);
 }
 
 void ToothDesign::EnterX1Max() {
-  if (Convert(C::Edit14, X1Max) && X1Max > 3) Reject(C::Edit14, msg::kX1Max);
+  Enter(
+      C::Edit14, X1Max, [](double x) { return x <= 3; }, msg::kX1Max);
 }
 
 void ToothDesign::EnterXSMin() {
-  if (Convert(C::Edit15, XSMin) && XSMin < -1.5) Reject(C::Edit15, msg::kXSMin);
+  Enter(
+      C::Edit15, XSMin, [](double x) { return x >= -1.5; }, msg::kXSMin);
 }
 
 void ToothDesign::EnterXSMax() {
-  if (Convert(C::Edit16, XSMax) && XSMax > 3) Reject(C::Edit16, msg::kXSMax);
+  Enter(
+      C::Edit16, XSMax, [](double x) { return x <= 3; }, msg::kXSMax);
 }
 
 void ToothDesign::EnterX2Min() {
-  if (Convert(C::Edit17, X2Min) && X2Min < -10) Reject(C::Edit17, msg::kX2Min);
+  Enter(
+      C::Edit17, X2Min, [](double x) { return x >= -10; }, msg::kX2Min);
 }
 
 void ToothDesign::EnterX2Max() {
-  if (Convert(C::Edit18, X2Max) && X2Max > 5) Reject(C::Edit18, msg::kX2Max);
+  Enter(
+      C::Edit18, X2Max, [](double x) { return x <= 5; }, msg::kX2Max);
 }
 
 void ToothDesign::EditExit(DesignControl field) {
@@ -188,23 +226,23 @@ void ToothDesign::FormKeyPress(DesignControl focused, char key) {
 }
 
 void ToothDesign::NormalizeRanges() {
-  if (Z1Max < Z1Min) {
+  if (Z1Max != Raised(Z1Max, Z1Min)) {
     Z1Max = Z1Min;
     view_.SetText(C::Edit3, IntegerText(Z1Max));
   }
-  if (ZSMax < ZSMin) {
+  if (ZSMax != Raised(ZSMax, ZSMin)) {
     ZSMax = ZSMin;
     view_.SetText(C::Edit5, IntegerText(ZSMax));
   }
-  if (!(X1Max >= X1Min)) {
+  if (X1Max != Raised(X1Max, X1Min)) {
     X1Max = X1Min;
     view_.SetText(C::Edit14, FixedText(X1Max, 0, 4));
   }
-  if (!(XSMax >= XSMin)) {
+  if (XSMax != Raised(XSMax, XSMin)) {
     XSMax = XSMin;
     view_.SetText(C::Edit16, FixedText(XSMax, 0, 4));
   }
-  if (!(X2Max >= X2Min)) {
+  if (X2Max != Raised(X2Max, X2Min)) {
     X2Max = X2Min;
     view_.SetText(C::Edit18, FixedText(X2Max, 0, 4));
   }

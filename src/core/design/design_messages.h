@@ -1,6 +1,5 @@
 #pragma once
-// Messages of the design inputs; "Start" repeats a field's message when its stored value
-// cannot be searched.
+// Messages of the design inputs.
 
 #include <string_view>
 

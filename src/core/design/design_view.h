@@ -77,6 +77,8 @@ class DesignView {
   // ToothDesign::CellText on demand. The calls may come once per row during a search: buffer
   // them if a model update per row is too dear.
   virtual void RowsAppended(std::size_t first, std::size_t count) = 0;
+  // The memory the view itself spends on each row it shows, for the list's memory budget.
+  virtual std::size_t BytesPerRow() const { return 0; }
   // All records are gone (the model resets to zero rows).
   virtual void AllRowsRemoved() = 0;
   // Brings the last row into view.

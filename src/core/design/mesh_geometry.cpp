@@ -92,6 +92,13 @@ void ToothDesign::SolveMesh() {
   const double diffS2 = AsReal(std::int64_t{s_.ZS} - s_.Z2);
 
   InvAlphaTW1 = 2 * (X1 + XS) / sum1S * TanAlphaN + InvAlphaT;
+  // The involute is positive for every angle in (0, π/2): below that no working pressure
+  // angle exists, and the Newton iterate that ends at a negative angle means nothing (its
+  // cosine may well pass the tests that follow). Written so that a NaN is refused too.
+  if (!(InvAlphaTW1 > 0)) {
+    Rejected = 1;
+    return;
+  }
   InvoluteCache::Entry& solved = involutes_.Slot(InvAlphaTW1);
   if (!InvoluteCache::Holds(solved, InvAlphaTW1)) {
     const double angle = SolveInvolute(InvAlphaTW1);

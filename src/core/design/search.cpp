@@ -8,14 +8,14 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
-#include "core/design/design_messages.h"
+#include "core/design/memory_budget.h"
 #include "core/design/tooth_design.h"
 #include "core/gear/number_text.h"
 
 namespace planetary {
 
-namespace msg = design_messages;
 using C = DesignControl;
 
 struct ToothDesign::SearchRun {
@@ -44,18 +44,14 @@ double Frac(double q) {
 }  // namespace
 
 bool ToothDesign::RefusesStart() {
-  // Values an entry rejected stay stored; these few cannot be searched at all.
-  if (K <= 0) {
-    Reject(C::Edit1, msg::kK);
-  } else if (Z1Min < 1) {
-    Reject(C::Edit2, msg::kZ1Min);
-  } else if (ZSMin < 1) {
-    Reject(C::Edit4, msg::kZSMin);
-  } else if (XStep < 0) {
-    Reject(C::Edit12, msg::kXStep);
-  } else {
-    return false;
-  }
+  const std::uint64_t evaluations = MeshEvaluations();
+  if (evaluations <= kMostMeshEvaluations) return false;
+  const std::string figure = evaluations == kCountless ? "more than " + std::to_string(kCountless)
+                                                       : std::to_string(evaluations);
+  Reject(C::Edit12, "The search would evaluate " + figure + " gear sets; at most " +
+                        std::to_string(kMostMeshEvaluations) +
+                        " can be searched. Enlarge the step of AMC x1 and xS or narrow their "
+                        "ranges.");
   return true;
 }
 
@@ -82,8 +78,12 @@ void ToothDesign::RunSearch() {
   Search();
 }
 
+void ToothDesign::StopSearch() {
+  if (SearchUnderWay()) stopRequested_ = true;
+}
+
 bool ToothDesign::Continues(const SearchRun& run) const {
-  return run.generation == searchGeneration_ && !s_.DesignInvalid;
+  return run.generation == searchGeneration_ && !s_.DesignInvalid && !stopRequested_;
 }
 
 bool ToothDesign::Pause(SearchRun& run) {
@@ -99,15 +99,18 @@ bool ToothDesign::Pause(SearchRun& run) {
 // nothing of its end.
 bool ToothDesign::Search() {
   ++searchDepth_;
+  stopRequested_ = false;
   SearchRun run{++searchGeneration_, Gap};
   view_.PaintSketchWhite();
   s_.SketchReady = false;
   PrepareMeshConstants();
-  RatioLow = std::abs(s_.RatioEntered) * (100 - Tolerance) / 100;
-  RatioHigh = std::abs(s_.RatioEntered) * (100 + Tolerance) / 100;
-  X1Step = X1Max - X1Min >= XStep ? XStep : 0;
-  XSStep = XSMax - XSMin >= XStep ? XStep : 0;
+  SetRatioWindow();
+  X1Step = LoopStep(X1Min, X1Max, XStep);
+  XSStep = LoopStep(XSMin, XSMax, XStep);
   SolutionCount = 0;
+  listFull_ = false;
+  const std::uint64_t budget = listBudget_ ? *listBudget_ : ListMemoryBudget();
+  mostRows_ = budget / (sizeof(SolutionRecord) + view_.BytesPerRow());
   view_.Focus(C::Button5);
   view_.SetStatusStyle(StatusStyle::Progress);
   view_.SetText(C::Label39, "Calculation is in progress");
@@ -120,9 +123,7 @@ bool ToothDesign::Search() {
     for (std::int64_t zS = ZSMin; zS <= ZSMax && Continues(run); ++zS) {
       for (std::int64_t z2 = std::int64_t{Z2Low} + 1; z2 <= Z2High && Continues(run); ++z2) {
         if (++run.visits >= kVisitsPerPause && !Pause(run)) break;
-        if (K <= 0) continue;  // K may be changed by an entry during the search
-        const double frac = Frac(static_cast<double>(z1 + z2) / K);
-        if (frac < -1e-7 || frac > 1e-7) continue;
+        if (!Assembles(z1 + z2)) continue;
         SearchShifts(run, static_cast<int>(z1), static_cast<int>(zS), static_cast<int>(z2));
       }
     }
@@ -130,9 +131,18 @@ bool ToothDesign::Search() {
 
   --searchDepth_;
   if (run.generation != searchGeneration_) return false;
+  stopRequested_ = false;
+  // A search stopped while held up (Erase, Back, the close box) leaves no hold behind.
+  if (!Running) {
+    Running = true;
+    view_.SetText(C::Button5, "Hold up");
+  }
   view_.SetStatusStyle(StatusStyle::Done);
   // After "Erase" the label stays as empty as the list.
-  if (!s_.DesignInvalid) view_.SetText(C::Label39, IntegerText(SolutionCount));
+  if (s_.DesignInvalid) return true;
+  view_.SetText(C::Label39, listFull_
+                                ? "The list is full: " + IntegerText(SolutionCount) + " solutions"
+                                : IntegerText(SolutionCount));
   return true;
 }
 
@@ -140,9 +150,15 @@ void ToothDesign::RingTeethRange() {
   RingTeethRange(s_.Z1);
 }
 
-void ToothDesign::RingTeethRange(std::int64_t z1Teeth) {
+void ToothDesign::RingTeethRange(std::int64_t z1) {
+  const RingWindow window = RingTeeth(z1, RatioLow, RatioHigh);
+  Z2Low = window.low;
+  Z2High = window.high;
+}
+
+ToothDesign::RingWindow ToothDesign::RingTeeth(std::int64_t z1Teeth, double low,
+                                               double high) const {
   const double z1 = static_cast<double>(z1Teeth);
-  const double low = RatioLow, high = RatioHigh;
   double lo = 0, hi = 0;
   switch (s_.Version) {
     case 1:
@@ -167,17 +183,22 @@ void ToothDesign::RingTeethRange(std::int64_t z1Teeth) {
       lo = hi = std::numeric_limits<double>::quiet_NaN();
       break;
   }
-  // Empty: Z2Low = Z2High = 0. A ring has one tooth at least, and the bounds are compared as
+  // Empty: low = high = 0. A ring has one tooth at least, and the bounds are compared as
   // reals before any conversion, so nothing wraps.
-  Z2Low = 0;
-  Z2High = 0;
-  if (std::isnan(lo) || std::isnan(hi) || lo > Z2Max) return;
-  if (lo >= 1) Z2Low = static_cast<int>(std::trunc(lo)) - (Frac(lo) == 0 ? 1 : 0);
+  RingWindow window{0, 0};
+  if (std::isnan(lo) || std::isnan(hi) || lo > Z2Max) return window;
+  if (lo >= 1) window.low = static_cast<int>(std::trunc(lo)) - (Frac(lo) == 0 ? 1 : 0);
   if (hi >= Z2Max) {
-    Z2High = Z2Max;
+    window.high = Z2Max;
   } else if (hi >= 0) {
-    Z2High = static_cast<int>(std::trunc(hi));
+    window.high = static_cast<int>(std::trunc(hi));
   }
+  return window;
+}
+
+bool ToothDesign::Assembles(std::int64_t teethSum) const {
+  const double frac = Frac(static_cast<double>(teethSum) / K);
+  return frac >= -1e-7 && frac <= 1e-7;
 }
 
 void ToothDesign::SearchShifts() {

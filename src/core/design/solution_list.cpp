@@ -2,7 +2,9 @@
 // selection that takes a set into the state, and the buttons "Back", "End" and "Erase".
 
 #include <cmath>
+#include <new>
 
+#include "core/design/memory_budget.h"
 #include "core/design/tooth_design.h"
 #include "core/gear/number_text.h"
 
@@ -14,7 +16,16 @@ void ToothDesign::AddSolutionRow(int z1, int zS, int z2, double x1, double xS, d
                                  double gap, double deviation, double aw) {
   if (std::abs(x2) < 0.00002) x2 = 0;
   if (std::abs(deviation) < 0.002) deviation = 0;
-  records_.push_back({z1, zS, z2, K >= 3, x1, xS, x2, gap, deviation, aw});
+  if (records_.size() >= mostRows_) {
+    ListIsFull();
+    return;
+  }
+  try {
+    records_.push_back({z1, zS, z2, K >= 3, x1, xS, x2, gap, deviation, aw});
+  } catch (const std::bad_alloc&) {
+    ListIsFull();
+    return;
+  }
   view_.RowsAppended(records_.size() - 1, 1);
   view_.ScrollToLastRow();
 }
@@ -50,11 +61,16 @@ void ToothDesign::ClearSolutions() {
   view_.SetText(C::Label39, "Erasing is in progress");
   view_.RepaintNow(C::Label39);
   records_.clear();
-  records_.shrink_to_fit();
   chosen_.reset();
   view_.AllRowsRemoved();
+  ReturnFreeMemory();
   view_.SetText(C::Label39, "");
   view_.RepaintNow(C::Label39);
+}
+
+void ToothDesign::ListIsFull() {
+  listFull_ = true;
+  StopSearch();
 }
 
 void ToothDesign::SelectSolution() {
@@ -92,6 +108,7 @@ void ToothDesign::ListView1KeyPress(char key) {
 }
 
 void ToothDesign::Button2Click() {
+  StopSearch();
   // Without a selection since the list was last filled there is no ratio to hand over; the
   // state's teeth may be whatever the search evaluated last.
   if (!chosen_) {

@@ -16,7 +16,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <limits>
 #include <optional>
 #include <string>
@@ -26,6 +25,7 @@
 #include "core/design/involute_cache.h"
 #include "core/design/shown_selection.h"
 #include "core/design/sketch.h"
+#include "core/design/solution_blocks.h"
 #include "core/design/solution_record.h"
 #include "core/gear/gear_train.h"
 
@@ -37,8 +37,8 @@ class ToothDesign {
   ToothDesign(const ToothDesign&) = delete;
   ToothDesign& operator=(const ToothDesign&) = delete;
 
-  // Inputs, fields Edit1 … Edit18. Each entry stores the converted number even when it then
-  // rejects it; the radian angles and the ratio window change only on acceptance.
+  // Inputs, fields Edit1 … Edit18. An entry stores its number only when it accepts it: a
+  // refused text (format or bound) leaves every variable as it was.
   int K = 0;                           // number of satellites
   int Z1Min = 0, Z1Max = 0;            // teeth of the sun gear
   int ZSMin = 0, ZSMax = 0;            // teeth of the satellite
@@ -118,15 +118,18 @@ class ToothDesign {
   // the current iterate, and at most kMaxInvoluteSteps steps are made.
   static double SolveInvolute(double target);
   static constexpr int kMaxInvoluteSteps = 100;
+  // Rejects a set whose working involute of the sun–satellite mesh is not positive before it
+  // solves for the angle; then AlphaTW1 and every later result keep their earlier values.
   void SolveMesh();
   void SatelliteGap();
   void SketchDiameters();
 
-  // Search. "Start" first refuses, with the field's message and focus, stored values that
-  // cannot be searched (K ≤ 0, Z1Min or ZSMin below 1, a negative XStep); a Start during a
-  // search abandons that search. The search stops at once on "Erase" (DesignInvalid) and
-  // writes GearTrain::Z1, ZS, Z2, X1 and XS only for the set it evaluates: afterwards they
-  // hold the last evaluated set.
+  // Search. The entries admit only values that can be searched (K ≥ 2, least teeth 5, a step
+  // not negative); "Start" refuses, with a message and the focus on the step field, a search of
+  // more than kMostMeshEvaluations mesh evaluations, which could not finish. A Start during a
+  // search abandons that search. The search stops at once on "Erase" (DesignInvalid) and writes
+  // GearTrain::Z1, ZS, Z2, X1 and XS only for the set it evaluates: afterwards they hold the
+  // last evaluated set.
   void Button1Click();
   void Button5Click();
   void RunSearch();
@@ -137,11 +140,27 @@ class ToothDesign {
   // more, e.g. before the program ends. A nested Start does the same to the search it
   // interrupts.
   void AbandonSearch();
+  // Makes a running or held-up search end at its next pause point as at its end: the rows
+  // found stay, the status shows their count. "Back" does this; so does the window's close box.
+  void StopSearch();
   bool SearchUnderWay() const { return searchDepth_ > 0; }
+  // The mesh evaluations a search started now would make (as if no entry came during it):
+  // the tooth sets that pass the ring windows and the assembly condition times the values of
+  // both coefficient loops; kCountless beyond 64 bits.
+  std::uint64_t MeshEvaluations() const;
+  static constexpr std::uint64_t kMostMeshEvaluations = 100000000000000;  // 10^14
+  static constexpr std::uint64_t kCountless = std::numeric_limits<std::uint64_t>::max();
 
-  // Solution list and selection. SelectSolution takes DesignView::SelectedRow. "Back" hands
-  // over the ratio of the row selected since the list was last filled, and changes neither
-  // Ratio nor RatioEntered when there is none. "End" abandons a running search.
+  // The bytes the results list may take, in place of ListMemoryBudget at every Start. When a
+  // row would go beyond them, or its memory cannot be had, the search stops as at its end with
+  // the rows it listed, and the status tells that the list is full.
+  void LimitListMemory(std::uint64_t bytes) { listBudget_ = bytes; }
+  bool ListFull() const { return listFull_; }
+
+  // Solution list and selection. SelectSolution takes DesignView::SelectedRow. "Back" stops a
+  // running search, then hands over the ratio of the row selected since the list was last
+  // filled, and changes neither Ratio nor RatioEntered when there is none. "End" abandons a
+  // running search.
   void AddSolutionRow(int z1, int zS, int z2, double x1, double xS, double x2, double gap,
                       double deviation, double aw);
   void ClearSolutions();
@@ -184,10 +203,40 @@ class ToothDesign {
     }
   };
 
+  struct RingWindow {
+    int low, high;  // the ring loop runs from low + 1 to high
+  };
+  // A maximum that lies below its minimum is raised to it (NormalizeRanges).
   template <typename T>
-  bool Convert(DesignControl field, T& variable);
-  void Reject(DesignControl field, std::string_view message);
+  static T Raised(T max, T min) {
+    return max >= min ? max : min;
+  }
+  // The step of a coefficient loop: 0 for a range narrower than the step.
+  static double LoopStep(double min, double max, double step) {
+    return max - min >= step ? step : 0;
+  }
+  struct RatioBounds {
+    double low, high;
+  };
+  RatioBounds RatioWindow() const;  // from Tolerance and RatioEntered
+  void SetRatioWindow();            // RatioLow and RatioHigh
+  RingWindow RingTeeth(std::int64_t z1, double low, double high) const;
+  // The assembly condition for K satellites on the sum z1 + z2.
+  bool Assembles(std::int64_t teethSum) const;
+  // Ring tooth numbers from first to last that meet the assembly condition with z1.
+  std::uint64_t AssembledRings(std::int64_t z1, std::int64_t first, std::int64_t last) const;
   bool RefusesStart();
+  void ListIsFull();
+  // The field's number, or nothing after the format message.
+  template <typename T>
+  std::optional<T> Convert(DesignControl field);
+  // The field's number when it converts and `admits` holds; otherwise the message.
+  template <typename T, typename Admits>
+  std::optional<T> Admitted(DesignControl field, Admits admits, std::string_view message);
+  // Stores an admitted number in `variable`; a refused one changes nothing.
+  template <typename T, typename Admits>
+  void Enter(DesignControl field, T& variable, Admits admits, std::string_view message);
+  void Reject(DesignControl field, std::string_view message);
   bool Search();
   bool Continues(const SearchRun& run) const;
   bool Pause(SearchRun& run);
@@ -198,14 +247,16 @@ class ToothDesign {
 
   GearTrain& s_;
   DesignView& view_;
-  // Blocks, not one array: appending never moves the records, so a search never stalls on
-  // a reallocation of hundreds of thousands of rows.
-  std::deque<SolutionRecord> records_;
+  SolutionBlocks records_;
+  std::optional<std::uint64_t> listBudget_;                         // LimitListMemory
+  std::size_t mostRows_ = std::numeric_limits<std::size_t>::max();  // of the last search
+  bool listFull_ = false;                 // the last search stopped on the memory budget
   std::optional<SolutionRecord> chosen_;  // selected since the list was last cleared
   std::optional<ShownSelection> shown_;
   std::uint64_t searchGeneration_ = 0;
   int searchDepth_ = 0;
-  bool sketchDrawn_ = false;  // the sketch pen has width 2 after the first drawing
+  bool stopRequested_ = false;  // StopSearch: the search ends at its next pause point
+  bool sketchDrawn_ = false;    // the sketch pen has width 2 after the first drawing
   Memo cosBeta_, cosAlphaT_, cosAlphaTW2_, sinPiOverK_;
   InvoluteCache involutes_;  // AlphaTW1 and its cosine by InvAlphaTW1
 };

@@ -48,6 +48,8 @@ constexpr int kRowsPublishMs = 5;
 // A running search brings the list and its count up to date at most this often: a repaint of
 // the list costs far more than a dispatch, and 20 updates a second look continuous.
 constexpr std::chrono::milliseconds kSearchRefresh{50};
+// Rows whose header sections may stay allocated after the list was emptied (0.5 MB).
+constexpr int kRowsAHeaderKeeps = 65536;
 
 constexpr const char* kDelta = "\u0394";
 constexpr const char* kAlpha = "\u03b1";
@@ -330,11 +332,7 @@ void TForm2::BuildList() {
   list_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   list_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
 
-  QHeaderView* rows = list_->verticalHeader();
-  rows->hide();
-  rows->setSectionResizeMode(QHeaderView::Fixed);
-  rows->setMinimumSectionSize(1);
-  rows->setDefaultSectionSize(list_->fontMetrics().height() + 3);
+  SetUpRowHeader(list_->verticalHeader());
 
   QHeaderView* columns = list_->horizontalHeader();
   columns->setSectionsClickable(false);
@@ -367,6 +365,13 @@ void TForm2::BuildList() {
   connect(model_, &QAbstractItemModel::rowsInserted, this, [this] { EnableCopies(); });
   connect(model_, &QAbstractItemModel::modelReset, this, [this] { EnableCopies(); });
   EnableCopies();
+}
+
+void TForm2::SetUpRowHeader(QHeaderView* rows) {
+  rows->hide();
+  rows->setSectionResizeMode(QHeaderView::Fixed);
+  rows->setMinimumSectionSize(1);
+  rows->setDefaultSectionSize(list_->fontMetrics().height() + 3);
 }
 
 void TForm2::BuildGroup() {
@@ -489,6 +494,8 @@ void TForm2::keyPressEvent(QKeyEvent* event) {
 
 void TForm2::done(int result) {
   if (design_.SearchUnderWay()) {
+    // The search stops at once; the window closes as soon as it has returned.
+    design_.StopSearch();
     closePending_ = true;
     closeResult_ = result;
     return;
@@ -656,7 +663,15 @@ void TForm2::AllRowsRemoved() {
   ShowCopyStatus({});
   rowsTimer_.stop();
   scrollPending_ = false;
+  const bool large = model_->rowCount() > kRowsAHeaderKeeps;
   model_->Reset();
+  // The vertical header keeps the room of its section list when it is emptied (8 bytes a row
+  // ever shown); a new header gives a large list's room back.
+  if (large) {
+    auto* rows = new QHeaderView(Qt::Vertical, list_);
+    SetUpRowHeader(rows);
+    list_->setVerticalHeader(rows);
+  }
 }
 
 void TForm2::ScrollToLastRow() {

@@ -19,6 +19,7 @@
 #include "ui/design/rows_copy.h"
 
 class QAction;
+class QHeaderView;
 class QLabel;
 class QLineEdit;
 class QPainter;
@@ -50,6 +51,9 @@ class TForm2 : public QDialog, public DesignView {
   void ShowMessage(std::string_view title, std::string_view text) override;
   void Focus(DesignControl control) override;
   void RowsAppended(std::size_t first, std::size_t count) override;
+  // The vertical header keeps one 8-byte section per row; while its list grows, the old and the
+  // new list and the growth reserve are held at once.
+  std::size_t BytesPerRow() const override { return 24; }
   void AllRowsRemoved() override;
   void ScrollToLastRow() override;
   std::optional<std::size_t> SelectedRow() const override;
@@ -59,7 +63,8 @@ class TForm2 : public QDialog, public DesignView {
   void CloseWindow() override;
   void EndProgram() override;
 
-  // Closing waits while a search runs: the window stays shown until the search returns.
+  // Closing during a search (Back, the close box) stops it; the window closes once the search
+  // has returned, which it does at its next pause point.
   void done(int result) override;
 
  protected:
@@ -76,6 +81,7 @@ class TForm2 : public QDialog, public DesignView {
   void BuildFields();
   void BuildSketch();
   void BuildList();
+  void SetUpRowHeader(QHeaderView* rows);
   void BuildButtons(int first, int end);  // kButtons[first] … kButtons[end - 1]
   void BuildGroup();
   void Register(QWidget* widget);

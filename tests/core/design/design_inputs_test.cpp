@@ -17,7 +17,7 @@ struct EntryCase {
   DesignControl field;
   std::string text;
   std::function<double(const ToothDesign&)> stored;
-  double value;         // what the variable holds afterwards
+  double value;         // what the variable holds afterwards: its default when refused
   std::string message;  // empty: accepted
 };
 
@@ -27,7 +27,7 @@ void PrintTo(const EntryCase& c, std::ostream* os) {
 
 class DesignEntry : public testing::TestWithParam<EntryCase> {};
 
-TEST_P(DesignEntry, StoresThenChecksItsBound) {
+TEST_P(DesignEntry, StoresOnlyAnAcceptedValue) {
   const EntryCase& c = GetParam();
   DesignFixture f;
   f.Type(c.field, c.text);
@@ -70,48 +70,48 @@ INSTANTIATE_TEST_SUITE_P(
     Fields, DesignEntry,
     testing::Values(EntryCase{"K_two", C::Edit1, "2", VAR(K), 2, ""},
                     EntryCase{"K_default_text", C::Edit1, " 3", VAR(K), 3, ""},
-                    EntryCase{"K_one", C::Edit1, "1", VAR(K), 1, kK},
-                    EntryCase{"K_zero", C::Edit1, "0", VAR(K), 0, kK},
+                    EntryCase{"K_one", C::Edit1, "1", VAR(K), 3, kK},
+                    EntryCase{"K_zero", C::Edit1, "0", VAR(K), 3, kK},
                     EntryCase{"Z1Min_5", C::Edit2, "5", VAR(Z1Min), 5, ""},
-                    EntryCase{"Z1Min_4", C::Edit2, "4", VAR(Z1Min), 4, kZ1Min},
+                    EntryCase{"Z1Min_4", C::Edit2, "4", VAR(Z1Min), 27, kZ1Min},
                     EntryCase{"Z1Max_200", C::Edit3, "200", VAR(Z1Max), 200, ""},
-                    EntryCase{"Z1Max_201", C::Edit3, "201", VAR(Z1Max), 201, kZ1Max},
+                    EntryCase{"Z1Max_201", C::Edit3, "201", VAR(Z1Max), 30, kZ1Max},
                     EntryCase{"ZSMin_5", C::Edit4, "5", VAR(ZSMin), 5, ""},
-                    EntryCase{"ZSMin_4", C::Edit4, "4", VAR(ZSMin), 4, kZSMin},
+                    EntryCase{"ZSMin_4", C::Edit4, "4", VAR(ZSMin), 27, kZSMin},
                     EntryCase{"ZSMax_200", C::Edit5, "200", VAR(ZSMax), 200, ""},
-                    EntryCase{"ZSMax_201", C::Edit5, "201", VAR(ZSMax), 201, kZSMax},
+                    EntryCase{"ZSMax_201", C::Edit5, "201", VAR(ZSMax), 30, kZSMax},
                     EntryCase{"Z2Max_2000", C::Edit6, "2000", VAR(Z2Max), 2000, ""},
-                    EntryCase{"Z2Max_2001", C::Edit6, "2001", VAR(Z2Max), 2001, kZ2Max},
+                    EntryCase{"Z2Max_2001", C::Edit6, "2001", VAR(Z2Max), 120, kZ2Max},
                     EntryCase{"Tolerance_0", C::Edit7, "0", VAR(Tolerance), 1e-5, ""},
                     EntryCase{"Tolerance_20", C::Edit7, "20", VAR(Tolerance), 20, ""},
-                    EntryCase{"Tolerance_20_5", C::Edit7, "20.5", VAR(Tolerance), 20.5, kTol},
-                    EntryCase{"Tolerance_minus_1", C::Edit7, "-1", VAR(Tolerance), -1, kTol},
+                    EntryCase{"Tolerance_20_5", C::Edit7, "20.5", VAR(Tolerance), 1e-5, kTol},
+                    EntryCase{"Tolerance_minus_1", C::Edit7, "-1", VAR(Tolerance), 1e-5, kTol},
                     EntryCase{"Mn_tiny", C::Edit8, "1e-9", VAR(Mn), 1e-9, ""},
-                    EntryCase{"Mn_0", C::Edit8, "0", VAR(Mn), 0, kMn},
+                    EntryCase{"Mn_0", C::Edit8, "0", VAR(Mn), 1, kMn},
                     EntryCase{"AlphaN_40", C::Edit9, "40", VAR(AlphaNDeg), 40, ""},
-                    EntryCase{"AlphaN_0", C::Edit9, "0", VAR(AlphaNDeg), 0, kAlpha},
-                    EntryCase{"AlphaN_40_01", C::Edit9, "40.01", VAR(AlphaNDeg), 40.01, kAlpha},
+                    EntryCase{"AlphaN_0", C::Edit9, "0", VAR(AlphaNDeg), 20, kAlpha},
+                    EntryCase{"AlphaN_40_01", C::Edit9, "40.01", VAR(AlphaNDeg), 20, kAlpha},
                     EntryCase{"Beta_0", C::Edit10, "0", VAR(BetaDeg), 0, ""},
                     EntryCase{"Beta_50", C::Edit10, "50", VAR(BetaDeg), 50, ""},
-                    EntryCase{"Beta_50_5", C::Edit10, "50.5", VAR(BetaDeg), 50.5, kBeta},
-                    EntryCase{"Beta_negative", C::Edit10, "-0.1", VAR(BetaDeg), -0.1, kBeta},
+                    EntryCase{"Beta_50_5", C::Edit10, "50.5", VAR(BetaDeg), 0, kBeta},
+                    EntryCase{"Beta_negative", C::Edit10, "-0.1", VAR(BetaDeg), 0, kBeta},
                     EntryCase{"HaS_3", C::Edit11, "3", VAR(HaS), 3, ""},
-                    EntryCase{"HaS_0", C::Edit11, "0", VAR(HaS), 0, kHaS},
-                    EntryCase{"HaS_3_01", C::Edit11, "3.01", VAR(HaS), 3.01, kHaS},
+                    EntryCase{"HaS_0", C::Edit11, "0", VAR(HaS), 1, kHaS},
+                    EntryCase{"HaS_3_01", C::Edit11, "3.01", VAR(HaS), 1, kHaS},
                     EntryCase{"XStep_0", C::Edit12, "0", VAR(XStep), 0, ""},
-                    EntryCase{"XStep_negative", C::Edit12, "-0.01", VAR(XStep), -0.01, kStep},
+                    EntryCase{"XStep_negative", C::Edit12, "-0.01", VAR(XStep), 0, kStep},
                     EntryCase{"X1Min_minus_1_5", C::Edit13, "-1.5", VAR(X1Min), -1.5, ""},
-                    EntryCase{"X1Min_minus_1_51", C::Edit13, "-1.51", VAR(X1Min), -1.51, kX1Min},
+                    EntryCase{"X1Min_minus_1_51", C::Edit13, "-1.51", VAR(X1Min), 0, kX1Min},
                     EntryCase{"X1Max_3", C::Edit14, "3", VAR(X1Max), 3, ""},
-                    EntryCase{"X1Max_3_01", C::Edit14, "3.01", VAR(X1Max), 3.01, kX1Max},
+                    EntryCase{"X1Max_3_01", C::Edit14, "3.01", VAR(X1Max), 0, kX1Max},
                     EntryCase{"XSMin_minus_1_5", C::Edit15, "-1.5", VAR(XSMin), -1.5, ""},
-                    EntryCase{"XSMin_minus_1_51", C::Edit15, "-1.51", VAR(XSMin), -1.51, kXSMin},
+                    EntryCase{"XSMin_minus_1_51", C::Edit15, "-1.51", VAR(XSMin), 0, kXSMin},
                     EntryCase{"XSMax_3", C::Edit16, "3", VAR(XSMax), 3, ""},
-                    EntryCase{"XSMax_3_01", C::Edit16, "3.01", VAR(XSMax), 3.01, kXSMax},
+                    EntryCase{"XSMax_3_01", C::Edit16, "3.01", VAR(XSMax), 0, kXSMax},
                     EntryCase{"X2Min_minus_10", C::Edit17, "-10", VAR(X2Min), -10, ""},
-                    EntryCase{"X2Min_minus_10_01", C::Edit17, "-10.01", VAR(X2Min), -10.01, kX2Min},
+                    EntryCase{"X2Min_minus_10_01", C::Edit17, "-10.01", VAR(X2Min), -5, kX2Min},
                     EntryCase{"X2Max_5", C::Edit18, "5", VAR(X2Max), 5, ""},
-                    EntryCase{"X2Max_5_01", C::Edit18, "5.01", VAR(X2Max), 5.01, kX2Max}),
+                    EntryCase{"X2Max_5_01", C::Edit18, "5.01", VAR(X2Max), 0, kX2Max}),
     [](const testing::TestParamInfo<EntryCase>& info) { return info.param.name; });
 
 #undef VAR
@@ -131,7 +131,29 @@ TEST(DesignEntryFormat, InvalidTextIsReportedWithItsPosition) {
     EXPECT_EQ(f.view.messages[0].title, "  Error !");
     EXPECT_EQ(f.view.messages[0].text, "Invalid format of the number.");
     EXPECT_EQ(f.view.focused, std::vector<DesignControl>{c.field});
+    EXPECT_EQ(f.view.Text(c.field), c.text);
   }
+}
+
+// A refused entry, of a format error or a bound, leaves the variable at its last accepted
+// value, also when an accepted one came before it.
+TEST(DesignEntryRefused, KeepsTheLastAcceptedValue) {
+  DesignFixture f;
+  f.Type(C::Edit1, "5");
+  f.Type(C::Edit1, "1");
+  f.Type(C::Edit1, "5.0");
+  EXPECT_EQ(f.design.K, 5);
+  f.Type(C::Edit8, "2.5");
+  f.Type(C::Edit8, "-0.1");
+  f.Type(C::Edit8, "");
+  EXPECT_EQ(f.design.Mn, 2.5);
+  f.Type(C::Edit11, "1e308");
+  EXPECT_EQ(f.design.HaS, 1.0);
+  f.Type(C::Edit13, "-1e308");
+  f.Type(C::Edit14, "1e308");
+  EXPECT_EQ(f.design.X1Min, 0.0);
+  EXPECT_EQ(f.design.X1Max, 0.0);
+  EXPECT_EQ(f.view.messages.size(), 7u);
 }
 
 TEST(DesignEntryAngles, RadiansChangeOnlyWhenAccepted) {
@@ -144,7 +166,7 @@ TEST(DesignEntryAngles, RadiansChangeOnlyWhenAccepted) {
   f.Type(C::Edit10, "30");
   EXPECT_EQ(f.design.Beta, kPi * 30 / 180);
   f.Type(C::Edit10, "50.5");
-  EXPECT_EQ(f.design.BetaDeg, 50.5);
+  EXPECT_EQ(f.design.BetaDeg, 30);
   EXPECT_EQ(f.design.Beta, kPi * 30 / 180);
 }
 
@@ -160,6 +182,7 @@ TEST(DesignEntryTolerance, ZeroBecomesTinyAndSetsTheRatioWindow) {
   EXPECT_DOUBLE_EQ(f.design.RatioLow, 2.25);
   EXPECT_DOUBLE_EQ(f.design.RatioHigh, 2.75);
   f.Type(C::Edit7, "20.5");
+  EXPECT_EQ(f.design.Tolerance, 10);
   EXPECT_DOUBLE_EQ(f.design.RatioLow, 2.25);
   EXPECT_DOUBLE_EQ(f.design.RatioHigh, 2.75);
 }
@@ -230,7 +253,7 @@ TEST(DesignKeys, EnterInAFieldRunsItsEntryOnly) {
   f.design.FormKeyPress(C::Edit1, 13);
   ASSERT_EQ(f.view.messages.size(), 1u);
   EXPECT_EQ(f.view.messages[0].text, kK);
-  EXPECT_EQ(f.design.K, 1);
+  EXPECT_EQ(f.design.K, 3);
 }
 
 struct RangeCase {

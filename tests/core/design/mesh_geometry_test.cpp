@@ -122,6 +122,27 @@ TEST(MeshGeometry, RingRangeDecidesOneToothMoreOrLess) {
   EXPECT_EQ(f.design.Rejected, 0);
 }
 
+// Sun 12, satellite 10, ring 36: the working involute 2·(x1 + xS)/22·tan αn + inv αt is zero
+// at x1 + xS = -0.45043. Below it no working pressure angle exists, whatever the Newton
+// iteration returns; the set of -0.49 and -0.30 would otherwise pass every later test.
+TEST(MeshGeometry, NoWorkingAngleWithoutAPositiveInvolute) {
+  struct Case {
+    double x1, xS;
+    bool exists;
+  };
+  for (const Case& c : {Case{-0.49, -0.30, false}, Case{-0.5, -0.5, false},
+                        Case{-0.25, -0.2005, false}, Case{-0.25, -0.2, true}, Case{0, 0, true}}) {
+    MeshFixture f;
+    f.Solve(12, 10, 36, c.x1, c.xS);
+    EXPECT_EQ(f.design.InvAlphaTW1 > 0, c.exists) << c.x1 << " " << c.xS;
+    if (c.exists) {
+      EXPECT_GT(f.design.AlphaTW1, 0);
+    } else {
+      EXPECT_EQ(f.design.Rejected, 1) << c.x1 << " " << c.xS;
+    }
+  }
+}
+
 struct WindowCase {
   int z2;
   bool inWindow;

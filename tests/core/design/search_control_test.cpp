@@ -83,6 +83,76 @@ TEST(Erase, WhileHeldUpEndsTheSearchWithAnEmptyList) {
   EXPECT_EQ(f.view.Text(C::Label39), "");
   EXPECT_EQ(f.view.statusTexts.back(), "");
   EXPECT_EQ(f.view.styles.back(), StatusStyle::Done);
+  // The hold ended with the search.
+  EXPECT_TRUE(f.design.Running);
+  EXPECT_EQ(f.view.Text(C::Button5), "Hold up");
+}
+
+struct StopCase {
+  std::string name;
+  bool held;    // held up before "Back"
+  bool select;  // a row selected before "Back"
+};
+
+void PrintTo(const StopCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class BackDuringASearch : public testing::TestWithParam<StopCase> {};
+
+// "Back" during a search or a hold stops it at once, keeps the rows found and shows their
+// count as at the end of a search, then closes the window and hands over the selected ratio.
+TEST_P(BackDuringASearch, StopsItKeepsTheRowsAndCloses) {
+  const StopCase& c = GetParam();
+  DesignFixture f;
+  long long dispatchesAtBack = -1;
+  std::size_t rowsAtBack = 0;
+  f.view.onDispatch = [&] {
+    if (dispatchesAtBack >= 0 || f.design.SolutionRows() < 2) return;
+    if (c.select) {
+      f.view.selected = 1;
+      f.design.SelectSolution();
+    }
+    if (c.held && f.design.Running) {
+      f.design.Button5Click();
+      return;
+    }
+    rowsAtBack = f.design.SolutionRows();
+    dispatchesAtBack = f.view.dispatches;
+    f.state.RatioEntered = 4.2;  // what Back hands over, told apart from the rows' ratio 4
+    f.design.Button2Click();
+    EXPECT_EQ(f.view.closes, 1);
+  };
+  f.design.Button1Click();
+  EXPECT_EQ(f.view.dispatches, dispatchesAtBack);
+  EXPECT_FALSE(f.design.SearchUnderWay());
+  ASSERT_EQ(f.design.SolutionRows(), rowsAtBack);
+  std::vector<SolutionRecord> found = DefaultResult();
+  found.resize(rowsAtBack);
+  ExpectSameRecords(Records(f.design), found);
+  EXPECT_EQ(f.view.statusTexts.back(), std::to_string(rowsAtBack));
+  EXPECT_EQ(f.view.styles.back(), StatusStyle::Done);
+  EXPECT_TRUE(f.design.Running);
+  EXPECT_EQ(f.view.Text(C::Button5), "Hold up");
+  EXPECT_EQ(f.view.closes, 1);
+  // The second default row is (27, 28, 81): ratio 4.
+  EXPECT_EQ(f.state.RatioEntered, c.select ? 4 : 4.2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, BackDuringASearch,
+                         testing::Values(StopCase{"running", false, false},
+                                         StopCase{"held_up", true, false},
+                                         StopCase{"after_a_selection", false, true},
+                                         StopCase{"held_after_a_selection", true, true}),
+                         [](const testing::TestParamInfo<StopCase>& info) {
+                           return info.param.name;
+                         });
+
+TEST(StopSearch, WithoutASearchChangesNothing) {
+  DesignFixture f;
+  f.design.StopSearch();
+  f.design.Button1Click();
+  EXPECT_EQ(f.design.SolutionRows(), 5u);
 }
 
 TEST(Erase, DuringASearchListsNothingMore) {
@@ -216,64 +286,96 @@ void PrintTo(const RefusalCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class StartRefusal : public testing::TestWithParam<RefusalCase> {};
+class RefusedEntry : public testing::TestWithParam<RefusalCase> {};
 
-TEST_P(StartRefusal, NamesTheFieldThatCannotBeSearched) {
+// A value refused during a search changes neither that search nor the next one: both list the
+// rows of the defaults, and the field keeps the refused text and the message's focus.
+TEST_P(RefusedEntry, ChangesNoSearch) {
   const RefusalCase& c = GetParam();
   DesignFixture f;
+  bool typed = false;
+  f.view.onDispatch = [&] {
+    if (typed) return;
+    typed = true;
+    f.Type(c.field, c.text);
+  };
   f.design.Button1Click();
-  f.Type(c.field, c.text);
-  f.view.messages.clear();
-  f.view.focused.clear();
-  const long long dispatches = f.view.dispatches;
-  const int removals = f.view.removals;
-  f.design.Button1Click();
+  ASSERT_TRUE(typed);
   ASSERT_EQ(f.view.messages.size(), 1u);
   EXPECT_EQ(f.view.messages[0].title, "  Error !");
   EXPECT_EQ(f.view.messages[0].text, c.message);
-  EXPECT_EQ(f.view.focused, std::vector<DesignControl>{c.field});
-  EXPECT_EQ(f.view.dispatches, dispatches);
-  EXPECT_EQ(f.view.removals, removals);
-  EXPECT_EQ(f.design.SolutionRows(), 5u);
+  EXPECT_EQ(f.view.focused[1], c.field);
+  ExpectSameRecords(Records(f.design), DefaultResult());
+  f.view.onDispatch = nullptr;
+  f.design.Button1Click();
+  EXPECT_EQ(f.view.messages.size(), 1u);
+  ExpectSameRecords(Records(f.design), DefaultResult());
+  EXPECT_EQ(f.view.Text(c.field), c.text);
+  EXPECT_EQ(f.view.statusTexts.back(), "5");
 }
+
+const std::string kFormat = "Invalid format of the number.";
 
 INSTANTIATE_TEST_SUITE_P(
-    StoredRejections, StartRefusal,
-    testing::Values(RefusalCase{"no_satellites", C::Edit1, "0",
-                                "Number of satellites must be two at least."},
-                    RefusalCase{"negative_satellites", C::Edit1, "-3",
-                                "Number of satellites must be two at least."},
-                    RefusalCase{"sun_without_teeth", C::Edit2, "0",
-                                "Minimal number of teeth of the sun gear is 5"},
-                    RefusalCase{"satellite_negative_teeth", C::Edit4, "-30",
-                                "Minimal number of teeth of the satellite gear is 5"},
-                    RefusalCase{"negative_step", C::Edit12, "-0.05",
-                                "Calculation step of AMC x1 and xS mustnot be negative"}),
+    Fields, RefusedEntry,
+    testing::Values(
+        RefusalCase{"one_satellite", C::Edit1, "1", "Number of satellites must be two at least."},
+        RefusalCase{"no_satellites", C::Edit1, "0", "Number of satellites must be two at least."},
+        RefusalCase{"negative_satellites", C::Edit1, "-3",
+                    "Number of satellites must be two at least."},
+        RefusalCase{"satellites_format", C::Edit1, "3.0", kFormat},
+        RefusalCase{"sun_of_one_tooth", C::Edit2, "1",
+                    "Minimal number of teeth of the sun gear is 5"},
+        RefusalCase{"sun_without_teeth", C::Edit2, "0",
+                    "Minimal number of teeth of the sun gear is 5"},
+        RefusalCase{"sun_beyond_200", C::Edit3, "201",
+                    "Maximal number of teeth of the sun gear is 200"},
+        RefusalCase{"satellite_negative_teeth", C::Edit4, "-30",
+                    "Minimal number of teeth of the satellite gear is 5"},
+        RefusalCase{"ring_beyond_2000", C::Edit6, "2001",
+                    "Maximal number of teeth of the ring gear is 2000"},
+        RefusalCase{"tolerance_above_20", C::Edit7, "25",
+                    "Tolerance of the transmission ratio is in the range from 0 to 20 %"},
+        RefusalCase{"negative_module", C::Edit8, "-0.1", "Normal module must be greater than 0."},
+        RefusalCase{"module_format", C::Edit8, "1,5", kFormat},
+        RefusalCase{"pressure_angle_0", C::Edit9, "0",
+                    "Normal rack flank angle must lay from 0 to 40\xc2\xb0"},
+        RefusalCase{"helix_above_50", C::Edit10, "60", "Helix angle must lay from 0 to 50\xc2\xb0"},
+        RefusalCase{"huge_addendum", C::Edit11, "1e308",
+                    "Satellite gear addendum factor must lay from 0 to 3"},
+        RefusalCase{"negative_step", C::Edit12, "-0.05",
+                    "Calculation step of AMC x1 and xS mustnot be negative"},
+        RefusalCase{"step_format", C::Edit12, "", kFormat},
+        RefusalCase{"sun_shift_far_below", C::Edit13, "-1e308",
+                    "Minimal value of the sun gear AMC is -1.5"},
+        RefusalCase{"sun_shift_far_above", C::Edit14, "1e308",
+                    "Maximal value of the sun gear AMC is 3"},
+        RefusalCase{"satellite_shift_below", C::Edit15, "-2",
+                    "Minimal value of the satellite gear AMC is -1.5"},
+        RefusalCase{"ring_shift_above", C::Edit18, "5.5",
+                    "Maximal value of the ring gear AMC is 5"}),
     [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
 
-TEST(StoredRejections, OtherValuesAreSearched) {
+// A step too small to move a coefficient ends its loop after one pass.
+TEST(ShiftLoops, StepBelowTheCoefficientsResolutionMakesOnePass) {
   DesignFixture f;
-  f.Type(C::Edit1, "1");    // one satellite: every ring passes the assembly condition
-  f.Type(C::Edit3, "201");  // beyond the sun's limit
-  f.view.messages.clear();
+  f.Type(C::Edit12, "1e-17");
+  f.Type(C::Edit13, "1");  // adding 1e-17 no longer changes it
+  f.Type(C::Edit14, "3");
+  f.Type(C::Edit15, "1");
+  f.Type(C::Edit16, "3");
+  f.Type(C::Edit18, "5");
+  f.Type(C::Edit2, "30");
+  f.Type(C::Edit4, "30");
+  ASSERT_TRUE(f.view.messages.empty());
+  f.design.Z1Max = 30;
+  f.design.ZSMax = 30;
   f.design.Button1Click();
-  EXPECT_TRUE(f.view.messages.empty());
-  EXPECT_GT(f.design.SolutionRows(), 5u);
-  EXPECT_EQ(f.design.CellText(0, 6, '.'), "");
-}
-
-TEST(StoredRejections, CoefficientBeyondTheStepsReachMakesOnePass) {
-  DesignFixture f;
-  f.Type(C::Edit12, "0.05");
-  f.Type(C::Edit13, "-1e17");  // adding 0.05 no longer changes it
-  f.Type(C::Edit14, "1");
-  f.Type(C::Edit15, "-1e17");
-  f.Type(C::Edit16, "1");
-  f.design.Z1Min = f.design.Z1Max = 30;
-  f.design.ZSMin = f.design.ZSMax = 30;
-  f.design.Button1Click();
-  EXPECT_EQ(f.view.dispatches, 1);
-  EXPECT_EQ(f.view.statusTexts.back(), "0");
+  EXPECT_EQ(f.design.X1Step, 1e-17);
+  EXPECT_EQ(f.design.XSStep, 1e-17);
+  // One evaluation and, for the one row it may list, one dispatch after the row.
+  EXPECT_EQ(f.view.dispatches, 1 + static_cast<long long>(f.design.SolutionRows()));
+  EXPECT_LE(f.design.SolutionRows(), 1u);
 }
 
 TEST(ToothLimits, SunAtTheLargestInteger) {

@@ -256,6 +256,26 @@ TEST(TwoSatellites, ListEverySetTheMeshAcceptsWithoutGap) {
   }
 }
 
+// The search of a set with shifts down to -0.5 on sun and satellite: no listed row lacks a
+// working pressure angle of the sun–satellite mesh.
+TEST(NegativeShifts, ListOnlySetsWithAWorkingAngle) {
+  DesignFixture f;
+  f.design.Z1Min = f.design.Z1Max = 12;
+  f.design.ZSMin = f.design.ZSMax = 10;
+  f.design.Tolerance = 2;
+  f.design.XStep = 0.01;
+  f.design.X1Min = -0.5, f.design.X1Max = 1;
+  f.design.XSMin = -0.5, f.design.XSMax = 1;
+  f.design.Button1Click();
+  ASSERT_GT(f.design.SolutionRows(), 0u);
+  const double tanAlphaN = std::tan(kPi * 20 / 180);
+  const double invAlphaT = tanAlphaN - kPi * 20 / 180;
+  for (const SolutionRecord& r : Records(f.design)) {
+    const double involute = 2 * (r.X1 + r.XS) / (r.Z1 + r.ZS) * tanAlphaN + invAlphaT;
+    ASSERT_GT(involute, 0) << r.Z2 << " " << r.X1 << " " << r.XS;
+  }
+}
+
 TEST(StartWithMinimumAboveMaximum, SearchesOneSunToothNumber) {
   DesignFixture f;
   f.design.Z1Min = 30;

@@ -3,8 +3,10 @@
 // search held up, resumed, erased, closed and ended while it runs, and the hand-over of the
 // selected ratio to the main window.
 
+#include <unistd.h>
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QFile>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -15,6 +17,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+
 #include <functional>
 #include <memory>
 
@@ -96,9 +99,11 @@ class DesignWindowTest : public QObject {
   void regionalSeparator();
   void headerClickDoesNotSort();
   void holdUpResumeAndEraseDuringSearch();
+  void eraseWhileHeldUpEndsTheHold();
+  void erasedListGivesItsMemoryBack();
   void selectionDuringSearchKeepsItsCourse();
-  void closingDuringSearchWaitsForIt_data();
-  void closingDuringSearchWaitsForIt();
+  void closingDuringSearchStopsIt_data();
+  void closingDuringSearchStopsIt();
   void endProgram_data();
   void endProgram();
   void endLeavesTheEventLoopOfTheProgram();
@@ -401,7 +406,8 @@ void DesignWindowTest::enterKeepsFocusAndLeavingEntersAgain() {
   Type(1, "1");
   QCOMPARE(watch_->Take().size(), 1);
   QCOMPARE(Focused(), QString("Edit1"));
-  QCOMPARE(form_->Design().K, 1);  // kept though rejected
+  QCOMPARE(form_->Design().K, 3);  // the refused value changed nothing
+  QCOMPARE(Edit(1)->text(), QString("1"));
   QTest::keyClick(Edit(1), Qt::Key_Tab);
   const QList<BoxWatch::Box> again = watch_->Take();
   QCOMPARE(again.size(), 1);
@@ -628,6 +634,63 @@ void DesignWindowTest::holdUpResumeAndEraseDuringSearch() {
   QVERIFY(state_->DesignInvalid);
 }
 
+void DesignWindowTest::eraseWhileHeldUpEndsTheHold() {
+  QVERIFY(ShowDesign());
+  TypeLargeSearch();
+  QString heldCaption;
+  QTimer::singleShot(60, form_.get(), [&] {
+    QTest::mouseClick(Button("Button5"), Qt::LeftButton);
+    heldCaption = Button("Button5")->text();
+    QTimer::singleShot(30, form_.get(),
+                       [&] { QTest::mouseClick(Button("Button4"), Qt::LeftButton); });
+  });
+  QTest::mouseClick(Button("Button1"), Qt::LeftButton);
+  QCOMPARE(heldCaption, QString("Resume"));
+  QVERIFY(!form_->Design().SearchUnderWay());
+  QCOMPARE(Button("Button5")->text(), QString("Hold up"));
+  QVERIFY(form_->Design().Running);
+  // A new search runs without a click on "Hold up" first.
+  Type(6, "120");
+  Type(7, "0");
+  Type(12, "0");
+  QTest::mouseClick(Button("Button1"), Qt::LeftButton);
+  QVERIFY(ShownRows() > 0);
+}
+
+// Resident size of the process [bytes].
+long long ResidentBytes() {
+  QFile statm("/proc/self/statm");
+  if (!statm.open(QIODevice::ReadOnly)) return -1;
+  const QList<QByteArray> fields = statm.readAll().split(' ');
+  return fields.size() > 1 ? fields[1].toLongLong() * sysconf(_SC_PAGESIZE) : -1;
+}
+
+void DesignWindowTest::erasedListGivesItsMemoryBack() {
+  QVERIFY(ShowDesign());
+  TypeLargeSearch();
+  QCoreApplication::processEvents();
+  const long long before = ResidentBytes();
+  QTest::mouseClick(Button("Button1"), Qt::LeftButton);
+  QCOMPARE(ShownRows(), static_cast<int>(form_->Design().SolutionRows()));
+  const long long full = ResidentBytes();
+  QTest::mouseClick(Button("Button4"), Qt::LeftButton);
+  Type(6, "120");
+  Type(7, "0");
+  Type(12, "0");
+  QTest::mouseClick(Button("Button1"), Qt::LeftButton);  // a few rows without profile shift
+  QVERIFY(ShownRows() > 0 && ShownRows() < 100);
+  QTest::mouseClick(Button("Button2"), Qt::LeftButton);
+  QVERIFY(!form_->isVisible());
+  QCoreApplication::processEvents();
+  const long long after = ResidentBytes();
+  qInfo(
+      "resident: %.1f MB before the search, %.1f MB with its rows, %.1f MB after Erase, "
+      "a new Start and Back",
+      before / 1048576.0, full / 1048576.0, after / 1048576.0);
+  QVERIFY(full - before > 40 << 20);  // the rows took memory
+  QVERIFY2(after <= before + before / 10, qPrintable(QString::number(after - before)));
+}
+
 void DesignWindowTest::selectionDuringSearchKeepsItsCourse() {
   QVERIFY(ShowDesign());
   TypeLargeSearch();
@@ -665,37 +728,57 @@ void DesignWindowTest::selectionDuringSearchKeepsItsCourse() {
   QCOMPARE(LabelText("Label39"), QString::number(undisturbed.size()));
 }
 
-void DesignWindowTest::closingDuringSearchWaitsForIt_data() {
+void DesignWindowTest::closingDuringSearchStopsIt_data() {
   QTest::addColumn<bool>("byBack");
-  QTest::newRow("close box") << false;
-  QTest::newRow("Back") << true;
+  QTest::addColumn<bool>("held");
+  QTest::newRow("close box") << false << false;
+  QTest::newRow("Back") << true << false;
+  QTest::newRow("close box while held up") << false << true;
+  QTest::newRow("Back while held up") << true << true;
 }
 
-void DesignWindowTest::closingDuringSearchWaitsForIt() {
+void DesignWindowTest::closingDuringSearchStopsIt() {
   QFETCH(bool, byBack);
-  bool shownAfterClose = false, shownLater = false, searchingLater = false;
+  QFETCH(bool, held);
+  const double ratioBefore = state_->RatioEntered;
+  std::size_t rowsAtClose = 0;
+  bool searchingAtClose = false, shownAfterSearch = true, searchingAfterSearch = true;
   OpenModally([&] {
     TypeLargeSearch();
-    QTimer::singleShot(60, form_.get(), [&] {
+    auto close = [&] {
+      searchingAtClose = form_->Design().SearchUnderWay();
+      rowsAtClose = form_->Design().SolutionRows();
       if (byBack) {
         QTest::mouseClick(Button("Button2"), Qt::LeftButton);
       } else {
         form_->close();
       }
-      shownAfterClose = form_->isVisible();
-      QTimer::singleShot(60, form_.get(), [&] {
-        shownLater = form_->isVisible() && QApplication::activeModalWidget() == form_.get();
-        searchingLater = form_->Design().SearchUnderWay();
-      });
+    };
+    QTimer::singleShot(60, form_.get(), [&, close] {
+      if (!held) {
+        close();
+        return;
+      }
+      QTest::mouseClick(Button("Button5"), Qt::LeftButton);
+      QTimer::singleShot(30, form_.get(), close);
     });
     QTest::mouseClick(Button("Button1"), Qt::LeftButton);
+    // The click on Start returns once the search has stopped: the window is closed by then.
+    shownAfterSearch = form_->isVisible();
+    searchingAfterSearch = form_->Design().SearchUnderWay();
   });
-  QVERIFY(shownAfterClose);
-  QVERIFY(shownLater);
-  QVERIFY(searchingLater);
-  // The search ran to its end before the window closed.
-  QCOMPARE(form_->findChild<QLabel*>("Label39")->text(),
-           QString::number(form_->Design().SolutionRows()));
+  QVERIFY(searchingAtClose);
+  QVERIFY(!shownAfterSearch);
+  QVERIFY(!searchingAfterSearch);
+  QVERIFY(rowsAtClose > 0);
+  // Stopped at once: the rows found stay, and the count shows as at the end of a search.
+  QCOMPARE(form_->Design().SolutionRows(), rowsAtClose);
+  QCOMPARE(form_->ListModel().rowCount(), static_cast<int>(rowsAtClose));
+  QCOMPARE(LabelText("Label39"), QString::number(rowsAtClose));
+  QCOMPARE(Button("Button5")->text(), QString("Hold up"));
+  QVERIFY(form_->Design().Running);
+  // No row was selected: neither way hands a ratio over.
+  QCOMPARE(state_->RatioEntered, ratioBefore);
   QCOMPARE(ends_, 0);
 }
 

@@ -1,0 +1,18 @@
+#pragma once
+// How much memory the results list may take, and handing freed memory back to the system.
+
+#include <cstdint>
+
+namespace planetary {
+
+// The smallest of half the physical memory, half of a cgroup memory limit (v2 memory.max or
+// v1 memory.limit_in_bytes, of the program's cgroup or the root when that is not visible) and
+// half of what the address-space limit (RLIMIT_AS) leaves beyond the address space in use. The
+// halves leave the rest of the program, the window system and the allocator their room.
+std::uint64_t ListMemoryBudget();
+
+// Returns the free pages of the heap to the system (after a large list was released), so that
+// the program's resident size shrinks back.
+void ReturnFreeMemory();
+
+}  // namespace planetary

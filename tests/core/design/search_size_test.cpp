@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <ostream>
+#include <string>
+
+#include "core/design/shift_grid.h"
+#include "design_fixture.h"
+
+namespace planetary {
+namespace {
+
+using C = DesignControl;
+
+// The coefficient loop itself, value by value.
+std::uint64_t LoopValuesOneByOne(double min, double max, double step) {
+  std::uint64_t values = 0;
+  bool looped = false;
+  for (double x = min - step;;) {
+    const double previous = x;
+    x = x + step;
+    if ((looped && (step == 0 || x == previous)) || x > max) return values;
+    looped = true;
+    ++values;
+  }
+}
+
+struct GridCase {
+  std::string name;
+  double min, max, step;
+};
+
+void PrintTo(const GridCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ShiftGrid : public testing::TestWithParam<GridCase> {};
+
+TEST_P(ShiftGrid, CountsWhatTheLoopTakes) {
+  const GridCase& c = GetParam();
+  EXPECT_EQ(ShiftLoopValues(c.min, c.max, c.step), LoopValuesOneByOne(c.min, c.max, c.step));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loops, ShiftGrid,
+    testing::Values(GridCase{"tenths_to_half", 0, 0.5, 0.1}, GridCase{"tenths_to_0_3", 0, 0.3, 0.1},
+                    GridCase{"across_zero", -1.5, 3, 0.001},
+                    GridCase{"fine_across_zero", -0.5, 1, 1e-6},
+                    GridCase{"negative_range", -1.5, -0.25, 3e-7}, GridCase{"zero_step", -1, 2, 0},
+                    GridCase{"empty", 0.5, 0.25, 0.1}, GridCase{"one_step", 0, 0.05, 0.05},
+                    GridCase{"step_wider_than_range", 0, 0.04, 0.05},
+                    // halfway between two multiples of the unit of [1, 2): 0x1.8p-52 = 1.5 ulp
+                    GridCase{"tie_step", 1, 1 + 1e-9, 0x1.8p-52},
+                    GridCase{"tie_step_from_odd", 1 + 0x1p-52, 1 + 1e-9, 0x1.8p-52},
+                    GridCase{"below_resolution", 1, 3, 1e-17},
+                    GridCase{"subnormal_step", 0, 1e-318, 5e-324},
+                    GridCase{"subnormal_to_normal", -3e-308, 3e-308, 1e-313},
+                    GridCase{"binade_edges", 0.124, 0.5000001, 1e-7},
+                    GridCase{"awkward_step", -0.3, 0.7, 0.0123456789}),
+    [](const testing::TestParamInfo<GridCase>& info) { return info.param.name; });
+
+TEST(ShiftGridHuge, PowerOfTwoStepFromZeroStopsAtTwoTo53Steps) {
+  // k·2^-1000 exactly up to k = 2^53; the next sum is a tie that rounds back: no change.
+  EXPECT_EQ(ShiftLoopValues(0, 0.5, 0x1p-1000), (std::uint64_t{1} << 53) + 1);
+  EXPECT_EQ(ShiftLoopValues(0, 0x1p-990, 0x1p-1000), (std::uint64_t{1} << 10) + 1);
+}
+
+// Search with the window's defaults and the given changes; the dispatches are one before every
+// evaluation and one after every row.
+struct SizeCase {
+  std::string name;
+  std::function<void(ToothDesign&)> set;
+  std::uint64_t evaluations;  // counted by hand
+};
+
+void PrintTo(const SizeCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class SearchSize : public testing::TestWithParam<SizeCase> {};
+
+TEST_P(SearchSize, IsCountedBeforeTheSearch) {
+  const SizeCase& c = GetParam();
+  DesignFixture f;
+  c.set(f.design);
+  EXPECT_EQ(f.design.MeshEvaluations(), c.evaluations);
+  f.design.Button1Click();
+  EXPECT_TRUE(f.view.messages.empty());
+  EXPECT_EQ(f.view.dispatches - static_cast<long long>(f.design.SolutionRows()),
+            static_cast<long long>(c.evaluations));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Workloads, SearchSize,
+    testing::Values(
+        // z1 = 27 and 30 pass the assembly condition with rings 81 and 90, four satellites each
+        SizeCase{"defaults", [](ToothDesign&) {}, 8},
+        SizeCase{"six_sun_shifts", [](ToothDesign& d) { d.XStep = 0.1, d.X1Max = 0.5; }, 48},
+        SizeCase{
+            "three_by_three_shifts",
+            [](ToothDesign& d) { d.XStep = 0.1, d.X1Max = 0.3, d.XSMin = -0.1, d.XSMax = 0.1; },
+            72},
+        // every z1 from 27 to 30 has an even z1 + 3·z1
+        SizeCase{"two_satellites", [](ToothDesign& d) { d.K = 2; }, 16},
+        SizeCase{"maximum_below_minimum", [](ToothDesign& d) { d.Z1Max = 20, d.ZSMax = 3; }, 1},
+        // (z1 + 3·z1)/10^9 is within 1e-7 of 0 only for z1 ≤ 25: z1 = 5 … 25, one satellite
+        SizeCase{"huge_K", [](ToothDesign& d) { d.K = 1000000000, d.Z1Min = 5, d.ZSMax = 27; }, 21},
+        SizeCase{"no_ring_fits", [](ToothDesign& d) { d.Z2Max = 80; }, 0}),
+    [](const testing::TestParamInfo<SizeCase>& info) { return info.param.name; });
+
+// One tooth set (30, 30, 90) and two loops of n values each: x = k·2^-30 for k < n.
+void OneSetOfShifts(ToothDesign& d, std::uint64_t n1, std::uint64_t nS) {
+  d.Z1Min = d.Z1Max = 30;
+  d.ZSMin = d.ZSMax = 30;
+  d.XStep = 0x1p-30;
+  d.X1Min = d.XSMin = 0;
+  d.X1Max = static_cast<double>(n1 - 1) * 0x1p-30;
+  d.XSMax = static_cast<double>(nS - 1) * 0x1p-30;
+}
+
+TEST(StartRefusal, SearchAtTheLimitStarts) {
+  DesignFixture f;
+  OneSetOfShifts(f.design, 10000000, 10000000);
+  ASSERT_EQ(f.design.MeshEvaluations(), ToothDesign::kMostMeshEvaluations);
+  f.view.onDispatch = [&] { f.design.Button4Click(); };
+  f.design.Button1Click();
+  EXPECT_TRUE(f.view.messages.empty());
+  EXPECT_EQ(f.view.dispatches, 1);
+}
+
+TEST(StartRefusal, OneEvaluationBeyondTheLimitIsRefused) {
+  DesignFixture f;
+  f.design.Button1Click();
+  OneSetOfShifts(f.design, 10000001, 10000000);
+  f.view.focused.clear();
+  const long long dispatches = f.view.dispatches;
+  f.design.Button1Click();
+  ASSERT_EQ(f.view.messages.size(), 1u);
+  EXPECT_EQ(f.view.messages[0].title, "  Error !");
+  EXPECT_EQ(f.view.messages[0].text,
+            "The search would evaluate 100000010000000 gear sets; at most 100000000000000 can "
+            "be searched. Enlarge the step of AMC x1 and xS or narrow their ranges.");
+  EXPECT_EQ(f.view.focused, std::vector<DesignControl>{C::Edit12});
+  // Nothing else happened: the list of the last search stays.
+  EXPECT_EQ(f.view.dispatches, dispatches);
+  EXPECT_EQ(f.design.SolutionRows(), 5u);
+}
+
+TEST(StartRefusal, TinyStepIsCountedAndRefused) {
+  DesignFixture f;
+  f.Type(C::Edit12, "1e-300");
+  f.Type(C::Edit14, "0.5");
+  f.Type(C::Edit16, "0.5");
+  ASSERT_TRUE(f.view.messages.empty());
+  EXPECT_EQ(f.design.MeshEvaluations(), ToothDesign::kCountless);
+  f.design.Button1Click();
+  ASSERT_EQ(f.view.messages.size(), 1u);
+  EXPECT_EQ(f.view.messages[0].text.rfind(
+                "The search would evaluate more than 18446744073709551615 gear sets;", 0),
+            0u);
+  EXPECT_EQ(f.view.dispatches, 0);
+}
+
+TEST(ListBudget, FullListStopsTheSearchWithItsRows) {
+  DesignFixture f;
+  f.design.LimitListMemory(3 * sizeof(SolutionRecord));
+  f.design.Button1Click();
+  EXPECT_TRUE(f.design.ListFull());
+  ASSERT_EQ(f.design.SolutionRows(), 3u);
+  EXPECT_EQ(f.view.rows, 3u);
+  DesignFixture all;
+  all.design.Button1Click();
+  std::vector<SolutionRecord> first = Records(all.design);
+  first.resize(3);
+  ExpectSameRecords(Records(f.design), first);
+  EXPECT_EQ(f.design.SolutionCount, 3);
+  EXPECT_EQ(f.view.statusTexts.back(), "The list is full: 3 solutions");
+  EXPECT_EQ(f.view.styles.back(), StatusStyle::Done);
+  EXPECT_EQ(f.view.focused.back(), C::ListView1);
+  EXPECT_FALSE(f.design.SearchUnderWay());
+
+  // A larger budget: the next search finds everything again.
+  f.design.LimitListMemory(100 * sizeof(SolutionRecord));
+  f.design.Button1Click();
+  EXPECT_FALSE(f.design.ListFull());
+  EXPECT_EQ(f.design.SolutionRows(), 5u);
+  EXPECT_EQ(f.view.statusTexts.back(), "5");
+}
+
+TEST(ListBudget, CountsTheViewsOwnMemoryPerRow) {
+  struct CostlyView : FakeDesignView {
+    std::size_t BytesPerRow() const override { return sizeof(SolutionRecord); }
+  };
+  GearTrain state;
+  state.StartMainWindow();
+  CostlyView view;
+  ToothDesign design(state, view);
+  design.FormCreate();
+  design.LimitListMemory(4 * sizeof(SolutionRecord));
+  design.Button1Click();
+  EXPECT_EQ(design.SolutionRows(), 2u);
+  EXPECT_TRUE(design.ListFull());
+}
+
+}  // namespace
+}  // namespace planetary
