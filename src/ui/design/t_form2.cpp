@@ -41,8 +41,12 @@ constexpr int kWindowFontPixels = 11;
 constexpr int kControlFontPixels = 16;  // fields, buttons, the list
 constexpr int kGroupFontPixels = 15;
 constexpr int kCopyStatusPixels = 13;
-// Between the status label and the copy status beside it [px].
+// The copy status beside the status label: gap, offset to the common baseline, and the
+// distance up to where it goes when the status leaves no room beside it [px].
 constexpr int kCopyStatusGap = 14;
+constexpr int kCopyStatusRaise = 3;
+constexpr int kCopyStatusAbove = 22;
+constexpr int kCopyStatusHeight = 16;
 // Shows appended rows this soon when no search dispatches them [ms].
 constexpr int kRowsPublishMs = 5;
 // A running search brings the list and its count up to date at most this often: a repaint of
@@ -278,7 +282,6 @@ void TForm2::BuildLabels() {
   copyStatus_->setObjectName("CopyStatus");
   copyStatus_->setTextFormat(Qt::PlainText);
   copyStatus_->setFont(FontOf(font(), kCopyStatusPixels));
-  copyStatus_->setGeometry(status_->x(), status_->y() + 3, 0, 16);
   copyStatus_->hide();
 }
 
@@ -616,12 +619,15 @@ void TForm2::ShowCopyStatus(const std::string& text) {
 }
 
 void TForm2::PlaceCopyStatus() {
-  // Beside the status label, which keeps its own texts.
-  const int x =
-      status_->text().isEmpty() ? status_->x() : status_->geometry().right() + kCopyStatusGap;
-  copyStatus_->setGeometry(x, copyStatus_->y(),
-                           copyStatus_->fontMetrics().horizontalAdvance(copyStatus_->text()),
-                           copyStatus_->height());
+  // Beside the status label, which keeps its own texts; above it where a long status ("The
+  // list is full: …") leaves no room beside it in the window.
+  const int width = copyStatus_->fontMetrics().horizontalAdvance(copyStatus_->text());
+  QPoint at(status_->x(), status_->y() + kCopyStatusRaise);
+  if (!status_->text().isEmpty()) {
+    at.setX(status_->geometry().right() + kCopyStatusGap);
+    if (at.x() + width > kClientSize.width()) at = {status_->x(), status_->y() - kCopyStatusAbove};
+  }
+  copyStatus_->setGeometry(at.x(), at.y(), width, kCopyStatusHeight);
 }
 
 void TForm2::RepaintNow(DesignControl control) {

@@ -43,6 +43,8 @@ class DesignWindowCopyTest : public QObject {
   void copySelectedRow();
   void copyAllRows();
   void copyWithoutASelectionCopiesNothing();
+  void copyStatusStaysClearOfTheStatus_data();
+  void copyStatusStaysClearOfTheStatus();
   void hugeListIsCopiedInSlicesUpToItsBound();
   void erasingStopsACopy();
   void copyDuringASearchTakesTheRowsListedSoFar();
@@ -179,6 +181,30 @@ void DesignWindowCopyTest::copyAllRows() {
   QCOMPARE(QApplication::clipboard()->text(), expected);
   QCOMPARE(LabelText("CopyStatus"), QString("Copied 5 rows"));
   QCOMPARE(LabelText("Label39"), QString("5"));
+}
+
+void DesignWindowCopyTest::copyStatusStaysClearOfTheStatus_data() {
+  QTest::addColumn<QString>("status");
+  QTest::newRow("count") << "5";
+  QTest::newRow("search") << "Calculation is in progress";
+  QTest::newRow("full list") << "The list is full: 2147483647 solutions";
+  QTest::newRow("beyond the line") << "The list is full: 2147483647 solutions, 2147483647 more";
+}
+
+// Beside the status where it fits, else above it; always inside the window.
+void DesignWindowCopyTest::copyStatusStaysClearOfTheStatus() {
+  QFETCH(QString, status);
+  QVERIFY(ShowAndSearch());
+  form_->SetText(planetary::DesignControl::Label39, status.toStdString());
+  QCOMPARE(LabelText("Label39"), status);
+  List()->actions().at(1)->trigger();
+  QLabel* copied = Child<QLabel>("CopyStatus");
+  QCOMPARE(copied->text(), QString("Copied 5 rows"));
+  const QRect place = copied->geometry();
+  QVERIFY(form_->rect().contains(place));
+  QVERIFY(!place.intersects(Child<QLabel>("Label39")->geometry()));
+  QVERIFY(!place.intersects(List()->geometry()));
+  QCOMPARE(place.width(), copied->fontMetrics().horizontalAdvance(copied->text()));
 }
 
 // Ctrl+C with no row selected copies neither a row nor the one current cell.
