@@ -22,7 +22,8 @@ inline constexpr DesignControl kDesignReadLabels[] = {
 inline constexpr std::string_view kResultsCaption = "Results of solving, number of found solutions";
 
 // A value label of the group (Label28 … Label59) with the gear, the symbol and its subscript
-// folded in: "Sun gear teeth z1 = 27" from "z  = 27". Empty for any other control.
+// folded in: "Sun gear teeth z1 = 27" from "z  = 27", "Sun gear teeth z1: none" from "z  = ".
+// Empty for any other control.
 std::string SelectionReadout(DesignControl label, std::string_view text);
 
 // The status label with its caption: "Results of solving, number of found solutions: 812".

@@ -20,13 +20,13 @@ inline std::string_view ValueAfterEquals(std::string_view label) {
   return equals == std::string_view::npos ? std::string_view() : Trimmed(label.substr(equals + 1));
 }
 
-// "name = value", or the name alone while there is no value.
+// "name = value"; "name: none" while the label shows no value, so that an empty value does
+// not read like a caption.
 inline std::string NameEqualsValue(std::string_view name, std::string_view value) {
   std::string text(name);
-  if (!value.empty()) {
-    text += " = ";
-    text += value;
-  }
+  if (value.empty()) return text + ": none";
+  text += " = ";
+  text += value;
   return text;
 }
 

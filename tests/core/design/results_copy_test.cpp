@@ -79,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadoutCase{C::Label49, "u  = 4.000", "Ratio u = 4.000"},
                     ReadoutCase{C::Label59, "a  = 30.000",
                                 "Working centre distance aw [mm] = 30.000"},
-                    ReadoutCase{C::Label28, "z  = ", "Sun gear teeth z1"},
+                    ReadoutCase{C::Label28, "z  = ", "Sun gear teeth z1: none"},
+                    ReadoutCase{C::Label49, "u  = ", "Ratio u: none"},
                     ReadoutCase{C::Label39, "5", ""}));
 
 TEST(StatusReadout, CaptionAndStatus) {

@@ -94,10 +94,10 @@ TEST(LabelReadout, ValueLabelsFoldInTheirSymbols) {
   EXPECT_EQ(LabelReadout(view, C::Label45), "");
 }
 
-TEST(LabelReadout, LabelWithoutAValueReadsItsNameAlone) {
+TEST(LabelReadout, LabelWithoutAValueSaysSo) {
   FakeMainView view;
   view.SetText(C::Label51, "z  = ");
-  EXPECT_EQ(LabelReadout(view, C::Label51), "Sun gear teeth z1");
+  EXPECT_EQ(LabelReadout(view, C::Label51), "Sun gear teeth z1: none");
 }
 
 TEST(CopiedValues, ArrangementRatioAndNineMembersAsTheFieldsShowThem) {

@@ -87,6 +87,7 @@ class ReaderTreeTest : public QObject {
   void mainWindowNamesAndRoles();
   void designWindowNamesAndRoles_data();
   void designWindowNamesAndRoles();
+  void selectionReadsNoneBeforeASelection();
   void listHeadersReadTrimmed();
   void listCellsReadTheirTexts();
   void listCellIsFocusedOnlyWithTheList();
@@ -122,6 +123,7 @@ void ReaderTreeTest::cleanup() {
 QWidget* ReaderTreeTest::Window(const QString& which) {
   if (which == "main") return main_.get();
   design_->show();
+  if (which == "design empty") return design_.get();
   // With rows and a selection, so that the list's cells and the group's values are there.
   if (List()->model()->rowCount() == 0) SearchAndSelect();
   return design_.get();
@@ -163,6 +165,7 @@ void ReaderTreeTest::everyControlIsNamed_data() {
   QTest::addColumn<QString>("window");
   QTest::newRow("main window") << "main";
   QTest::newRow("design window") << "design";
+  QTest::newRow("design window, nothing listed") << "design empty";
 }
 
 // Every node a reader shows has a name; the only exception is the corner of the results list,
@@ -184,6 +187,7 @@ void ReaderTreeTest::noFragmentIsRead_data() {
   QTest::newRow("main window") << "main" << QStringList();
   QTest::newRow("main window, differential") << "main" << QStringList{"RadioGroup1Item3"};
   QTest::newRow("design window") << "design" << QStringList();
+  QTest::newRow("design window, nothing listed") << "design empty" << QStringList();
 }
 
 // No label in the tree, shown or hidden, reads as a fragment; every label of the window that a
@@ -322,6 +326,20 @@ void ReaderTreeTest::designWindowNamesAndRoles() {
   QCOMPARE(int(node->role), role);
   QCOMPARE(node->name, name);
   QVERIFY(!node->invisible);
+}
+
+void ReaderTreeTest::selectionReadsNoneBeforeASelection() {
+  const QList<Node> nodes = Tree(Window("design empty"));
+  const std::pair<const char*, const char*> values[] = {
+      {"Label28", "Sun gear teeth z1: none"},
+      {"Label38", "Ring gear AMC x2: none"},
+      {"Label49", "Ratio u: none"},
+      {"Label39", "Results of solving, number of found solutions"}};
+  for (const auto& [control, name] : values) {
+    const Node* node = Find(nodes, control);
+    QVERIFY2(node != nullptr, control);
+    QCOMPARE(node->name, QString(name));
+  }
 }
 
 // Readers get the column names without their padding; the list still shows it.
