@@ -357,6 +357,23 @@ TEST_F(VersionSwitching, RepaintAdoptsAChosenSolution) {
   }
 }
 
+// Version 6 reached by swapping the torque input in version 5 (N1 = 13000, N2 = 4333.33, the
+// carrier at rest), then a chosen solution of u = 1/4 <= 1: the ring keeps the slower running
+// speed, 4333.33, and the sun turns at N2/u = 17333.33.
+TEST_F(VersionSwitching, RepaintAdoptingASpeedIncreasingRatioKeepsTheSlowerSpeed) {
+  ChooseBlocked(2);
+  ChooseInput(1);
+  ASSERT_EQ(state.Version, 6);
+  state.SolutionChosen = true;
+  state.Ratio = 0.25;
+  flow.FormPaint();
+  EXPECT_NEAR(state.N2, 4333.333, 1e-3);
+  EXPECT_NEAR(state.N1, 17333.333, 1e-3);
+  EXPECT_EQ(state.NU, 0);
+  EXPECT_EQ(state.P2, 80);
+  EXPECT_EQ(view.Text(C::Edit10), "0.250");
+}
+
 TEST_F(VersionSwitching, RepaintRewritesUnconfirmedText) {
   view.SetText(C::Edit1, "123");
   flow.FormPaint();
