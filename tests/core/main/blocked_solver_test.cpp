@@ -59,7 +59,7 @@ TEST_F(BlockedSolver, OutputEntryRecomputesOnlyItsOwnMember) {
   EXPECT_EQ(state.LastEntry, 3);
   EXPECT_EQ(state.P1, p1);
   EXPECT_EQ(state.T1, t1);
-  EXPECT_EQ(view.Text(C::Edit9), "97.93");  // 999900 / 10210.18
+  EXPECT_EQ(view.Text(C::Edit9), "97.93");  // 30000·33.33/(π·3250) = 999900/10210.18
 }
 
 // Every blocked version: an entry at its input member moves the output by the ratio and
@@ -179,6 +179,8 @@ struct StartEntry {
   void (PowerFlow::*entry)();
   const char* text;
   std::vector<std::pair<C, const char*>> shown;
+  double t[3];  // torques of sun, ring, carrier
+  int lastEntry;
   bool designInvalid;
 };
 
@@ -195,8 +197,11 @@ TEST_P(StartEntries, ShowTheDerivedQuantities) {
   for (const auto& [control, text] : e.shown) {
     EXPECT_EQ(view.Text(control), text) << ControlName(control);
   }
+  const MemberQuantities m = MemberQuantities::Of(state);
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(m.T[i], e.t[i], 1e-4) << "T of member " << i;
   EXPECT_EQ(state.P2, 0);
   EXPECT_EQ(state.N2, 0);
+  EXPECT_EQ(state.LastEntry, e.lastEntry);
   EXPECT_EQ(state.DesignInvalid, e.designInvalid);
 }
 
@@ -217,6 +222,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {C::Edit5, "  0"},
                     {C::Edit6, "3250"},
                     {C::Label49, "n  = 9750"}},
+                   {73.4561, 220.3684, 293.8245},
+                   1,
                    false},
         // NU = 6500/4 = 1625, T1 = 30000·80/(π·6500) = 117.530, NS = 6500 - 1625 = 4875.
         StartEntry{C::Edit4,
@@ -227,6 +234,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {C::Edit8, "352.59"},
                     {C::Edit6, "1625"},
                     {C::Label49, "n  = 4875"}},
+                   {117.5298, 352.5894, 470.1192},
+                   4,
                    false},
         // NU = 13000/5 = 2600, TU = 5·58.765 = 293.82, T2 = TU - T1 = 235.06; the ring of
         // Z1 + 2·ZS teeth gives Z1/ZS = 2/(u - 2): NS = 10400·2/3 = 6933.33. The typed ratio
@@ -239,6 +248,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {C::Edit8, "235.06"},
                     {C::Label49, "n  = 6933"},
                     {C::Edit10, "5"}},
+                   {58.7649, 235.0596, 293.8245},
+                   1,
                    true}));
 
 struct RatioRange {

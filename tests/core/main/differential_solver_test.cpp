@@ -42,6 +42,7 @@ struct EqualSplit {
   int version;
   int lone;
   double p[3], n[3], t[3];
+  const char* speedTexts[3];  // N1, N2, NU as the fields show them
 };
 
 void PrintTo(const EqualSplit& e, std::ostream* os) {
@@ -71,6 +72,7 @@ TEST_P(EqualSplits, OfTheSingleInput) {
   EXPECT_NEAR(30 * m.N[0] + 90 * m.N[1], 120 * m.N[2], 1e-6);
   static constexpr C kBoxes[3] = {C::CheckBox1, C::CheckBox2, C::CheckBox3};
   for (int box = 0; box < 3; ++box) EXPECT_EQ(view.Checked(kBoxes[box]), box == e.lone);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(view.Text(kMemberFields[i][1]), e.speedTexts[i]);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -78,11 +80,22 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // From version 3: sun 80 kW at 13000; N2 = 30·13000/180 = 2166.67, NU = (390000 +
         // 195000)/120 = 4875; T2 = 30000·40/(π·2166.67), TU = 30000·40/(π·4875).
-        EqualSplit{{}, 7, 0, {80, 40, 40}, {13000, 2166.667, 4875}, {58.7649, 176.2947, 78.3532}},
+        EqualSplit{{},
+                   7,
+                   0,
+                   {80, 40, 40},
+                   {13000, 2166.667, 4875},
+                   {58.7649, 176.2947, 78.3532},
+                   {"13000", "2167", "4875"}},
         // From version 1: ring 80 kW at 13000; N1 = 2·90·13000/30 = 78000, NU = (2340000 +
         // 1170000)/120 = 29250.
-        EqualSplit{
-            {{false, 0}}, 8, 1, {40, 80, 40}, {78000, 13000, 29250}, {4.8971, 58.7649, 13.0589}},
+        EqualSplit{{{false, 0}},
+                   8,
+                   1,
+                   {40, 80, 40},
+                   {78000, 13000, 29250},
+                   {4.8971, 58.7649, 13.0589},
+                   {"78000", "13000", "29250"}},
         // From version 4 (the torque input swapped in version 3): carrier 80 kW at 3250;
         // N1 = 2·120·3250/90 = 8666.67, N2 = (390000 - 260000)/90 = 1444.44.
         EqualSplit{{{true, 2}},
@@ -90,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
                    2,
                    {40, 40, 80},
                    {8666.667, 1444.444, 3250},
-                   {44.0737, 264.4421, 235.0596}}));
+                   {44.0737, 264.4421, 235.0596},
+                   {"8667", "1444", "3250"}}));
 
 TEST_F(Differential, LonePowerKeepsTheSplit) {
   Type(C::Edit1, "100", &PowerFlow::EnterP1);

@@ -297,10 +297,10 @@ TEST_P(LeavingDifferential, CarriesTheDrivingPowerOver) {
 // speeds stay those of version 7 (13000, 2166.67, 4875): each change of inputs keeps the lone
 // member's speed and Z1·N1 = 2·Z2·N2. Version 3 (u = 4 > 1) takes the fastest, 13000, and
 // NU = 13000 / 4 = 3250.
-const Typed kP1{C::Edit1, &PowerFlow::EnterP1, "30"};
-const Typed kP2At30{C::Edit2, &PowerFlow::EnterP2, "30"};
-const Typed kP2{C::Edit2, &PowerFlow::EnterP2, "20"};
-const Typed kPU{C::Edit3, &PowerFlow::EnterPU, "20"};
+const Typed kP1Is30{C::Edit1, &PowerFlow::EnterP1, "30"};
+const Typed kP2Is30{C::Edit2, &PowerFlow::EnterP2, "30"};
+const Typed kP2Is20{C::Edit2, &PowerFlow::EnterP2, "20"};
+const Typed kPUIs20{C::Edit3, &PowerFlow::EnterPU, "20"};
 
 INSTANTIATE_TEST_SUITE_P(
     Versions, LeavingDifferential,
@@ -321,12 +321,12 @@ INSTANTIATE_TEST_SUITE_P(
         // From version 4 (u = 1/4, carrier input): 80 kW at NU = 2000, N1 = 8000.
         Leaving{
             {{true, 2}}, {}, 9, {{C::Edit6, &PowerFlow::EnterNU, "2000"}}, 1, 4, 80, 2000, 8000},
-        Leaving{{}, {1, 0, 0}, 10, {kP1, kP2}, 1, 3, 50, 13000, 3250},
-        Leaving{{}, {1}, 11, {kP1, kP2}, 1, 3, 50, 13000, 3250},
-        Leaving{{}, {2, 0, 0}, 12, {kP1, kPU}, 1, 3, 50, 13000, 3250},
-        Leaving{{}, {2}, 13, {kP1, kPU}, 1, 3, 50, 13000, 3250},
-        Leaving{{}, {2, 0, 1}, 14, {kP2At30, kPU}, 1, 3, 50, 13000, 3250},
-        Leaving{{}, {1, 0, 2}, 15, {kP2At30, kPU}, 1, 3, 50, 13000, 3250}));
+        Leaving{{}, {1, 0, 0}, 10, {kP1Is30, kP2Is20}, 1, 3, 50, 13000, 3250},
+        Leaving{{}, {1}, 11, {kP1Is30, kP2Is20}, 1, 3, 50, 13000, 3250},
+        Leaving{{}, {2, 0, 0}, 12, {kP1Is30, kPUIs20}, 1, 3, 50, 13000, 3250},
+        Leaving{{}, {2}, 13, {kP1Is30, kPUIs20}, 1, 3, 50, 13000, 3250},
+        Leaving{{}, {2, 0, 1}, 14, {kP2Is30, kPUIs20}, 1, 3, 50, 13000, 3250},
+        Leaving{{}, {1, 0, 2}, 15, {kP2Is30, kPUIs20}, 1, 3, 50, 13000, 3250}));
 
 TEST_F(VersionSwitching, ZeroRatioLeavesTheQuantities) {
   state.Ratio = 0;
