@@ -99,9 +99,8 @@ TEST_P(RealUnderComma, ReadsOnlyThePoint) {
   const auto& c = GetParam();
   const auto result = ConvertReal(c.text);
   EXPECT_EQ(result.code, c.code);
-  if (c.code == 0) {
-    EXPECT_EQ(result.value, c.value);
-  }
+  // A refused text gives no value: the partial number before the failing position is dropped.
+  EXPECT_EQ(result.value, c.value);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RealUnderComma,
@@ -126,9 +125,8 @@ TEST_P(IntegerUnderComma, ReadsDigitsOnly) {
   const auto& c = GetParam();
   const auto result = ConvertInteger(c.text);
   EXPECT_EQ(result.code, c.code);
-  if (c.code == 0) {
-    EXPECT_EQ(result.value, c.value);
-  }
+  // A refused text gives no value: the partial number before the failing position is dropped.
+  EXPECT_EQ(result.value, c.value);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, IntegerUnderComma,

@@ -26,9 +26,8 @@ TEST_P(RealConversion, GivesValueOrFailingPosition) {
   const auto& c = GetParam();
   const auto result = ConvertReal(c.text);
   EXPECT_EQ(result.code, c.code) << '"' << c.text << '"';
-  if (c.code == 0) {
-    EXPECT_EQ(result.value, c.value) << '"' << c.text << '"';
-  }
+  // A refused text gives no value: the partial number before the failing position is dropped.
+  EXPECT_EQ(result.value, c.value) << '"' << c.text << '"';
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -75,9 +74,8 @@ TEST_P(IntegerConversion, GivesValueOrFailingPosition) {
   const auto& c = GetParam();
   const auto result = ConvertInteger(c.text);
   EXPECT_EQ(result.code, c.code) << '"' << c.text << '"';
-  if (c.code == 0) {
-    EXPECT_EQ(result.value, c.value) << '"' << c.text << '"';
-  }
+  // A refused text gives no value: the partial number before the failing position is dropped.
+  EXPECT_EQ(result.value, c.value) << '"' << c.text << '"';
 }
 
 INSTANTIATE_TEST_SUITE_P(

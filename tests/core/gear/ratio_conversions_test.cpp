@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <numbers>
 #include <ostream>
 
 #include "core/gear/gear_train.h"
@@ -18,9 +19,18 @@ TEST(StartValues, MainThenDesignWindow) {
   EXPECT_EQ(s.Ratio, 4.0);
   EXPECT_EQ(s.RatioEntered, 4.0);
   EXPECT_EQ(s.RatioBase, 0);
-  EXPECT_EQ(s.T1, 58.76490206);
-  EXPECT_EQ(s.TU, 235.0596083);
-  EXPECT_EQ(s.NS, 9750.0);
+  // The start quantities are one consistent state of version 3 (u = 4): T = 30000·P/(π·n)
+  // with P1 = PU = 80 kW, N1 = 13000 and NU = 13000/4 rev/min; the ring holds TU - T1; the
+  // satellites turn at N1 - NU relative to the carrier (ZS = Z1).
+  EXPECT_EQ(s.P1, 80);
+  EXPECT_EQ(s.PU, 80);
+  EXPECT_EQ(s.N1, 13000);
+  EXPECT_EQ(s.NU, 13000 / 4.0);
+  const double t1 = 30000.0 * 80 / (std::numbers::pi * 13000);
+  EXPECT_NEAR(s.T1, t1, 1e-7);
+  EXPECT_NEAR(s.TU, 4 * t1, 1e-7);
+  EXPECT_NEAR(s.T2, 3 * t1, 1e-7);
+  EXPECT_EQ(s.NS, 13000 - 13000 / 4.0);
   EXPECT_EQ(s.LastEntry, 1);
   EXPECT_TRUE(s.CheckBoxesIdle);
   EXPECT_EQ(s.EditionText, "    Free version - 2024");

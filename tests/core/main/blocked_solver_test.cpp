@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <ostream>
+#include <utility>
+#include <vector>
 
 #include "core/gear/number_text.h"
 #include "core/main/member_quantities.h"
@@ -36,39 +39,13 @@ TEST_F(BlockedSolver, FirstRepaintShowsTheStartState) {
                 {C::Label53, "z  =  30"},
                 {C::Label55, "z  =  90"},
                 {C::Edit10, "4.000"}});
-  EXPECT_DOUBLE_EQ(state.T2, 235.0596083 - 58.76490206);
+  // T1 = 30000·P1/(π·N1) = 30000·80/(π·13000), TU = u·T1 with u = 4, and the ring's
+  // reaction T2 = TU - T1 = 3·T1.
+  const double t1 = 30000.0 * 80 / (std::numbers::pi * 13000);
+  EXPECT_NEAR(state.T1, t1, 1e-7);
+  EXPECT_NEAR(state.TU, 4 * t1, 1e-7);
+  EXPECT_NEAR(state.T2, 3 * t1, 1e-7);
   EXPECT_EQ(view.repainted.back(), C::Label49);
-}
-
-TEST_F(BlockedSolver, InputPowerPassesToTheOutput) {
-  Type(C::Edit1, "100", &PowerFlow::EnterP1);
-  EXPECT_NEAR(state.T1, 73.4561, 1e-4);
-  EXPECT_NEAR(state.TU, 293.8245, 1e-4);
-  EXPECT_EQ(state.PU, 100);
-  EXPECT_EQ(state.P2, 0);
-  EXPECT_EQ(state.N2, 0);
-  EXPECT_NEAR(state.T2, 220.3684, 1e-4);
-  EXPECT_EQ(state.LastEntry, 1);
-  ExpectFields({{C::Edit7, "73.46"},
-                {C::Edit1, "100.00"},
-                {C::Edit8, "220.37"},
-                {C::Edit2, "0.00"},
-                {C::Edit9, "293.82"},
-                {C::Edit3, "100.00"},
-                {C::Edit4, "13000"},
-                {C::Edit5, "  0"},
-                {C::Edit6, "3250"}});
-  EXPECT_TRUE(view.messages.empty());
-}
-
-TEST_F(BlockedSolver, InputSpeedSetsTheOutputSpeed) {
-  Type(C::Edit4, "6500", &PowerFlow::EnterN1);
-  EXPECT_NEAR(state.T1, 117.5298, 1e-4);
-  EXPECT_NEAR(state.TU, 470.1192, 1e-4);
-  EXPECT_EQ(state.NU, 1625);
-  EXPECT_NEAR(state.T2, 352.5894, 1e-4);
-  EXPECT_DOUBLE_EQ(state.NS, 4875);
-  EXPECT_EQ(view.Text(C::Label49), "n  = 4875");
 }
 
 TEST_F(BlockedSolver, OutputEntryRecomputesOnlyItsOwnMember) {
@@ -82,7 +59,7 @@ TEST_F(BlockedSolver, OutputEntryRecomputesOnlyItsOwnMember) {
   EXPECT_EQ(state.LastEntry, 3);
   EXPECT_EQ(state.P1, p1);
   EXPECT_EQ(state.T1, t1);
-  EXPECT_EQ(view.Text(C::Edit9), FixedText(state.TU, 3, 2));
+  EXPECT_EQ(view.Text(C::Edit9), "97.93");  // 30000·33.33/(π·3250) = 999900/10210.18
 }
 
 // Every blocked version: an entry at its input member moves the output by the ratio and
@@ -193,17 +170,87 @@ INSTANTIATE_TEST_SUITE_P(Versions, BlockedVersions,
                                          Arrangement{4, 0.25, 2, 0, 1}, Arrangement{5, 3, 0, 1, 2},
                                          Arrangement{6, 1.0 / 3, 1, 0, 2}));
 
-TEST_F(BlockedSolver, RatioChangeRecomputesTheOutput) {
-  Type(C::Edit10, "5", &PowerFlow::EnterRatio);
-  EXPECT_EQ(state.NU, 2600);
-  EXPECT_NEAR(state.TU, 293.8245, 1e-4);
-  EXPECT_NEAR(state.T2, 235.0596, 1e-4);
-  EXPECT_NEAR(state.NS, 6933.33, 1e-2);
-  EXPECT_EQ(view.Text(C::Label49), "n  = 6933");
-  EXPECT_TRUE(state.DesignInvalid);
-  EXPECT_EQ(state.Ratio, 5);
-  EXPECT_EQ(view.Text(C::Edit10), "5");  // kept as typed
+// Version 3 from the start state (P1 = 80 kW, N1 = 13000, u = 4): an entry at the input or
+// of the ratio, with every text the window shows afterwards. The output turns at N1/u and
+// carries u·T1; the ring's reaction is TU - T1; relative to the carrier the satellites turn
+// at NS = (N1 - NU)·Z1/ZS, with Z1/ZS = 1 for u = 4.
+struct StartEntry {
+  C field;
+  void (PowerFlow::*entry)();
+  const char* text;
+  std::vector<std::pair<C, const char*>> shown;
+  double t[3];  // torques of sun, ring, carrier
+  int lastEntry;
+  bool designInvalid;
+};
+
+void PrintTo(const StartEntry& e, std::ostream* os) {
+  *os << ControlName(e.field) << " \"" << e.text << '"';
 }
+
+class StartEntries : public testing::TestWithParam<StartEntry>, public MainWindowFixture {};
+
+TEST_P(StartEntries, ShowTheDerivedQuantities) {
+  const StartEntry& e = GetParam();
+  Type(e.field, e.text, e.entry);
+  EXPECT_TRUE(view.messages.empty());
+  for (const auto& [control, text] : e.shown) {
+    EXPECT_EQ(view.Text(control), text) << ControlName(control);
+  }
+  const MemberQuantities m = MemberQuantities::Of(state);
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(m.T[i], e.t[i], 1e-4) << "T of member " << i;
+  EXPECT_EQ(state.P2, 0);
+  EXPECT_EQ(state.N2, 0);
+  EXPECT_EQ(state.LastEntry, e.lastEntry);
+  EXPECT_EQ(state.DesignInvalid, e.designInvalid);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Version3, StartEntries,
+    testing::Values(
+        // T1 = 30000·100/(π·13000) = 73.456, TU = 293.825, T2 = 220.368.
+        StartEntry{C::Edit1,
+                   &PowerFlow::EnterP1,
+                   "100",
+                   {{C::Edit7, "73.46"},
+                    {C::Edit1, "100.00"},
+                    {C::Edit8, "220.37"},
+                    {C::Edit2, "0.00"},
+                    {C::Edit9, "293.82"},
+                    {C::Edit3, "100.00"},
+                    {C::Edit4, "13000"},
+                    {C::Edit5, "  0"},
+                    {C::Edit6, "3250"},
+                    {C::Label49, "n  = 9750"}},
+                   {73.4561, 220.3684, 293.8245},
+                   1,
+                   false},
+        // NU = 6500/4 = 1625, T1 = 30000·80/(π·6500) = 117.530, NS = 6500 - 1625 = 4875.
+        StartEntry{C::Edit4,
+                   &PowerFlow::EnterN1,
+                   "6500",
+                   {{C::Edit7, "117.53"},
+                    {C::Edit9, "470.12"},
+                    {C::Edit8, "352.59"},
+                    {C::Edit6, "1625"},
+                    {C::Label49, "n  = 4875"}},
+                   {117.5298, 352.5894, 470.1192},
+                   4,
+                   false},
+        // NU = 13000/5 = 2600, TU = 5·58.765 = 293.82, T2 = TU - T1 = 235.06; the ring of
+        // Z1 + 2·ZS teeth gives Z1/ZS = 2/(u - 2): NS = 10400·2/3 = 6933.33. The typed ratio
+        // text stays.
+        StartEntry{C::Edit10,
+                   &PowerFlow::EnterRatio,
+                   "5",
+                   {{C::Edit6, "2600"},
+                    {C::Edit9, "293.82"},
+                    {C::Edit8, "235.06"},
+                    {C::Label49, "n  = 6933"},
+                    {C::Edit10, "5"}},
+                   {58.7649, 235.0596, 293.8245},
+                   1,
+                   true}));
 
 struct RatioRange {
   int version;

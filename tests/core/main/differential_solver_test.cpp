@@ -3,7 +3,10 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "core/gear/arrangement.h"
 #include "core/gear/number_text.h"
 #include "core/main/member_quantities.h"
 #include "fake_main_view.h"
@@ -30,20 +33,78 @@ class Differential : public testing::Test, public MainWindowFixture {
   }
 };
 
-TEST_F(Differential, EnteringSplitsTheInputPowerEqually) {
-  EXPECT_EQ(state.Version, 7);
-  EXPECT_EQ(state.P2, 40);
-  EXPECT_EQ(state.PU, 40);
-  EXPECT_NEAR(state.N2, 2166.67, 5e-3);
-  EXPECT_EQ(state.NU, 4875);
-  EXPECT_NEAR(state.T1, 58.7649, 1e-4);
-  EXPECT_NEAR(state.T2, 176.2947, 1e-4);
-  EXPECT_NEAR(state.TU, 78.3532, 1e-4);
-  EXPECT_EQ(view.Text(C::Edit5), "2167");
-  EXPECT_TRUE(view.Checked(C::CheckBox1));
-  EXPECT_FALSE(view.Checked(C::CheckBox2));
-  EXPECT_FALSE(view.Checked(C::CheckBox3));
+// Entering differential mode from a blocked version: the torque input becomes the single
+// input and keeps its power and speed; each other member takes half its power, and the speeds
+// follow from the equal split, Z1·N1 = 2·Z2·N2, and from Z1·N1 + Z2·N2 = (Z1 + Z2)·NU
+// (Z1 = 30, Z2 = 90). The input's torque stays; the others are T = 30000·P/(π·n).
+struct EqualSplit {
+  std::vector<std::pair<bool, int>> before;  // "Torque input" (true) or "Blocked" chosen first
+  int version;
+  int lone;
+  double p[3], n[3], t[3];
+  const char* speedTexts[3];  // N1, N2, NU as the fields show them
+};
+
+void PrintTo(const EqualSplit& e, std::ostream* os) {
+  *os << "version " << e.version;
 }
+
+class EqualSplits : public testing::TestWithParam<EqualSplit>, public MainWindowFixture {};
+
+TEST_P(EqualSplits, OfTheSingleInput) {
+  const EqualSplit& e = GetParam();
+  for (const auto& [input, item] : e.before) {
+    if (input) {
+      ChooseInput(item);
+    } else {
+      ChooseBlocked(item);
+    }
+  }
+  ChooseBlocked(3);
+  ASSERT_EQ(state.Version, e.version);
+  const MemberQuantities m = MemberQuantities::Of(state);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_DOUBLE_EQ(m.P[i], e.p[i]) << "P of member " << i;
+    EXPECT_NEAR(m.N[i], e.n[i], 1e-3) << "N of member " << i;
+    EXPECT_NEAR(m.T[i], e.t[i], 1e-4) << "T of member " << i;
+  }
+  EXPECT_NEAR(30 * m.N[0], 2 * 90 * m.N[1], 1e-6);
+  EXPECT_NEAR(30 * m.N[0] + 90 * m.N[1], 120 * m.N[2], 1e-6);
+  static constexpr C kBoxes[3] = {C::CheckBox1, C::CheckBox2, C::CheckBox3};
+  for (int box = 0; box < 3; ++box) EXPECT_EQ(view.Checked(kBoxes[box]), box == e.lone);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(view.Text(kMemberFields[i][1]), e.speedTexts[i]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, EqualSplits,
+    testing::Values(
+        // From version 3: sun 80 kW at 13000; N2 = 30·13000/180 = 2166.67, NU = (390000 +
+        // 195000)/120 = 4875; T2 = 30000·40/(π·2166.67), TU = 30000·40/(π·4875).
+        EqualSplit{{},
+                   7,
+                   0,
+                   {80, 40, 40},
+                   {13000, 2166.667, 4875},
+                   {58.7649, 176.2947, 78.3532},
+                   {"13000", "2167", "4875"}},
+        // From version 1: ring 80 kW at 13000; N1 = 2·90·13000/30 = 78000, NU = (2340000 +
+        // 1170000)/120 = 29250.
+        EqualSplit{{{false, 0}},
+                   8,
+                   1,
+                   {40, 80, 40},
+                   {78000, 13000, 29250},
+                   {4.8971, 58.7649, 13.0589},
+                   {"78000", "13000", "29250"}},
+        // From version 4 (the torque input swapped in version 3): carrier 80 kW at 3250;
+        // N1 = 2·120·3250/90 = 8666.67, N2 = (390000 - 260000)/90 = 1444.44.
+        EqualSplit{{{true, 2}},
+                   9,
+                   2,
+                   {40, 40, 80},
+                   {8666.667, 1444.444, 3250},
+                   {44.0737, 264.4421, 235.0596},
+                   {"8667", "1444", "3250"}}));
 
 TEST_F(Differential, LonePowerKeepsTheSplit) {
   Type(C::Edit1, "100", &PowerFlow::EnterP1);
@@ -55,19 +116,6 @@ TEST_F(Differential, LonePowerKeepsTheSplit) {
   EXPECT_NEAR(state.T2, 220.368, 1e-3);
   EXPECT_NEAR(state.TU, 97.942, 1e-3);
   EXPECT_EQ(state.LastEntry, 1);
-}
-
-TEST_F(Differential, OutputPowerAboveItsLimitIsCorrected) {
-  const MemberQuantities before = MemberQuantities::Of(state);
-  Type(C::Edit2, "50", &PowerFlow::EnterP2);
-  ExpectOneError("Power P2 must be smaller one", C::Edit2);
-  EXPECT_EQ(state.P2, 40);
-  EXPECT_EQ(view.Text(C::Edit2), "40.00");
-  EXPECT_EQ(state.LastEntry, 1);
-  const MemberQuantities after = MemberQuantities::Of(state);
-  EXPECT_EQ(after.P[2], before.P[2]);
-  EXPECT_EQ(after.T[1], before.T[1]);
-  EXPECT_EQ(view.Text(C::Edit3), "40.00");
 }
 
 TEST_F(Differential, LowerOutputPowerThenSpeedEntryFollowsTheNewSplit) {
@@ -82,18 +130,6 @@ TEST_F(Differential, LowerOutputPowerThenSpeedEntryFollowsTheNewSplit) {
   EXPECT_NEAR(state.T2, 176.2947, 1e-4);
   EXPECT_NEAR(state.TU, 106.845, 1e-3);
   EXPECT_TRUE(view.messages.empty());
-}
-
-TEST_F(Differential, OutputTorqueAboveItsLimitIsCorrected) {
-  Type(C::Edit8, "200", &PowerFlow::EnterT2);
-  ExpectOneError("Torque moment T2 must be smaller one", C::Edit8);
-  EXPECT_NEAR(state.T2, 176.2897, 1e-4);
-  EXPECT_EQ(view.Text(C::Edit8), "176.29");
-  // Confirmed as shown, the corrected torque passes.
-  view.messages.clear();
-  flow.EnterT2();
-  EXPECT_TRUE(view.messages.empty());
-  EXPECT_EQ(state.LastEntry, 8);
 }
 
 TEST_F(Differential, LoneTorqueMovesTheSpeeds) {
@@ -264,12 +300,19 @@ TEST_F(Differential, ADisabledBoxStaysDisabledAcrossModes) {
   EXPECT_FALSE(view.Enabled(C::CheckBox2));
 }
 
+// An output's power, or its torque times its speed, is limited by the difference of the
+// other two members' when one member drives, by their sum when two do. Above the limit the
+// entry is refused and the field proposes the limit (a torque's 0.005 Nm below it), which,
+// confirmed as shown, passes; other members keep their values. Below it the entry is taken
+// and the power balance holds.
 struct Limit {
   std::vector<int> boxes;  // toggled after entering version 7
   C field;
   void (PowerFlow::*entry)();
   const char* text;
-  const char* message;
+  const char* message;  // null: taken
+  double value;         // the field's quantity afterwards
+  const char* shown;    // the field's text afterwards
 };
 
 void PrintTo(const Limit& l, std::ostream* os) {
@@ -278,31 +321,115 @@ void PrintTo(const Limit& l, std::ostream* os) {
 
 class OutputLimits : public testing::TestWithParam<Limit>, public MainWindowFixture {};
 
-TEST_P(OutputLimits, RaisingAnOutputIsRefused) {
+TEST_P(OutputLimits, LowerIsTakenHigherIsCorrected) {
   const Limit& l = GetParam();
   ChooseBlocked(3);
   for (int box : l.boxes) Toggle(box);
   view.messages.clear();
+  view.focused.clear();
+  const MemberQuantities before = MemberQuantities::Of(state);
+  const int lastEntry = state.LastEntry;
   Type(l.field, l.text, l.entry);
+  const int index = static_cast<int>(l.field) - static_cast<int>(C::Edit1);
+  const int member = index % 3;
+  const bool torque = index >= 6;
+  const MemberQuantities after = MemberQuantities::Of(state);
+  EXPECT_NEAR(torque ? after.T[member] : after.P[member], l.value, 1e-4);
+  EXPECT_EQ(view.Text(l.field), l.shown);
+  if (l.message == nullptr) {
+    EXPECT_TRUE(view.messages.empty()) << view.messages.front().text;
+    const int lone = ArrangementOf(state.Version).lone;
+    EXPECT_NEAR(after.P[lone], after.P[0] + after.P[1] + after.P[2] - after.P[lone], 1e-9);
+    return;
+  }
   ASSERT_EQ(view.messages.size(), 1u);
+  EXPECT_EQ(view.messages[0].title, "  Error !");
   EXPECT_EQ(view.messages[0].text, l.message);
-  // The corrected value, confirmed as shown, is taken without a message.
+  ASSERT_FALSE(view.focused.empty());
+  EXPECT_EQ(view.focused.back(), l.field);
+  EXPECT_EQ(state.LastEntry, lastEntry);
+  for (int i = 0; i < 3; ++i) {
+    if (i == member) continue;
+    EXPECT_EQ(after.P[i], before.P[i]) << "P of member " << i;
+    EXPECT_EQ(after.T[i], before.T[i]) << "T of member " << i;
+  }
   view.messages.clear();
   (flow.*l.entry)();
   EXPECT_TRUE(view.messages.empty()) << view.messages[0].text;
 }
 
+// Version 7 from the start: P1 = 80 at 13000, P2 = PU = 40 at 2166.67 and 4875 rev/min. Each
+// change of inputs halves the lone member's power and keeps the speeds: version 8 has P2 = 20,
+// P1 = PU = 10; 9 has PU = 20, P1 = P2 = 10; 11 has PU = 40, P1 = P2 = 20; 13 has P2 = 40,
+// P1 = PU = 20; 14 has P1 = 10, P2 = PU = 5. A torque limit is the power limit over the
+// member's speed: 30000·P/(π·n).
 INSTANTIATE_TEST_SUITE_P(
     Fields, OutputLimits,
     testing::Values(
-        Limit{{}, C::Edit3, &PowerFlow::EnterPU, "41", "Power Pu must be smaller one"},
-        Limit{{}, C::Edit9, &PowerFlow::EnterTU, "80", "Torque moment Tu must be smaller one"},
-        Limit{{1, 0}, C::Edit1, &PowerFlow::EnterP1, "41", "Power P1 must be smaller one"},
-        Limit{{1, 0}, C::Edit7, &PowerFlow::EnterT1, "99", "Torque moment T1 must be smaller one"},
-        Limit{{1}, C::Edit3, &PowerFlow::EnterPU, "41", "Power Pu must be smaller one"},
-        Limit{{2}, C::Edit2, &PowerFlow::EnterP2, "81", "Power P2 must be smaller one"},
-        Limit{{2}, C::Edit8, &PowerFlow::EnterT2, "999", "Torque moment T2 must be smaller one"},
-        Limit{{2, 0, 1}, C::Edit1, &PowerFlow::EnterP1, "41", "Power P1 must be smaller one"}));
+        // |80 - 40| = 40.
+        Limit{{}, C::Edit2, &PowerFlow::EnterP2, "50", "Power P2 must be smaller one", 40, "40.00"},
+        Limit{{}, C::Edit3, &PowerFlow::EnterPU, "41", "Power Pu must be smaller one", 40, "40.00"},
+        // 30000·40/(π·2166.67) - 0.005 = 176.2897; 30000·40/(π·4875) - 0.005 = 78.3482.
+        Limit{{},
+              C::Edit8,
+              &PowerFlow::EnterT2,
+              "200",
+              "Torque moment T2 must be smaller one",
+              176.2897,
+              "176.29"},
+        Limit{{},
+              C::Edit9,
+              &PowerFlow::EnterTU,
+              "80",
+              "Torque moment Tu must be smaller one",
+              78.3482,
+              "78.35"},
+        // Version 8: |20 - 10| = 10; 30000·10/(π·13000) - 0.005 = 7.3406.
+        Limit{{1, 0},
+              C::Edit1,
+              &PowerFlow::EnterP1,
+              "41",
+              "Power P1 must be smaller one",
+              10,
+              "10.00"},
+        Limit{{1, 0},
+              C::Edit7,
+              &PowerFlow::EnterT1,
+              "99",
+              "Torque moment T1 must be smaller one",
+              7.3406,
+              "7.34"},
+        // Version 9: P2 - PU = 10 - 20 < 0, the limit is its magnitude 10: lower values pass.
+        Limit{{2, 0}, C::Edit1, &PowerFlow::EnterP1, "5", nullptr, 5, "5.00"},
+        Limit{{2, 0}, C::Edit7, &PowerFlow::EnterT1, "5", nullptr, 5, "5.00"},
+        Limit{{2, 0},
+              C::Edit1,
+              &PowerFlow::EnterP1,
+              "11",
+              "Power P1 must be smaller one",
+              10,
+              "10.00"},
+        // Version 11: 20 + 20 = 40.
+        Limit{
+            {1}, C::Edit3, &PowerFlow::EnterPU, "41", "Power Pu must be smaller one", 40, "40.00"},
+        // Version 13: 20 + 20 = 40; 30000·40/(π·2166.67) - 0.005 = 176.2897.
+        Limit{
+            {2}, C::Edit2, &PowerFlow::EnterP2, "81", "Power P2 must be smaller one", 40, "40.00"},
+        Limit{{2},
+              C::Edit8,
+              &PowerFlow::EnterT2,
+              "999",
+              "Torque moment T2 must be smaller one",
+              176.2897,
+              "176.29"},
+        // Version 14: 5 + 5 = 10.
+        Limit{{2, 0, 1},
+              C::Edit1,
+              &PowerFlow::EnterP1,
+              "41",
+              "Power P1 must be smaller one",
+              10,
+              "10.00"}));
 
 // Each limited field in a version where its limit is a difference and in one where it is a
 // sum: an accepted value, entered again as the same text, is accepted again, although the

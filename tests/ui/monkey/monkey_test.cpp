@@ -105,6 +105,11 @@ const QRegularExpression kNonNumber("\\b(nan|inf|infinity)\\b",
                                     QRegularExpression::CaseInsensitiveOption);
 // The longest text the program writes: the largest double with three decimals and a prefix.
 constexpr int kLongestText = 330;
+// While an action runs, the windows must keep dispatching events: a search or a modal window
+// runs nested inside a click, but it lets the user act within this time (sanitizer builds
+// included). The heartbeat is the timer that measures it.
+constexpr qint64 kLongestGapMs = 1000;
+constexpr int kHeartbeatMs = 10;
 
 class Monkey : public QObject {
   Q_OBJECT
@@ -112,6 +117,9 @@ class Monkey : public QObject {
   Monkey(unsigned seed, int actions) : rng_(seed), left_(actions) {
     form1_ = std::make_unique<TForm1>(state_, [this] { form2_->exec(); });
     form2_ = std::make_unique<TForm2>(state_, form1_.get(), [this] { ended_ = true; });
+    heartbeat_.setTimerType(Qt::PreciseTimer);
+    heartbeat_.setInterval(kHeartbeatMs);
+    connect(&heartbeat_, &QTimer::timeout, this, [this] { Beat(); });
   }
 
   // Runs until every action is done and the windows are wound down; false on a fault.
@@ -119,6 +127,8 @@ class Monkey : public QObject {
     form1_->show();
     if (!QTest::qWaitForWindowExposed(form1_.get())) return Fail("main window not shown");
     Schedule();
+    sinceBeat_.start();
+    heartbeat_.start();
     QElapsedTimer clock;
     clock.start();
     while (!done_) {
@@ -131,7 +141,7 @@ class Monkey : public QObject {
   const QString& Failure() const { return failure_; }
   const QStringList& Log() const { return log_; }
   int Performed() const { return performed_; }
-  qint64 LongestAction() const { return longest_; }
+  qint64 LongestGap() const { return longest_; }
   int Searches() const { return searches_; }
 
  private:
@@ -152,6 +162,21 @@ class Monkey : public QObject {
     QTimer::singleShot(1, Qt::PreciseTimer, this, [this] { Tick(); });
   }
 
+  // The time since the previous beat is a time in which no event was dispatched; it counts
+  // when an action ran during it.
+  void Beat() {
+    const qint64 gap = sinceBeat_.restart();
+    if (depth_ > 0 || actionSinceBeat_) {
+      longest_ = std::max(longest_, gap);
+      if (gap > kLongestGapMs) {
+        Fail(QString("no event was dispatched for %1 ms during action %2")
+                 .arg(gap)
+                 .arg(performed_ + 1));
+      }
+    }
+    actionSinceBeat_ = depth_ > 0;
+  }
+
   // One action, or one step of winding down once the actions are used up.
   void Tick() {
     const bool windingDown = left_ <= 0 || !failure_.isEmpty();
@@ -161,14 +186,8 @@ class Monkey : public QObject {
     }
     Schedule();
     ++depth_;
-    QElapsedTimer clock;
-    clock.start();
-    const qint64 nestedBefore = nested_;
-    timed_ = true;
+    actionSinceBeat_ = true;
     const QString action = windingDown ? WindDown() : Act();
-    const qint64 total = clock.elapsed();
-    const qint64 own = total - (nested_ - nestedBefore);
-    nested_ += own;
     --depth_;
     if (action.isEmpty() || windingDown) return;
     --left_;
@@ -180,12 +199,6 @@ class Monkey : public QObject {
                 .arg(state_.Ratio, 0, 'g', 17)
                 .arg(state_.RatioEntered, 0, 'g', 17)
                 .arg(depth_ + 1);
-    // A search runs inside the handler of "Start", and the design window's modal loop inside
-    // "Teeth number": those actions last as long as the search or the showing.
-    if (timed_) {
-      longest_ = std::max(longest_, own);
-      if (own > 1000) Fail(QString("'%1' took %2 ms").arg(action).arg(own));
-    }
     Inspect();
     if (searchClock_.isValid() && form2_->Design().SearchUnderWay() &&
         searchClock_.elapsed() > 3000 && !erasing_) {
@@ -213,7 +226,6 @@ class Monkey : public QObject {
     QWidget* top = form2_->isVisible() ? static_cast<QWidget*>(form2_.get()) : form1_.get();
     if (!top->isActiveWindow()) {
       top->activateWindow();
-      timed_ = false;
       return {};
     }
     if (form2_->isVisible()) return ActInDesignWindow();
@@ -263,10 +275,8 @@ class Monkey : public QObject {
       case 6:
         return ClickOne(window, {"CheckBox1", "CheckBox2", "CheckBox3"});
       case 7:
-        timed_ = false;
         return ClickOne(window, {"Button2"});  // "Teeth number": the design window's showing
       default:
-        timed_ = false;  // may open the design window through a nested message
         return ClickOne(window, {"Button2", "RadioGroup1Item1"});
     }
   }
@@ -287,7 +297,6 @@ class Monkey : public QObject {
       case 5:
       case 6:
         if (depth_ > 3) return ClickOne(window, {"Button5"});
-        timed_ = false;
         if (!searching) {
           ++searches_;
           searchClock_.start();
@@ -439,12 +448,13 @@ class Monkey : public QObject {
   QStringList log_;
   QString failure_;
   QElapsedTimer searchClock_;
-  int depth_ = 0;       // ticks running nested inside a tick's action
-  qint64 nested_ = 0;   // milliseconds spent in ticks so far (for the own time of a tick)
-  qint64 longest_ = 0;  // longest own time of a timed action [ms]
+  QTimer heartbeat_;
+  QElapsedTimer sinceBeat_;
+  int depth_ = 0;                 // ticks running nested inside a tick's action
+  bool actionSinceBeat_ = false;  // an action ran since the last beat
+  qint64 longest_ = 0;            // longest gap between dispatched events in an action [ms]
   int performed_ = 0;
   int searches_ = 0;
-  bool timed_ = true;
   bool erasing_ = false;
   bool ended_ = false;
   bool done_ = false;
@@ -477,9 +487,9 @@ class MonkeyTest : public QObject {
     Monkey monkey(seed, actions);
     const bool sound = monkey.Run();
     std::fprintf(stderr,
-                 "monkey: seed %u, %d actions asked, %d performed, %d searches, longest action "
-                 "%lld ms\n",
-                 seed, actions, monkey.Performed(), monkey.Searches(), monkey.LongestAction());
+                 "monkey: seed %u, %d actions asked, %d performed, %d searches, longest gap "
+                 "between events in an action %lld ms\n",
+                 seed, actions, monkey.Performed(), monkey.Searches(), monkey.LongestGap());
     if (!sound || qEnvironmentVariableIsSet("MONKEY_LOG")) {
       // Straight to the error stream: Qt Test stops logging after a few thousand messages.
       for (const QString& line : monkey.Log()) std::fprintf(stderr, "%s\n", qPrintable(line));
