@@ -12,6 +12,10 @@ namespace {
 constexpr const char* kFragment = "readerFragment";
 constexpr const char* kRole = "readerRole";
 
+bool HiddenFromReaders(const QObject* object) {
+  return object != nullptr && object->property(kFragment).toBool();
+}
+
 class ReaderWidget : public QAccessibleWidget {
  public:
   ReaderWidget(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
@@ -46,10 +50,6 @@ QAccessibleInterface* ReaderInterface(const QString&, QObject* object) {
 
 void HideFromReaders(QWidget* fragment) {
   fragment->setProperty(kFragment, true);
-}
-
-bool HiddenFromReaders(const QObject* object) {
-  return object != nullptr && object->property(kFragment).toBool();
 }
 
 void SetReaderRole(QWidget* widget, QAccessible::Role role) {

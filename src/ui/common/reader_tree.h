@@ -11,7 +11,6 @@ namespace planetary {
 
 // The fragment stays on the screen but is no child of its parent in the accessible tree.
 void HideFromReaders(QWidget* fragment);
-bool HiddenFromReaders(const QObject* object);
 
 // Gives the widget an accessible interface with `role`, whose children leave out the
 // fragments. Containers of fragments need one; so do drawn pictures, which would read as
