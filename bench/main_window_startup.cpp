@@ -15,7 +15,7 @@
 
 #include "core/gear/gear_train.h"
 #include "ui/design/t_form2.h"
-#include "ui/main/t_form1.h"
+#include "ui/main_window/t_form1.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/main/main_view.h"
+#include "core/power_flow/main_view.h"
 
 namespace planetary {
 

@@ -10,7 +10,7 @@
 #include "core/gear/gear_train.h"
 #include "ui/design/solution_list_model.h"
 #include "ui/design/t_form2.h"
-#include "ui/main/t_form1.h"
+#include "ui/main_window/t_form1.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);

@@ -27,7 +27,7 @@
 #include "core/gear/number_text.h"
 #include "ui/design/solution_list_model.h"
 #include "ui/design/t_form2.h"
-#include "ui/main/t_form1.h"
+#include "ui/main_window/t_form1.h"
 
 using planetary::GearTrain;
 using planetary::TForm1;

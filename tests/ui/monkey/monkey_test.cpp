@@ -25,7 +25,7 @@
 #include "core/design/tooth_design.h"
 #include "core/gear/gear_train.h"
 #include "ui/design/t_form2.h"
-#include "ui/main/t_form1.h"
+#include "ui/main_window/t_form1.h"
 
 namespace planetary {
 namespace {

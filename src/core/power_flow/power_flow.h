@@ -6,7 +6,7 @@
 #include <array>
 
 #include "core/gear/gear_train.h"
-#include "core/main/main_view.h"
+#include "core/power_flow/main_view.h"
 
 namespace planetary {
 

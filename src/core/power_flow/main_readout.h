@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "core/main/main_view.h"
+#include "core/power_flow/main_view.h"
 
 namespace planetary {
 

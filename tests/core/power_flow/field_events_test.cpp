@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "core/main/member_quantities.h"
+#include "core/power_flow/member_quantities.h"
 #include "fake_main_view.h"
 
 namespace planetary {

@@ -1,7 +1,7 @@
 // The main window: builds its controls at their fixed places, implements the view that the
 // power-flow operations write to, and routes the user's events to those operations.
 
-#include "ui/main/t_form1.h"
+#include "ui/main_window/t_form1.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -23,7 +23,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "core/main/main_readout.h"
+#include "core/power_flow/main_readout.h"
 #include "ui/common/classic_controls.h"
 #include "ui/common/reader_tree.h"
 #include "ui/pictures/gearbox_picture.h"

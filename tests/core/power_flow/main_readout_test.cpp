@@ -2,7 +2,7 @@
 // the fields with member, unit and part in the power flow, the pictures, the value labels
 // with their folded symbols, and the "Copy values" text from the texts the fields show.
 
-#include "core/main/main_readout.h"
+#include "core/power_flow/main_readout.h"
 
 #include <gtest/gtest.h>
 

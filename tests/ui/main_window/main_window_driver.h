@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "core/gear/gear_train.h"
-#include "ui/main/t_form1.h"
+#include "ui/main_window/t_form1.h"
 
 class MainWindowDriver : public QObject {
  public:

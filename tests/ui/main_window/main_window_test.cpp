@@ -17,7 +17,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/main/main_view.h"
+#include "core/power_flow/main_view.h"
 #include "main_window_driver.h"
 #include "modal_box_watch.h"
 #include "ui/design/t_form2.h"

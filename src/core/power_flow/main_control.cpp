@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/main/main_view.h"
+#include "core/power_flow/main_view.h"
 
 namespace planetary {
 

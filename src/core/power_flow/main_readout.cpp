@@ -1,6 +1,6 @@
 // Readouts and copied values of the main window, from the version table and the shown texts.
 
-#include "core/main/main_readout.h"
+#include "core/power_flow/main_readout.h"
 
 #include <array>
 

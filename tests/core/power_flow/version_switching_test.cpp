@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/gear/arrangement.h"
-#include "core/main/member_quantities.h"
+#include "core/power_flow/member_quantities.h"
 #include "fake_main_view.h"
 
 namespace planetary {

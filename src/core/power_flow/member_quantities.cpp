@@ -1,6 +1,6 @@
 // Member quantities as arrays.
 
-#include "core/main/member_quantities.h"
+#include "core/power_flow/member_quantities.h"
 
 #include <cmath>
 

@@ -9,8 +9,8 @@
 #include <functional>
 
 #include "core/gear/gear_train.h"
-#include "core/main/main_view.h"
-#include "core/main/power_flow.h"
+#include "core/power_flow/main_view.h"
+#include "core/power_flow/power_flow.h"
 #include "ui/common/control_table.h"
 
 class QAction;

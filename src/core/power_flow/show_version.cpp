@@ -5,8 +5,8 @@
 
 #include "core/gear/arrangement.h"
 #include "core/gear/number_text.h"
-#include "core/main/member_quantities.h"
-#include "core/main/power_flow.h"
+#include "core/power_flow/member_quantities.h"
+#include "core/power_flow/power_flow.h"
 
 namespace planetary {
 

@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-#include "core/main/power_flow.h"
+#include "core/power_flow/power_flow.h"
 
 namespace planetary {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "core/gear/arrangement.h"
 #include "core/gear/number_text.h"
-#include "core/main/member_quantities.h"
+#include "core/power_flow/member_quantities.h"
 #include "fake_main_view.h"
 
 namespace planetary {
