@@ -4,7 +4,6 @@
 
 #include <QColor>
 #include <QSize>
-#include <span>
 
 namespace planetary::main_window_layout {
 
