@@ -1,13 +1,18 @@
-// Results list cells: text at the left with a small margin, in the list's font and colours.
+// Results list cells: text at the left with a small margin, in the list's font and colours;
+// a check mark's tint behind the text and its sign at the cell's right end, where no cell text
+// reaches.
 
 #include "ui/design/solution_cell_delegate.h"
 
+#include <QIcon>
 #include <QPainter>
+#include <algorithm>
 
 namespace planetary {
 namespace {
 
-constexpr int kMargin = 3;  // between the grid line and the text [px]
+constexpr int kMargin = 3;       // between the grid line and the text [px]
+constexpr int kSignPixels = 12;  // a check sign's side at most [px]
 
 }  // namespace
 
@@ -16,13 +21,23 @@ void SolutionCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
   const QPalette::ColorGroup group =
       option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
   const bool selected = option.state & QStyle::State_Selected;
-  if (selected) painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
+  if (selected) {
+    painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
+  } else if (const QVariant tint = index.data(Qt::BackgroundRole); tint.isValid()) {
+    painter->fillRect(option.rect, tint.value<QBrush>());
+  }
   painter->setPen(
       option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
   painter->setFont(option.font);
   painter->drawText(option.rect.adjusted(kMargin, 0, -kMargin, 0),
                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                     index.data(Qt::DisplayRole).toString());
+  if (const QVariant sign = index.data(Qt::DecorationRole); sign.isValid()) {
+    const int side = std::min(option.rect.height() - 2, kSignPixels);
+    const QRect place(option.rect.right() - kMargin - side + 1, option.rect.center().y() - side / 2,
+                      side, side);
+    sign.value<QIcon>().paint(painter, place);
+  }
 }
 
 QSize SolutionCellDelegate::sizeHint(const QStyleOptionViewItem& option,
