@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kSignPixels = 12;
 
-QIcon PaintedSign(checks::Verdict verdict) {
+QPixmap PaintedSign(checks::Verdict verdict) {
   QPixmap pixmap(kSignPixels, kSignPixels);
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);
@@ -36,7 +36,7 @@ QIcon PaintedSign(checks::Verdict verdict) {
   painter.setBrush(ink);
   painter.drawRect(QRectF(kSignPixels / 2.0 - 1, fault ? 2.5 : 3.5, 2, 4.5));
   painter.drawRect(QRectF(kSignPixels / 2.0 - 1, fault ? 8.5 : 9, 2, 1.5));
-  return QIcon(pixmap);
+  return pixmap;
 }
 
 }  // namespace
@@ -53,9 +53,9 @@ QBrush CheckTint(checks::Verdict verdict) {
   return {};
 }
 
-QIcon CheckSign(checks::Verdict verdict) {
-  static const QIcon fault = PaintedSign(checks::Verdict::kFault);
-  static const QIcon warning = PaintedSign(checks::Verdict::kWarning);
+QPixmap CheckSign(checks::Verdict verdict) {
+  static const QPixmap fault = PaintedSign(checks::Verdict::kFault);
+  static const QPixmap warning = PaintedSign(checks::Verdict::kWarning);
   switch (verdict) {
     case checks::Verdict::kFault:
       return fault;

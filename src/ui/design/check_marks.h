@@ -3,13 +3,13 @@
 // cells and a sign at the right end of its first cell, each distinct for a warning and a fault.
 
 #include <QBrush>
-#include <QIcon>
+#include <QPixmap>
 
 #include "core/checks/gear_checks.h"
 
 namespace planetary {
 
-QBrush CheckTint(checks::Verdict verdict);  // kOk: no brush
-QIcon CheckSign(checks::Verdict verdict);   // kOk: no icon
+QBrush CheckTint(checks::Verdict verdict);   // kOk: no brush
+QPixmap CheckSign(checks::Verdict verdict);  // kOk: no pixmap
 
 }  // namespace planetary

@@ -4,15 +4,13 @@
 
 #include "ui/design/solution_cell_delegate.h"
 
-#include <QIcon>
 #include <QPainter>
-#include <algorithm>
+#include <QPixmap>
 
 namespace planetary {
 namespace {
 
-constexpr int kMargin = 3;       // between the grid line and the text [px]
-constexpr int kSignPixels = 12;  // a check sign's side at most [px]
+constexpr int kMargin = 3;  // between the grid line and the text [px]
 
 }  // namespace
 
@@ -33,10 +31,9 @@ void SolutionCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                     index.data(Qt::DisplayRole).toString());
   if (const QVariant sign = index.data(Qt::DecorationRole); sign.isValid()) {
-    const int side = std::min(option.rect.height() - 2, kSignPixels);
-    const QRect place(option.rect.right() - kMargin - side + 1, option.rect.center().y() - side / 2,
-                      side, side);
-    sign.value<QIcon>().paint(painter, place);
+    const QPixmap pixmap = sign.value<QPixmap>();
+    painter->drawPixmap(option.rect.right() - kMargin - pixmap.width() + 1,
+                        option.rect.center().y() - pixmap.height() / 2, pixmap);
   }
 }
 
