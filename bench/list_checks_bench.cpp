@@ -7,8 +7,8 @@
 //   for) and the tooltip of every row (a view asks it for the cell under the pointer only);
 // - one paint of the viewport with its marks, and the same paint through a model that answers
 //   the cell texts only, whose difference is what the marks add to drawing the texts and grid.
-// Exits with 1 when the checks of a screen take 2 ms or more in the median (the worst times
-// include the moments the machine gave to other processes).
+// Exits with 1 when the paint of a screen with its marks, or the checks of a screen, take 2 ms
+// or more in the median (the worst times include moments the machine gave to other processes).
 // Platform: QT_QPA_PLATFORM, offscreen if unset. Usage: list_checks_bench [screens]
 
 #include <QAbstractItemModel>
@@ -136,14 +136,14 @@ int main(int argc, char* argv[]) {
   list->setModel(&texts);
   Times plain = Paints(list, canvas, screens);
 
-  const bool under = checks.Median() < 2.0;
+  const bool under = marks.Median() < 2.0 && checks.Median() < 2.0;
   std::printf(
       "%d rows listed; a screen of %d rows (%dx%d px), %d of the last one's rows marked\n"
       "checks of a screen (tint and sign of every cell, tooltip of every row): best %.3f ms, "
       "median %.3f ms, worst %.3f ms\n"
       "paint of a screen with its marks: best %.3f ms, median %.3f ms, worst %.3f ms\n"
       "paint of a screen with its texts only: best %.3f ms, median %.3f ms, worst %.3f ms\n"
-      "checks of a screen under 2 ms: %s (%d screens each)\n",
+      "paint with marks and checks of a screen under 2 ms: %s (medians of %d screens each)\n",
       model->rowCount(), kScreenRows, canvas.width(), canvas.height(), marked, checks.Best(),
       checks.Median(), checks.Worst(), marks.Best(), marks.Median(), marks.Worst(), plain.Best(),
       plain.Median(), plain.Worst(), under ? "yes" : "no", screens);
