@@ -24,6 +24,7 @@ class CountingView : public DesignView {
   void ScrollToLastRow() override {}
   std::optional<std::size_t> SelectedRow() const override { return std::nullopt; }
   void ProcessPendingEvents() override { ++pauses; }
+  void ShowSelectionChecks(const checks::CheckTexts&) override {}
   void PaintSketchWhite() override {}
   void RepaintSketch() override {}
   void CloseWindow() override {}

@@ -17,6 +17,7 @@ struct GearSet {
   double beta = 0;                // helix angle
   double haS = 1;                 // addendum factor of all three gears
   double aw = 0;                  // working centre distance, common to both meshes
+  friend bool operator==(const GearSet&, const GearSet&) = default;
 };
 
 // Reference, base and tip diameter of one gear, all as magnitudes (also for the ring).

@@ -8,7 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/power_flow/main_view.h"
+#include "core/checks/check_texts.h"
+#include "core/gear/user_messages.h"
 
 namespace planetary {
 
@@ -91,6 +92,10 @@ class DesignView {
   // evaluation, so it should dispatch only when a few milliseconds have passed since the last
   // dispatch, and always while the search is held up (ToothDesign::Running false).
   virtual void ProcessPendingEvents() = 0;
+
+  // The engineering checks of the set the "Selected solution" group shows; texts without lines
+  // when its labels are reset.
+  virtual void ShowSelectionChecks(const checks::CheckTexts& texts) = 0;
 
   // Paints the sketch area (the size of the sketch bitmap) white on the screen now.
   virtual void PaintSketchWhite() = 0;

@@ -2,6 +2,7 @@
 // The figures of the gearbox sketch, in drawing order, so that the painter only draws them and
 // tests can check the drawing without pixels.
 
+#include <string>
 #include <vector>
 
 #include "core/gear/member_colours.h"
@@ -27,12 +28,23 @@ struct SketchCircle {
   friend bool operator==(const SketchCircle&, const SketchCircle&) = default;
 };
 
+// A line of black text in a sans-serif font of kSketchCaptionPixels, its line box of height
+// kSketchCaptionLine with the top left corner at (x, y).
+struct SketchCaption {
+  int x = 0, y = 0;  // [px]
+  std::string text;  // UTF-8
+  friend bool operator==(const SketchCaption&, const SketchCaption&) = default;
+};
+inline constexpr int kSketchCaptionPixels = 11;
+inline constexpr int kSketchCaptionLine = 14;
+
 // One drawing of the sketch bitmap: fill (0, 0) … (width, height) white, frame that rectangle
-// with a black pen of framePenWidth, then draw the circles in order.
+// with a black pen of framePenWidth, draw the circles in order, then the captions.
 struct Sketch {
   int width = 0, height = 0;  // [px]
   int framePenWidth = 0;      // [px]
   std::vector<SketchCircle> circles;
+  std::vector<SketchCaption> captions;
 };
 
 }  // namespace planetary

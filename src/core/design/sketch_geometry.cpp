@@ -3,7 +3,9 @@
 
 #include <cstdlib>
 
+#include "core/checks/check_texts.h"
 #include "core/design/satellite_centres.h"
+#include "core/design/solution_checks.h"
 #include "core/design/tooth_design.h"
 
 namespace planetary {
@@ -35,6 +37,19 @@ std::optional<Sketch> ToothDesign::PaintBox1Paint() {
     circle(p.x, p.y, rS, kSketchBlack);
     circle(p.x, p.y, rB, kSketchBlack);
     circle(p.x, p.y, rP, kSketchGreen);
+  }
+
+  // Which gear the selected set undercuts or leaves pointed, in the top and the bottom left
+  // corner, which the ring's circle leaves free.
+  if (chosen_) {
+    const checks::SketchCaptions said =
+        checks::CaptionsOf(checks::CheckGearSet(GearSetOf(*chosen_, *this)));
+    constexpr int kInset = 5;
+    if (!said.undercut.empty()) sketch.captions.push_back({kInset, kInset - 1, said.undercut});
+    if (!said.pointed.empty()) {
+      sketch.captions.push_back(
+          {kInset, sketch.height - kInset + 1 - kSketchCaptionLine, said.pointed});
+    }
   }
   return sketch;
 }

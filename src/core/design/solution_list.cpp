@@ -4,7 +4,9 @@
 #include <cmath>
 #include <new>
 
+#include "core/checks/check_texts.h"
 #include "core/design/memory_budget.h"
+#include "core/design/solution_checks.h"
 #include "core/design/tooth_design.h"
 #include "core/gear/number_text.h"
 
@@ -96,6 +98,8 @@ void ToothDesign::SelectSolution() {
   view_.SetText(C::Label38, "x  = " + Fixed3Text(r.X2));
   view_.SetText(C::Label49, "u  = " + Fixed3Text(s_.Ratio));
   view_.SetText(C::Label59, "a  = " + Fixed3Text(r.Aw));
+  const checks::GearSet set = GearSetOf(r, *this);
+  view_.ShowSelectionChecks(checks::DescribeChecks(set, checks::CheckGearSet(set)));
   chosen_ = r;
   SketchDiameters();
   s_.SketchReady = true;
@@ -147,6 +151,7 @@ void ToothDesign::ResetSelectionLabels() {
   for (C label : {C::Label34, C::Label36, C::Label38}) view_.SetText(label, "x  = ");
   view_.SetText(C::Label49, "u  = ");
   view_.SetText(C::Label59, "a  = ");
+  view_.ShowSelectionChecks({});
 }
 
 void ToothDesign::FormShow() {

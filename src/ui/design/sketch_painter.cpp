@@ -2,6 +2,7 @@
 
 #include "ui/design/sketch_painter.h"
 
+#include <QFont>
 #include <QPainter>
 #include <algorithm>
 
@@ -35,6 +36,19 @@ void PaintSketch(QImage& bitmap, const Sketch& sketch) {
     painter.setPen(pen);
     const double r = circle.radius;
     painter.drawEllipse(QRectF(circle.x - r, circle.y - r, 2 * r, 2 * r));
+  }
+
+  QFont font;
+  font.setFamilies({"DejaVu Sans Condensed", "Sans Serif"});
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(kSketchCaptionPixels);
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  for (const SketchCaption& caption : sketch.captions) {
+    painter.drawText(
+        QRect(caption.x, caption.y, sketch.width - caption.x, kSketchCaptionLine),
+        Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+        QString::fromUtf8(caption.text.data(), static_cast<qsizetype>(caption.text.size())));
   }
 }
 

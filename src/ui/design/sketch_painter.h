@@ -8,7 +8,8 @@
 namespace planetary {
 
 // Fills the sketch's rectangle white, frames it black with the frame's pen width (inside the
-// rectangle) and draws the circles in order, outlined and filled white, without antialiasing.
+// rectangle), draws the circles in order, outlined and filled white, without antialiasing, and
+// then the captions over them.
 void PaintSketch(QImage& bitmap, const Sketch& sketch);
 
 }  // namespace planetary

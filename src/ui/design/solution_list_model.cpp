@@ -4,10 +4,13 @@
 #include "ui/design/solution_list_model.h"
 
 #include <QLocale>
+#include <QStringList>
 #include <climits>
 
+#include "core/checks/check_texts.h"
 #include "core/design/results_copy.h"
 #include "ui/common/classic_controls.h"
+#include "ui/design/check_marks.h"
 
 namespace planetary {
 
@@ -36,12 +39,39 @@ int SolutionListModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant SolutionListModel::data(const QModelIndex& index, int role) const {
-  if (role != Qt::DisplayRole || !index.isValid() || index.row() >= published_) return {};
+  if (!index.isValid() || index.row() >= published_) return {};
+  if (role == Qt::DisplayRole) return Cell(index);
+  return CheckData(index, role);
+}
+
+QString SolutionListModel::Cell(const QModelIndex& index) const {
   const std::string text =
       design_.CellText(static_cast<std::size_t>(index.row()), index.column(), coreSeparator_);
   QString cell = QString::fromStdString(text);
   if (coreSeparator_ != separator_.toLatin1()) cell.replace(QChar(coreSeparator_), separator_);
   return cell;
+}
+
+QVariant SolutionListModel::CheckData(const QModelIndex& index, int role) const {
+  if (role != Qt::ToolTipRole && role != Qt::BackgroundRole &&
+      !(role == Qt::DecorationRole && index.column() == 0)) {
+    return {};
+  }
+  const auto row = static_cast<std::size_t>(index.row());
+  const checks::GearSet set = RowGearSet(design_, row);
+  const checks::GearSetChecks found = checks_.Of(row, set);
+  if (role == Qt::ToolTipRole) {
+    QStringList lines;
+    for (const std::string& line : checks::DescribeChecks(set, found).lines) {
+      lines << FromUtf8(line);
+    }
+    return lines.join('\n');
+  }
+  const std::optional<checks::Check> worst = checks::MostSevere(found);
+  if (!worst) return {};
+  const checks::Verdict verdict = found[*worst].verdict;
+  if (role == Qt::BackgroundRole) return CheckTint(verdict);
+  return CheckSign(verdict);
 }
 
 QVariant SolutionListModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -1,10 +1,13 @@
 #pragma once
 // The results list over the design's solution records: cell texts are made from the record
-// when the view asks for them, and rows the search appends are shown in batches.
+// when the view asks for them, and rows the search appends are shown in batches. A row that
+// fails an engineering check is marked (background, a sign in its first cell) and its tooltip
+// lists every check; the checks run only for the rows the view asks for.
 
 #include <QAbstractTableModel>
 #include <QChar>
 
+#include "core/design/solution_checks.h"
 #include "core/design/tooth_design.h"
 
 namespace planetary {
@@ -33,11 +36,14 @@ class SolutionListModel : public QAbstractTableModel {
 
  private:
   int DesignRows() const;
+  QString Cell(const QModelIndex& index) const;
+  QVariant CheckData(const QModelIndex& index, int role) const;
 
   const ToothDesign& design_;
   QChar separator_;
   char coreSeparator_;  // the separator the core writes; replaced when not ASCII
   int published_ = 0;
+  mutable RowChecks checks_;
 };
 
 }  // namespace planetary

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QShowEvent>
+#include <QStringList>
 #include <QTableView>
 #include <algorithm>
 
@@ -394,6 +395,15 @@ void TForm2::BuildGroup() {
   group->setStyleSheet(
       "QGroupBox#GroupBox1 { border: 1px solid palette(mid); margin-top: 9px; }"
       "QGroupBox#GroupBox1::title { subcontrol-origin: margin; left: 8px; padding: 0 2px; }");
+  // In the free strip between the group and the results caption.
+  checksWarning_ = new QLabel(this);
+  checksWarning_->setObjectName("ChecksWarning");
+  checksWarning_->setTextFormat(Qt::PlainText);
+  checksWarning_->setFont(FontOf(font(), kWindowFontPixels, true));
+  checksWarning_->setStyleSheet("color: rgb(176, 0, 0);");
+  checksWarning_->setGeometry(16, 354, 370, 15);
+  checksWarning_->setProperty("layoutWidth", 370);
+  checksWarning_->hide();
 }
 
 void TForm2::BuildButtons(int first, int end) {
@@ -693,6 +703,19 @@ std::optional<std::size_t> TForm2::SelectedRow() const {
 
 void TForm2::ProcessPendingEvents() {
   pump_.Pause(!design_.Running);
+}
+
+void TForm2::ShowSelectionChecks(const checks::CheckTexts& texts) {
+  QStringList lines;
+  for (const std::string& line : texts.lines) lines << FromUtf8(line);
+  auto* group = findChild<QGroupBox*>("GroupBox1");
+  group->setToolTip(lines.join('\n'));
+  group->setAccessibleDescription(lines.join('\n'));
+  const bool fails = !texts.firstFailing.empty();
+  checksWarning_->setText(fails ? "\u26a0 " + FromUtf8(texts.firstFailing) : QString());
+  checksWarning_->setAccessibleName(checksWarning_->text());
+  FitLabel(checksWarning_);
+  checksWarning_->setVisible(fails);
 }
 
 void TForm2::PaintSketchWhite() {

@@ -58,6 +58,7 @@ class TForm2 : public QDialog, public DesignView {
   void ScrollToLastRow() override;
   std::optional<std::size_t> SelectedRow() const override;
   void ProcessPendingEvents() override;
+  void ShowSelectionChecks(const checks::CheckTexts& texts) override;
   void PaintSketchWhite() override;
   void RepaintSketch() override;
   void CloseWindow() override;
@@ -109,7 +110,8 @@ class TForm2 : public QDialog, public DesignView {
   ControlTable<DesignControl, kControlCount> controls_;
   std::array<QLineEdit*, kFieldCount> fields_{};  // Edit1 … Edit18
   QLabel* status_ = nullptr;                      // Label39
-  QTableView* list_ = nullptr;                    // ListView1
+  QLabel* checksWarning_ = nullptr;  // under "Selected solution": its first failing check
+  QTableView* list_ = nullptr;       // ListView1
   SolutionListModel* model_ = nullptr;
   PaintBox* paintBox_ = nullptr;  // PaintBox1
   QImage sketchBitmap_;           // SketchBitmap, the size of PaintBox1

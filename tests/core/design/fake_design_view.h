@@ -49,6 +49,7 @@ class FakeDesignView : public DesignView {
     ++dispatches;
     if (onDispatch) onDispatch();
   }
+  void ShowSelectionChecks(const checks::CheckTexts& texts) override { selectionChecks = texts; }
   void PaintSketchWhite() override { ++whitePaints; }
   void RepaintSketch() override { ++sketchRepaints; }
   void CloseWindow() override { ++closes; }
@@ -64,7 +65,8 @@ class FakeDesignView : public DesignView {
   int appendCalls = 0, badAppends = 0, removals = 0, scrolls = 0;
   std::optional<std::size_t> selected;
   long long dispatches = 0;
-  std::function<void()> onDispatch;  // what the user does during a dispatch
+  std::function<void()> onDispatch;                   // what the user does during a dispatch
+  std::optional<checks::CheckTexts> selectionChecks;  // the last checks shown with a selection
   int whitePaints = 0, sketchRepaints = 0, closes = 0, ends = 0;
 };
 
