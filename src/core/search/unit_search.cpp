@@ -1,0 +1,89 @@
+// The inner loop of the search. The geometry is that of SolveMesh, step for step; what it
+// keeps is only what the same operations would give again: the terms of the tooth set, and
+// the cosine of the sun–satellite working angle per class of equal shift sums.
+
+#include "core/search/unit_search.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "core/search/mesh_kernel.h"
+
+namespace planetary {
+namespace {
+
+constexpr std::uint64_t kEvaluationsPerCheck = std::uint64_t{1} << 16;
+
+double SunCosine(const MeshSetup& m, double sum1S, double x1, double xS) {
+  const std::optional<SunMesh> sun = SolveSunMesh(mesh_kernel::InvAlphaTW1(m, sum1S, x1, xS));
+  return sun ? sun->cosAngle : std::numeric_limits<double>::quiet_NaN();
+}
+
+}  // namespace
+
+UnitSearch::UnitSearch(const SearchSetup& setup, const SearchPlan& plan)
+    : setup_(setup), plan_(plan), solved_(plan.ShiftClasses()) {}
+
+bool UnitSearch::Run(std::size_t unit, std::vector<ListedSet>& out, SearchControl& control) {
+  const SearchPlan::Span span = plan_.UnitRows(unit);
+  if (span.rows == 0) return true;
+  SearchPlan::Row row = plan_.RowAt(span.firstRow);
+  const std::vector<double>& x1ByPosition = plan_.X1ByPosition();
+  // Without kept values a unit holds whole tooth sets, so its rows start at the first x1.
+  CoefficientGrid::Iterator x1 = setup_.X1.begin();
+  for (std::uint64_t i = 0; i < span.rows; ++i) {
+    const double x1Value = x1ByPosition.empty() ? *x1 : x1ByPosition[row.i1];
+    if (!RunRow(row, x1Value, out, control)) return false;
+    plan_.Next(row);
+    if (x1ByPosition.empty()) {
+      ++x1;
+      if (x1 == setup_.X1.end()) x1 = setup_.X1.begin();
+    }
+  }
+  return true;
+}
+
+bool UnitSearch::RunRow(const SearchPlan::Row& row, double x1, std::vector<ListedSet>& out,
+                        SearchControl& control) {
+  const MeshSetup& m = setup_.Mesh;
+  const Teeth teeth{plan_.Z1(row), row.zS, plan_.Z2(row)};
+  const mesh_kernel::ToothTerms terms = mesh_kernel::TermsOf(m, teeth);
+  const std::int32_t sum = teeth.z1 + teeth.zS;
+  const bool gapTest = m.K > 2;
+  const bool table = !solved_.empty();
+  const std::uint32_t* classes =
+      table ? plan_.ShiftClass().data() + row.i1 * plan_.XSValues() : nullptr;
+  std::uint64_t iS = 0, sinceCheck = 0;
+  for (double xS : setup_.XS) {
+    double cosAlphaTW1 = 0;
+    if (table) {
+      Solved& s = solved_[classes[iS]];
+      if (s.sum != sum) {
+        s.cosAlphaTW1 = SunCosine(m, terms.sum1S, x1, xS);
+        s.sum = sum;
+      }
+      cosAlphaTW1 = s.cosAlphaTW1;
+    } else {
+      cosAlphaTW1 = SunCosine(m, terms.sum1S, x1, xS);
+    }
+    ++iS;
+    if (++sinceCheck == kEvaluationsPerCheck) {
+      sinceCheck = 0;
+      if (!control.GoOn(kEvaluationsPerCheck)) return false;
+    }
+    Mesh mesh;
+    double cosAlphaTW2 = 0;
+    if (!mesh_kernel::RingMesh(m, terms, xS, cosAlphaTW1, mesh, cosAlphaTW2)) continue;
+    if (gapTest) {
+      const double aw = mesh_kernel::CentreDistance(m, terms.sum1S, cosAlphaTW1);
+      const double gap = mesh_kernel::Gap(m, terms, teeth.zS, xS, aw, mesh.XSPlusX2, cosAlphaTW2);
+      if (!(gap > 0)) continue;
+    }
+    out.push_back({static_cast<std::uint16_t>(teeth.z1), static_cast<std::uint16_t>(teeth.zS),
+                   static_cast<std::uint16_t>(teeth.z2), m.K >= 3, x1, xS});
+  }
+  return control.GoOn(sinceCheck);
+}
+
+}  // namespace planetary
