@@ -47,7 +47,7 @@ struct CoefficientGrid {
   // The number of values: exact up to kCountedValues, beyond that the values are counted up
   // to there and the rest is estimated from the distance left; saturates at the largest count.
   std::uint64_t Size() const;
-  static constexpr std::uint64_t kCountedValues = std::uint64_t{1} << 26;
+  static constexpr std::uint64_t kCountedValues = std::uint64_t{1} << 22;
 };
 
 // The effective step of a loop: the step when the range spans it, else 0 (one pass).
