@@ -20,27 +20,45 @@ struct ToothTerms {
   double diff2S;            // z2 - zS
   double diffS2;            // zS - z2
   double zeroWorkingAngle;  // the ring mesh's shift sum at which its working angle is 0
+  double shiftScale;        // |zS - z2| / (2·tan αn): the ring's shift sum per unit of involute
 };
 
 inline ToothTerms TermsOf(const MeshSetup& m, Teeth t) {
   const double diffS2 = AsReal(std::int64_t{t.zS} - t.z2);
   return {AsReal(std::int64_t{t.z1} + t.zS), AsReal(std::int64_t{t.z2} - t.zS), diffS2,
-          diffS2 * (-0.5) * m.InvAlphaT / m.TanAlphaN};
+          diffS2 * (-0.5) * m.InvAlphaT / m.TanAlphaN, std::abs(diffS2) / (2 * m.TanAlphaN)};
 }
 
-inline double InvAlphaTW1(const MeshSetup& m, double sum1S, double x1, double xS) {
-  return 2 * (x1 + xS) / sum1S * m.TanAlphaN + m.InvAlphaT;
+// The working involute of the sun–satellite pair from its shift sum x1 + xS.
+inline double InvAlphaTW1(const MeshSetup& m, double sum1S, double shiftSum) {
+  return 2 * shiftSum / sum1S * m.TanAlphaN + m.InvAlphaT;
 }
 
 // The satellite–ring mesh for a solved sun–satellite cosine: false when the set fails the
 // cosine window, the zero-working-angle test or the ring's AMC range. Writes AlphaTW2,
-// XSPlusX2 and X2 once the cosine window passed, and the cosine of AlphaTW2.
+// XSPlusX2 and X2 of an accepted set, and the cosine of AlphaTW2.
+//
+// Most sets that pass the cosine window fail the range of X2 by far. Their shift sum is first
+// estimated without the sine and cosine of AlphaTW2: tan AlphaTW2 is √(1 − C²)/C, which the
+// library's sin/cos quotient meets within a few units in the last place of π/2 (the rounding
+// of π/2 − arctan), so the estimate is off by less than 1e-14 of the ring's shift scale. A set
+// that fails a test by a margin a hundred thousand times larger fails it in the exact
+// evaluation too; every other set is evaluated exactly.
 inline bool RingMesh(const MeshSetup& m, const ToothTerms& t, double xS, double cosAlphaTW1,
                      Mesh& mesh, double& cosAlphaTW2) {
   const double c = cosAlphaTW1 * t.diff2S / t.sum1S;
   // Written so that a NaN fails the window too.
   if (!(c > 0.7 && c < 1)) return false;
-  mesh.AlphaTW2 = kPi / 2 - std::atan(c / std::sqrt(1 - c * c));
+  const double sinFromCos = std::sqrt(1 - c * c);
+  const double alphaTW2 = kPi / 2 - std::atan(c / sinFromCos);
+  {
+    const double margin = 1e-9 * (1 + t.shiftScale + std::abs(xS));
+    const double xSPlusX2 = (sinFromCos / c - alphaTW2 - m.InvAlphaT) * t.diffS2 / 2 / m.TanAlphaN;
+    const double x2 = xSPlusX2 - xS;
+    if (xSPlusX2 + 1e-7 >= t.zeroWorkingAngle + margin) return false;
+    if (x2 < m.X2Min - 1e-7 - margin || x2 > m.X2Max + 1e-7 + margin) return false;
+  }
+  mesh.AlphaTW2 = alphaTW2;
   const double sinAlphaTW2 = std::sin(mesh.AlphaTW2);
   cosAlphaTW2 = std::cos(mesh.AlphaTW2);
   const double invAlphaTW2 = sinAlphaTW2 / cosAlphaTW2 - mesh.AlphaTW2;

@@ -73,7 +73,7 @@ double SolveInvolute(double target) {
 }
 
 double WorkingInvolute(const MeshSetup& m, Teeth t, Shifts x) {
-  return mesh_kernel::InvAlphaTW1(m, mesh_kernel::TermsOf(m, t).sum1S, x.x1, x.xS);
+  return mesh_kernel::InvAlphaTW1(m, mesh_kernel::TermsOf(m, t).sum1S, x.x1 + x.xS);
 }
 
 std::optional<SunMesh> SolveSunMesh(double invAlphaTW1) {

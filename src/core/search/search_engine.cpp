@@ -51,6 +51,7 @@ class ParallelSearch::Control final : public SearchControl {
 ParallelSearch::ParallelSearch(const SearchSetup& setup, unsigned workers) : setup_(setup) {
   try {
     plan_ = std::make_unique<const SearchPlan>(setup_);
+    table_ = std::make_unique<SunMeshTable>(setup_, *plan_);
     evaluationsTotal_ = plan_->Evaluations();
     units_ = plan_->Units();
     slots_.resize(units_);
@@ -85,7 +86,7 @@ bool ParallelSearch::Waits(std::unique_lock<std::mutex>& lock) {
 
 void ParallelSearch::Work() {
   try {
-    UnitSearch search(setup_, *plan_);
+    UnitSearch search(setup_, *plan_, table_.get());
     Control control(*this);
     std::vector<ListedSet> sets;
     for (;;) {

@@ -19,6 +19,7 @@
 #include "core/search/search_outcome.h"
 #include "core/search/search_plan.h"
 #include "core/search/search_setup.h"
+#include "core/search/sun_mesh_table.h"
 
 namespace planetary {
 
@@ -39,7 +40,7 @@ class ParallelSearch {
   // to `sink`, in order, and returns how many it kept. A sink that keeps fewer than offered
   // ends the search as ListFull.
   std::size_t TakeReady(RowSink& sink);
-  // Sleeps until TakeReady has sets to hand over, the search has ended, or the timeout has
+  // Sleeps until TakeReady has sets to hand over, every worker has left, or the timeout has
   // passed; true unless the timeout passed.
   bool WaitForProgress(std::chrono::milliseconds timeout);
 
@@ -51,7 +52,8 @@ class ParallelSearch {
   void Stop();
 
   // Nothing will change any more: the workers have left, and TakeReady has handed over
-  // everything it ever will.
+  // everything it ever will (after a Stop, the complete units before the first incomplete
+  // one; an owner that wants none of them simply destroys the search).
   bool Finished() const;
   SearchOutcome Outcome() const;
 
@@ -74,6 +76,7 @@ class ParallelSearch {
 
   const SearchSetup setup_;
   std::unique_ptr<const SearchPlan> plan_;
+  std::unique_ptr<SunMeshTable> table_;  // shared by the workers
   std::uint64_t evaluationsTotal_ = 0;
   std::size_t units_ = 0;
 

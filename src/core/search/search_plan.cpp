@@ -74,10 +74,10 @@ void SearchPlan::ClassifyShifts(const SearchSetup& setup) {
   constexpr std::size_t kSeenPerDiagonal = 4;
   std::vector<std::vector<Seen>> diagonals(n1_ + nS_ - 1);
   shiftClass_.resize(n1_ * nS_);
-  std::uint32_t classes = 0;
   for (std::uint64_t i1 = 0; i1 < n1_; ++i1) {
     for (std::uint64_t iS = 0; iS < nS_; ++iS) {
-      const std::uint64_t bits = std::bit_cast<std::uint64_t>(x1_[i1] + xS[iS]);
+      const double sum = x1_[i1] + xS[iS];
+      const std::uint64_t bits = std::bit_cast<std::uint64_t>(sum);
       std::vector<Seen>& seen = diagonals[i1 + iS];
       const auto found =
           std::find_if(seen.begin(), seen.end(), [bits](const Seen& s) { return s.bits == bits; });
@@ -85,19 +85,28 @@ void SearchPlan::ClassifyShifts(const SearchSetup& setup) {
       if (found != seen.end()) {
         cls = found->cls;
       } else {
-        if (classes == kMostClasses) {
+        if (classSums_.size() == kMostClasses) {
           shiftClass_.clear();
           shiftClass_.shrink_to_fit();
-          classes_ = 0;
+          classSums_.clear();
+          classSums_.shrink_to_fit();
           return;
         }
-        cls = classes++;
+        cls = static_cast<std::uint32_t>(classSums_.size());
+        classSums_.push_back(sum);
         if (seen.size() < kSeenPerDiagonal) seen.push_back({bits, cls});
       }
       shiftClass_[i1 * nS_ + iS] = cls;
     }
   }
-  classes_ = classes;
+}
+
+int SearchPlan::LeastToothSum() const {
+  return suns_.empty() ? 0 : suns_.front().z1 + zSMin_;
+}
+
+int SearchPlan::GreatestToothSum() const {
+  return suns_.empty() ? 0 : suns_.back().z1 + zSMin_ + static_cast<int>(zSCount_) - 1;
 }
 
 SearchPlan::Span SearchPlan::UnitRows(std::size_t unit) const {

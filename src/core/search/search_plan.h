@@ -53,7 +53,12 @@ class SearchPlan {
   // the sun–satellite mesh of a tooth set is solved once per class. Empty when the grid is
   // too large for a table.
   const std::vector<std::uint32_t>& ShiftClass() const { return shiftClass_; }  // [i1·nS + iS]
-  std::uint32_t ShiftClasses() const { return classes_; }
+  std::uint32_t ShiftClasses() const { return static_cast<std::uint32_t>(classSums_.size()); }
+  // The sum x1 + xS of each class.
+  const std::vector<double>& ClassSums() const { return classSums_; }
+  // The least and greatest tooth sum z1 + zS of the search.
+  int LeastToothSum() const;
+  int GreatestToothSum() const;
 
   static constexpr std::uint64_t kMostKeptX1 = std::uint64_t{1} << 22;
   static constexpr std::uint64_t kMostTablePairs = std::uint64_t{1} << 22;
@@ -76,7 +81,7 @@ class SearchPlan {
   std::size_t units_ = 0;
   std::vector<double> x1_;
   std::vector<std::uint32_t> shiftClass_;
-  std::uint32_t classes_ = 0;
+  std::vector<double> classSums_;
 };
 
 }  // namespace planetary

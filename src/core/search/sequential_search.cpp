@@ -21,7 +21,8 @@ class Unstoppable final : public SearchControl {
 SearchOutcome SearchSequential(const SearchSetup& setup, RowSink& sink) {
   try {
     const SearchPlan plan(setup);
-    UnitSearch search(setup, plan);
+    SunMeshTable table(setup, plan);
+    UnitSearch search(setup, plan, &table);
     Unstoppable control;
     std::vector<ListedSet> sets;
     for (std::size_t unit = 0; unit < plan.Units(); ++unit) {

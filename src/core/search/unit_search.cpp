@@ -1,6 +1,6 @@
 // The inner loop of the search. The geometry is that of SolveMesh, step for step; what it
 // keeps is only what the same operations would give again: the terms of the tooth set, and
-// the cosine of the sun–satellite working angle per class of equal shift sums.
+// the cosines of the sun–satellite working angles of its tooth sum.
 
 #include "core/search/unit_search.h"
 
@@ -16,14 +16,14 @@ namespace {
 constexpr std::uint64_t kEvaluationsPerCheck = std::uint64_t{1} << 16;
 
 double SunCosine(const MeshSetup& m, double sum1S, double x1, double xS) {
-  const std::optional<SunMesh> sun = SolveSunMesh(mesh_kernel::InvAlphaTW1(m, sum1S, x1, xS));
+  const std::optional<SunMesh> sun = SolveSunMesh(mesh_kernel::InvAlphaTW1(m, sum1S, x1 + xS));
   return sun ? sun->cosAngle : std::numeric_limits<double>::quiet_NaN();
 }
 
 }  // namespace
 
-UnitSearch::UnitSearch(const SearchSetup& setup, const SearchPlan& plan)
-    : setup_(setup), plan_(plan), solved_(plan.ShiftClasses()) {}
+UnitSearch::UnitSearch(const SearchSetup& setup, const SearchPlan& plan, SunMeshTable* table)
+    : setup_(setup), plan_(plan), table_(table && table->Usable() ? table : nullptr) {}
 
 bool UnitSearch::Run(std::size_t unit, std::vector<ListedSet>& out, SearchControl& control) {
   const SearchPlan::Span span = plan_.UnitRows(unit);
@@ -49,24 +49,13 @@ bool UnitSearch::RunRow(const SearchPlan::Row& row, double x1, std::vector<Liste
   const MeshSetup& m = setup_.Mesh;
   const Teeth teeth{plan_.Z1(row), row.zS, plan_.Z2(row)};
   const mesh_kernel::ToothTerms terms = mesh_kernel::TermsOf(m, teeth);
-  const std::int32_t sum = teeth.z1 + teeth.zS;
   const bool gapTest = m.K > 2;
-  const bool table = !solved_.empty();
+  const double* cosines = table_ ? table_->CosinesFor(teeth.z1 + teeth.zS) : nullptr;
   const std::uint32_t* classes =
-      table ? plan_.ShiftClass().data() + row.i1 * plan_.XSValues() : nullptr;
+      table_ ? plan_.ShiftClass().data() + row.i1 * plan_.XSValues() : nullptr;
   std::uint64_t iS = 0, sinceCheck = 0;
   for (double xS : setup_.XS) {
-    double cosAlphaTW1 = 0;
-    if (table) {
-      Solved& s = solved_[classes[iS]];
-      if (s.sum != sum) {
-        s.cosAlphaTW1 = SunCosine(m, terms.sum1S, x1, xS);
-        s.sum = sum;
-      }
-      cosAlphaTW1 = s.cosAlphaTW1;
-    } else {
-      cosAlphaTW1 = SunCosine(m, terms.sum1S, x1, xS);
-    }
+    const double cosAlphaTW1 = cosines ? cosines[classes[iS]] : SunCosine(m, terms.sum1S, x1, xS);
     ++iS;
     if (++sinceCheck == kEvaluationsPerCheck) {
       sinceCheck = 0;

@@ -10,6 +10,7 @@
 #include "core/search/listed_set.h"
 #include "core/search/search_plan.h"
 #include "core/search/search_setup.h"
+#include "core/search/sun_mesh_table.h"
 
 namespace planetary {
 
@@ -23,27 +24,23 @@ class SearchControl {
   ~SearchControl() = default;
 };
 
-// One per thread: it keeps the solved sun–satellite meshes of the tooth sum at hand.
+// One per thread; the table of solved sun–satellite meshes may be shared by all, or absent
+// (then every pair is solved where it is evaluated).
 class UnitSearch {
  public:
-  // May throw std::bad_alloc.
-  UnitSearch(const SearchSetup& setup, const SearchPlan& plan);
+  UnitSearch(const SearchSetup& setup, const SearchPlan& plan, SunMeshTable* table);
 
   // Appends the sets of `unit` that pass every test to `out`; false when stopped. May throw
   // std::bad_alloc.
   bool Run(std::size_t unit, std::vector<ListedSet>& out, SearchControl& control);
 
  private:
-  struct Solved {
-    double cosAlphaTW1 = 0;  // NaN: the pair has no working pressure angle
-    std::int32_t sum = -1;   // the tooth sum z1 + zS it was solved for
-  };
   bool RunRow(const SearchPlan::Row& row, double x1, std::vector<ListedSet>& out,
               SearchControl& control);
 
   const SearchSetup& setup_;
   const SearchPlan& plan_;
-  std::vector<Solved> solved_;  // by shift class
+  SunMeshTable* table_;
 };
 
 }  // namespace planetary

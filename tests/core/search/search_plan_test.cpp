@@ -101,6 +101,7 @@ TEST(PlanOf, ClassesOfShiftPairsHoldEqualSums) {
   std::vector<double> xS;
   for (double x : setup.XS) xS.push_back(x);
   std::vector<double> sumOfClass(plan.ShiftClasses(), std::nan(""));
+  ASSERT_EQ(plan.ClassSums().size(), plan.ShiftClasses());
   std::set<double> sums;
   for (std::uint64_t i1 = 0; i1 < plan.X1Values(); ++i1) {
     for (std::uint64_t iS = 0; iS < plan.XSValues(); ++iS) {
@@ -109,6 +110,7 @@ TEST(PlanOf, ClassesOfShiftPairsHoldEqualSums) {
       double& seen = sumOfClass[plan.ShiftClass()[i1 * plan.XSValues() + iS]];
       if (std::isnan(seen)) seen = sum;
       ASSERT_EQ(seen, sum);
+      ASSERT_EQ(plan.ClassSums()[plan.ShiftClass()[i1 * plan.XSValues() + iS]], sum);
     }
   }
   EXPECT_LT(plan.ShiftClasses(), 4 * sums.size()) << "equal sums mostly share their class";
