@@ -225,7 +225,11 @@ void HeldSearch() {
   std::printf("stop of a held search: %.2f ms\n", 1e3 * Seconds(stop));
   ParallelSearch running(setup);
   while (running.EvaluationsDone() == 0) running.WaitForProgress(std::chrono::milliseconds(1));
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  const Clock::time_point running200 = Clock::now();
+  while (Seconds(running200) < 0.05) {
+    running.WaitForProgress(std::chrono::milliseconds(8));
+    running.TakeReady(rows);
+  }
   const Clock::time_point stopRunning = Clock::now();
   running.Stop();
   while (!running.Finished()) {

@@ -109,15 +109,22 @@ void ParallelSearch::Work() {
   if (--working_ == 0) progress_.notify_all();
 }
 
-std::size_t ParallelSearch::TakeReady(RowSink& sink) {
+std::size_t ParallelSearch::TakeReady(RowSink& sink, std::size_t mostSets) {
+  // Only the units complete at the call: workers that keep completing units must not keep
+  // the owner here.
+  std::size_t end = 0;
+  {
+    std::lock_guard lock(mutex_);
+    end = taken_;
+    while (end < units_ && slots_[end].complete) ++end;
+  }
   std::size_t kept = 0;
-  while (!full_) {
+  for (std::size_t unit = taken_; unit < end && !full_ && kept < mostSets; ++unit) {
     std::vector<ListedSet> sets;
     {
       std::lock_guard lock(mutex_);
-      if (!ReadyLocked()) break;
-      sets = std::move(slots_[taken_].sets);
-      slots_[taken_].sets = {};
+      sets = std::move(slots_[unit].sets);
+      slots_[unit].sets = {};
       ++taken_;
     }
     const std::size_t n = sink.Append(sets);

@@ -36,10 +36,11 @@ class ParallelSearch {
   // Stops and joins the workers.
   ~ParallelSearch();
 
-  // The owning thread only. Hands the sets of every unit whose predecessors are all complete
-  // to `sink`, in order, and returns how many it kept. A sink that keeps fewer than offered
+  // The owning thread only. Hands the sets of every unit that is complete at the call and
+  // whose predecessors are all complete to `sink`, in order, and returns how many it kept;
+  // it stops after the unit that reaches `mostSets`. A sink that keeps fewer than offered
   // ends the search as ListFull.
-  std::size_t TakeReady(RowSink& sink);
+  std::size_t TakeReady(RowSink& sink, std::size_t mostSets = static_cast<std::size_t>(-1));
   // Sleeps until TakeReady has sets to hand over, every worker has left, or the timeout has
   // passed; true unless the timeout passed.
   bool WaitForProgress(std::chrono::milliseconds timeout);

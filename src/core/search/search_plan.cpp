@@ -23,7 +23,7 @@ constexpr std::uint64_t kMostUnits = std::uint64_t{1} << 16;
 
 }  // namespace
 
-SearchPlan::SearchPlan(const SearchSetup& setup) : zSMin_(setup.ZSMin) {
+SearchPlan::SearchPlan(const SearchSetup& setup, PlanLimits limits) : zSMin_(setup.ZSMin) {
   if (!Searchable(setup)) return;
   zSCount_ = setup.ZSMax >= setup.ZSMin
                  ? static_cast<std::uint64_t>(std::int64_t{setup.ZSMax} - setup.ZSMin + 1)
@@ -49,18 +49,18 @@ SearchPlan::SearchPlan(const SearchSetup& setup) : zSMin_(setup.ZSMin) {
 
   const std::uint64_t target = std::max(kUnitEvaluations, evaluations_ / kMostUnits);
   rowsPerUnit_ = std::max<std::uint64_t>(1, target / nS_);
-  if (n1_ <= kMostKeptX1) {
+  if (n1_ <= limits.keptX1) {
     x1_.reserve(n1_);
     for (double x1 : setup.X1) x1_.push_back(x1);
   } else {
     rowsPerUnit_ = Times(std::max<std::uint64_t>(1, rowsPerUnit_ / n1_), n1_);
   }
   units_ = static_cast<std::size_t>(rows_ / rowsPerUnit_ + (rows_ % rowsPerUnit_ != 0));
-  ClassifyShifts(setup);
+  ClassifyShifts(setup, limits);
 }
 
-void SearchPlan::ClassifyShifts(const SearchSetup& setup) {
-  if (x1_.empty() || Times(n1_, nS_) > kMostTablePairs) return;
+void SearchPlan::ClassifyShifts(const SearchSetup& setup, const PlanLimits& limits) {
+  if (x1_.empty() || Times(n1_, nS_) > limits.tablePairs) return;
   std::vector<double> xS;
   xS.reserve(nS_);
   for (double x : setup.XS) xS.push_back(x);
@@ -85,7 +85,7 @@ void SearchPlan::ClassifyShifts(const SearchSetup& setup) {
       if (found != seen.end()) {
         cls = found->cls;
       } else {
-        if (classSums_.size() == kMostClasses) {
+        if (classSums_.size() == limits.classes) {
           shiftClass_.clear();
           shiftClass_.shrink_to_fit();
           classSums_.clear();

@@ -13,10 +13,17 @@
 
 namespace planetary {
 
+// How large the kept grids and tables may grow.
+struct PlanLimits {
+  std::uint64_t keptX1 = std::uint64_t{1} << 22;      // x1 values kept by position
+  std::uint64_t tablePairs = std::uint64_t{1} << 22;  // coefficient pairs given a class
+  std::uint32_t classes = std::uint32_t{1} << 18;     // classes of equal shift sums
+};
+
 class SearchPlan {
  public:
   // May throw std::bad_alloc.
-  explicit SearchPlan(const SearchSetup& setup);
+  explicit SearchPlan(const SearchSetup& setup, PlanLimits limits = {});
 
   // Mesh evaluations of the whole search; saturates at the largest count.
   std::uint64_t Evaluations() const { return evaluations_; }
@@ -46,7 +53,9 @@ class SearchPlan {
   int Z2(const Row& r) const { return ring_[suns_[r.sun].ringBegin + r.ring]; }
 
   // The x1 values by position, kept when the grid is small enough (then a unit may start in
-  // the middle of a tooth set's rows); otherwise every unit holds whole tooth sets.
+  // the middle of a tooth set's rows); otherwise every unit holds whole tooth sets, which walk
+  // the x1 grid to its end (a count of more values than the grids count exactly is an
+  // estimate, see CoefficientGrid::Size).
   const std::vector<double>& X1ByPosition() const { return x1_; }
 
   // Which coefficient pairs share a sum x1 + xS: pairs of one class have the same sum, so
@@ -60,17 +69,13 @@ class SearchPlan {
   int LeastToothSum() const;
   int GreatestToothSum() const;
 
-  static constexpr std::uint64_t kMostKeptX1 = std::uint64_t{1} << 22;
-  static constexpr std::uint64_t kMostTablePairs = std::uint64_t{1} << 22;
-  static constexpr std::uint32_t kMostClasses = std::uint32_t{1} << 18;
-
  private:
   struct Sun {
     int z1 = 0;
     std::uint32_t ringBegin = 0, ringCount = 0;
     std::uint64_t firstSet = 0;  // index of its first tooth set in the search's order
   };
-  void ClassifyShifts(const SearchSetup& setup);
+  void ClassifyShifts(const SearchSetup& setup, const PlanLimits& limits);
 
   std::vector<Sun> suns_;  // sun tooth numbers with at least one ring tooth number
   std::vector<std::uint16_t> ring_;

@@ -30,16 +30,20 @@ bool UnitSearch::Run(std::size_t unit, std::vector<ListedSet>& out, SearchContro
   if (span.rows == 0) return true;
   SearchPlan::Row row = plan_.RowAt(span.firstRow);
   const std::vector<double>& x1ByPosition = plan_.X1ByPosition();
-  // Without kept values a unit holds whole tooth sets, so its rows start at the first x1.
-  CoefficientGrid::Iterator x1 = setup_.X1.begin();
-  for (std::uint64_t i = 0; i < span.rows; ++i) {
-    const double x1Value = x1ByPosition.empty() ? *x1 : x1ByPosition[row.i1];
-    if (!RunRow(row, x1Value, out, control)) return false;
-    plan_.Next(row);
-    if (x1ByPosition.empty()) {
-      ++x1;
-      if (x1 == setup_.X1.end()) x1 = setup_.X1.begin();
+  if (!x1ByPosition.empty()) {
+    for (std::uint64_t i = 0; i < span.rows; ++i) {
+      if (!RunRow(row, x1ByPosition[row.i1], out, control)) return false;
+      plan_.Next(row);
     }
+    return true;
+  }
+  // Whole tooth sets, each over the whole x1 grid.
+  for (std::uint64_t set = 0; set < span.rows / plan_.X1Values(); ++set) {
+    for (double x1 : setup_.X1) {
+      if (!RunRow(row, x1, out, control)) return false;
+    }
+    row.i1 = plan_.X1Values() - 1;
+    plan_.Next(row);
   }
   return true;
 }

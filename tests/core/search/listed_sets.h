@@ -21,10 +21,12 @@ class CollectingSink final : public RowSink {
     this->sets.insert(this->sets.end(), sets.begin(),
                       sets.begin() + static_cast<std::ptrdiff_t>(n));
     ++appends;
+    filledAppends += !sets.empty();
     return n;
   }
   std::vector<ListedSet> sets;
   int appends = 0;
+  int filledAppends = 0;  // appends of at least one set
 
  private:
   std::size_t capacity_;

@@ -135,6 +135,25 @@ TEST(ParallelSearch, HandsOverOnlyOrderedPrefixesWhileItRuns) {
   ExpectSameSets(sink.sets, SequentialPrefix(setup, sink.sets.size()));
 }
 
+TEST(ParallelSearch, HandsOverAsFewUnitsAsAskedFor) {
+  const DesignRun run(Broad);
+  ParallelSearch search(run.setup, 3);
+  CollectingSink sink;
+  int takes = 0;
+  while (!search.Finished()) {
+    search.WaitForProgress(milliseconds(8));
+    const std::size_t before = sink.sets.size();
+    const std::size_t n = search.TakeReady(sink, 1);
+    ASSERT_EQ(n, sink.sets.size() - before);
+    takes += n > 0;
+  }
+  CollectingSink byUnit;
+  SearchSequential(run.setup, byUnit);
+  EXPECT_EQ(takes, byUnit.filledAppends) << "one unit's sets at a time";
+  EXPECT_GT(takes, 1);
+  ExpectSameSets(sink.sets, byUnit.sets);
+}
+
 TEST(ParallelSearch, StopsEveryWorkerWhileTheyRun) {
   ParallelSearch search(Heavy(), 6);
   while (search.EvaluationsDone() == 0) search.WaitForProgress(milliseconds(1));
