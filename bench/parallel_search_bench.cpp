@@ -81,10 +81,11 @@ bool Same(const ListedSet& a, const ListedSet& b) {
 // Compares every row handed over with the reference list at its place.
 class ComparingSink final : public RowSink {
  public:
-  explicit ComparingSink(const SolutionStore& reference) : reference_(reference) {}
+  explicit ComparingSink(const SolutionStore& reference) : reference_(&reference) {}
+  ComparingSink& operator=(const ComparingSink&) = default;
   std::size_t Append(std::span<const ListedSet> sets) override {
     for (const ListedSet& s : sets) {
-      if (rows >= reference_.Size() || !Same(s, reference_[rows])) ++mismatches;
+      if (rows >= reference_->Size() || !Same(s, (*reference_)[rows])) ++mismatches;
       ++rows;
     }
     return sets.size();
@@ -92,7 +93,7 @@ class ComparingSink final : public RowSink {
   std::size_t rows = 0, mismatches = 0;
 
  private:
-  const SolutionStore& reference_;
+  const SolutionStore* reference_;
 };
 
 // Takes the rows over as the window would: asleep until rows are ready or 8 ms have passed.
@@ -178,8 +179,14 @@ void Workload(const char* name, double step, bool withDesign) {
   double oneWorker = 0;
   for (unsigned workers : counts) {
     if (workers > cpus) continue;
+    // The best of three runs: the machine may be shared.
     ComparingSink sink(reference);
-    const double t = RunEngine(setup, workers, sink);
+    double t = RunEngine(setup, workers, sink);
+    for (int run = 0; run < 2; ++run) {
+      ComparingSink again(reference);
+      const double u = RunEngine(setup, workers, again);
+      if (u < t) t = u, sink = again;
+    }
     const double rate = static_cast<double>(evaluations) / t;
     if (workers == 1) oneWorker = rate;
     std::printf(
@@ -222,7 +229,7 @@ void HeldSearch() {
     search.WaitForProgress(std::chrono::milliseconds(1));
     search.TakeReady(rows);
   }
-  std::printf("stop of a held search: %.2f ms\n", 1e3 * Seconds(stop));
+  std::printf("stop of a held search: %.3f ms\n", 1e3 * Seconds(stop));
   ParallelSearch running(setup);
   while (running.EvaluationsDone() == 0) running.WaitForProgress(std::chrono::milliseconds(1));
   const Clock::time_point running200 = Clock::now();
@@ -232,12 +239,18 @@ void HeldSearch() {
   }
   const Clock::time_point stopRunning = Clock::now();
   running.Stop();
+  while (running.Working()) running.WaitForProgress(std::chrono::milliseconds(1));
+  const double workersLeft = Seconds(stopRunning);
+  const std::size_t before = rows.Size();
   while (!running.Finished()) {
     running.WaitForProgress(std::chrono::milliseconds(1));
     running.TakeReady(rows);
   }
-  std::printf("stop of a running search (%u workers): %.2f ms\n", running.Workers(),
-              1e3 * Seconds(stopRunning));
+  std::printf(
+      "stop of a running search (%u workers): every worker left after %.3f ms; taking the %zu "
+      "sets of the units complete before the stop took %.3f ms more\n",
+      running.Workers(), 1e3 * workersLeft, rows.Size() - before,
+      1e3 * (Seconds(stopRunning) - workersLeft));
 }
 
 }  // namespace
@@ -251,5 +264,13 @@ int main(int argc, char** argv) {
   planetary::Workload("benchmark", 0.05, true);
   planetary::Workload("heavy", 0.01, designHeavy);
   planetary::HeldSearch();
+  if (std::FILE* status = std::fopen("/proc/self/status", "r")) {
+    char line[256];
+    while (std::fgets(line, sizeof line, status)) {
+      if (std::strncmp(line, "VmHWM:", 6) == 0)
+        std::printf("peak resident memory of the whole run: %s", line + 6);
+    }
+    std::fclose(status);
+  }
   return 0;
 }

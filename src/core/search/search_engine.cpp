@@ -89,11 +89,15 @@ void ParallelSearch::Work() {
     UnitSearch search(setup_, *plan_, table_.get());
     Control control(*this);
     std::vector<ListedSet> sets;
+    std::size_t lastSets = 0;
     for (;;) {
       if (!control.GoOn(0)) break;
       const std::size_t unit = nextUnit_.fetch_add(1);
       if (unit >= units_) break;
+      // Units of a search list similar numbers of sets: room for a few more than the last.
+      sets.reserve(lastSets + lastSets / 4 + 16);
       if (!search.Run(unit, sets, control)) break;
+      lastSets = sets.size();
       control.Flush();
       std::lock_guard lock(mutex_);
       slots_[unit].sets = std::move(sets);
@@ -166,6 +170,11 @@ void ParallelSearch::Stop() {
 
 bool ParallelSearch::FinishedLocked() const {
   return working_ == 0 && (full_ || !ReadyLocked());
+}
+
+bool ParallelSearch::Working() const {
+  std::lock_guard lock(mutex_);
+  return working_ > 0;
 }
 
 bool ParallelSearch::Finished() const {

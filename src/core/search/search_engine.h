@@ -52,6 +52,8 @@ class ParallelSearch {
   // Every worker leaves its unit at its next coefficient row.
   void Stop();
 
+  // Some worker has not left yet (after a Stop, for a few microseconds).
+  bool Working() const;
   // Nothing will change any more: the workers have left, and TakeReady has handed over
   // everything it ever will (after a Stop, the complete units before the first incomplete
   // one; an owner that wants none of them simply destroys the search).

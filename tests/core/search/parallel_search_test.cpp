@@ -158,6 +158,7 @@ TEST(ParallelSearch, StopsEveryWorkerWhileTheyRun) {
   ParallelSearch search(Heavy(), 6);
   while (search.EvaluationsDone() == 0) search.WaitForProgress(milliseconds(1));
   search.Stop();
+  while (search.Working()) search.WaitForProgress(milliseconds(1));
   CollectingSink sink;
   Drain(search, sink);
   EXPECT_TRUE(search.Finished());
