@@ -104,6 +104,43 @@ INSTANTIATE_TEST_SUITE_P(Angles, MeshOverValues,
                                            Angles{"Helix32At25", 25, 32}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Bounds of the ring's AMC range placed on a set's X2, a few units in the last place either
+// side: the sets right at a bound are decided by the exact evaluation, as in the design window.
+TEST(MeshOverValues, DecidesSetsAtTheBoundsOfTheRingRangeAsTheDesignWindow) {
+  DesignFixture f;
+  ToothDesign& d = f.design;
+  d.PrepareMeshConstants();
+  int accepted = 0, rejected = 0;
+  for (int z2 : {84, 86, 89}) {
+    for (double xS : {-0.4, 0.0, 0.35}) {
+      f.state.Z1 = 30, f.state.ZS = 28, f.state.Z2 = z2;
+      d.X1 = 0.1, d.XS = xS;
+      d.X2Min = -10, d.X2Max = 5;
+      d.Rejected = 0;
+      d.SolveMesh();
+      ASSERT_EQ(d.Rejected, 0);
+      const double x2 = d.X2;
+      for (int side = 0; side < 2; ++side) {
+        double bound = side == 0 ? x2 - 1e-7 : x2 + 1e-7;
+        for (int ulp = 0; ulp < 4; ++ulp) bound = std::nextafter(bound, -1e9);
+        for (int step = 0; step < 8; ++step, bound = std::nextafter(bound, 1e9)) {
+          (side == 0 ? d.X2Max : d.X2Min) = bound;
+          d.Rejected = 0;
+          d.SolveMesh();
+          const MeshSetup m =
+              PrepareMeshConstants(d.AlphaN, d.Beta, d.Mn, d.HaS, d.X2Min, d.X2Max, d.K);
+          const std::optional<Mesh> mesh = SolveMesh(m, {30, 28, z2}, {0.1, xS});
+          ASSERT_EQ(mesh.has_value(), d.Rejected == 0) << z2 << " " << xS << " " << step;
+          ++(mesh ? accepted : rejected);
+        }
+        d.X2Min = -10, d.X2Max = 5;
+      }
+    }
+  }
+  EXPECT_GT(accepted, 0);
+  EXPECT_GT(rejected, 0);
+}
+
 TEST(MeshOverValues, GivesTheWorkedExample) {
   const MeshSetup m = PrepareMeshConstants(kPi * 20 / 180, 0, 1, 1, -5, 0, 3);
   const std::optional<Mesh> mesh = SolveMesh(m, {30, 30, 90}, {0.5, 0.5});
