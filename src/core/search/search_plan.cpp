@@ -71,7 +71,7 @@ void SearchPlan::ClassifyShifts(const SearchSetup& setup, const PlanLimits& limi
     std::uint64_t bits;
     std::uint32_t cls;
   };
-  constexpr std::size_t kSeenPerDiagonal = 4;
+  constexpr std::size_t kSeenPerDiagonal = 16;
   std::vector<std::vector<Seen>> diagonals(n1_ + nS_ - 1);
   shiftClass_.resize(n1_ * nS_);
   for (std::uint64_t i1 = 0; i1 < n1_; ++i1) {
