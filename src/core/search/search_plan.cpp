@@ -140,4 +140,8 @@ void SearchPlan::Next(Row& r) const {
   ++r.sun;
 }
 
+std::uint64_t SearchEvaluations(const SearchSetup& setup) {
+  return SearchPlan(setup, PlanLimits{0, 0, 0}).Evaluations();
+}
+
 }  // namespace planetary

@@ -89,4 +89,8 @@ class SearchPlan {
   std::vector<double> classSums_;
 };
 
+// The mesh evaluations of a search, counted without keeping grids or tables (for the refusal
+// of searches that cannot finish). May throw std::bad_alloc.
+std::uint64_t SearchEvaluations(const SearchSetup& setup);
+
 }  // namespace planetary

@@ -52,6 +52,7 @@ TEST_P(PlanOf, CountsTheEvaluationsOfTheSearchLoops) {
   const SearchPlan plan(setup);
   EXPECT_EQ(plan.Evaluations(), CountedEvaluations(f.design, f.state));
   EXPECT_GT(plan.Evaluations(), 0u);
+  EXPECT_EQ(SearchEvaluations(setup), plan.Evaluations());
 }
 
 // The units' rows follow each other without gap or overlap, and walking them visits the tooth
