@@ -6,6 +6,7 @@
 #include <cmath>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "design_reference.h"
 
@@ -90,6 +91,49 @@ TEST(MakeSearchSetup, TakesTheRatioWindowAndEffectiveStepsAsTheSearchForms) {
   EXPECT_EQ(s.Gap, 7.5);
   EXPECT_EQ(s.Mesh.K, 3);
 }
+
+// The values of both coefficient loops, each range taken on its own: a range at least as wide
+// as the step is walked in steps, a narrower one once at its lower end.
+struct LoopsCase {
+  const char* name;
+  double xStep;
+  double x1Min, x1Max, xSMin, xSMax;
+  std::vector<double> x1, xS;
+};
+std::ostream& operator<<(std::ostream& os, const LoopsCase& c) {
+  return os << c.name;
+}
+
+std::vector<double> ValuesOf(const CoefficientGrid& g) {
+  std::vector<double> v;
+  for (double x : g) v.push_back(x);
+  return v;
+}
+
+class CoefficientLoops : public ::testing::TestWithParam<LoopsCase> {};
+
+TEST_P(CoefficientLoops, WalkEachRangeThatSpansTheStep) {
+  const LoopsCase& c = GetParam();
+  SearchInputs in;
+  in.version = 3, in.ratioEntered = 4, in.k = 3, in.alphaN = kPi / 9, in.mn = 1, in.haS = 1;
+  in.xStep = c.xStep;
+  in.x1Min = c.x1Min, in.x1Max = c.x1Max, in.xSMin = c.xSMin, in.xSMax = c.xSMax;
+  const SearchSetup s = MakeSearchSetup(in);
+  EXPECT_EQ(ValuesOf(s.X1), c.x1);
+  EXPECT_EQ(ValuesOf(s.XS), c.xS);
+}
+
+// -0.05 + 0.05 is 0 exactly, so a range of one step gives its two ends.
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, CoefficientLoops,
+    ::testing::Values(
+        LoopsCase{"SunOneStepWide", 0.05, 0, 0.05, 0, 0.04, {0, 0.05}, {0}},
+        LoopsCase{"SatelliteOneStepWide", 0.05, 0, 0.04, 0, 0.05, {0}, {0, 0.05}},
+        LoopsCase{
+            "SunWide", 0.1, 0, 0.5, 0.2, 0.2, {0, 0.1, 0.2, 0.30000000000000004, 0.4, 0.5}, {0.2}},
+        LoopsCase{"SatelliteWide", 0.1, -0.1, -0.1, 0, 0.3, {-0.1}, {0, 0.1, 0.2}},
+        LoopsCase{"ZeroStep", 0, -0.5, 1, 0.25, 1, {-0.5}, {0.25}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Searchable, NeedsSatellitesTeethAndTeethThatFitAListedSet) {
   SearchSetup s;
