@@ -35,19 +35,14 @@ std::vector<ListedSet> Sequential(const SearchSetup& setup) {
 
 class SearchOf : public ::testing::TestWithParam<Workload> {};
 
-// The design window's list, recomputed from the compact sets, bit for bit; the design window
-// also lists sets without a working pressure angle, which the search rejects.
-TEST_P(SearchOf, ListsWhatTheDesignWindowListsExceptSetsWithoutWorkingAngle) {
+// The design window's list, recomputed from the compact sets, bit for bit. Neither lists a set
+// without a working pressure angle.
+TEST_P(SearchOf, ListsWhatTheDesignWindowLists) {
   DesignRun run(GetParam().set);
   const std::vector<ListedSet> sets = Sequential(run.setup);
-  std::size_t i = 0, withoutAngle = 0;
-  for (const SolutionRecord& want : run.rows) {
-    const Teeth t{want.Z1, want.ZS, want.Z2};
-    if (!(WorkingInvolute(run.setup.Mesh, t, {want.X1, want.XS}) > 0)) {
-      ++withoutAngle;
-      continue;
-    }
-    ASSERT_LT(i, sets.size());
+  ASSERT_EQ(sets.size(), run.rows.size());
+  for (std::size_t i = 0; i < sets.size(); ++i) {
+    const SolutionRecord& want = run.rows[i];
     const FullRow got = Recompute(run.setup, sets[i]);
     EXPECT_EQ(got.z1, want.Z1) << i;
     EXPECT_EQ(got.zS, want.ZS) << i;
@@ -59,12 +54,13 @@ TEST_P(SearchOf, ListsWhatTheDesignWindowListsExceptSetsWithoutWorkingAngle) {
     EXPECT_EQ(got.deviation, want.Deviation) << i;
     EXPECT_EQ(got.aw, want.Aw) << i;
     EXPECT_EQ(got.gapShown, want.GapShown) << i;
-    ++i;
   }
-  EXPECT_EQ(i, sets.size());
   if (std::string(GetParam().name) == "NoWorkingAngle") {
-    EXPECT_GT(withoutAngle, 0u);
-  } else if (std::string(GetParam().name) == "Empty") {
+    // 2 · (-1.5 - 1.5) / (5 + 5) · tan 20° + inv 20° = -0.2035: the grid reaches such pairs.
+    const SearchSetup& s = run.setup;
+    EXPECT_LT(WorkingInvolute(s.Mesh, {s.Z1Min, s.ZSMin, 0}, {s.X1.min, s.XS.min}), 0);
+  }
+  if (std::string(GetParam().name) == "Empty") {
     EXPECT_TRUE(sets.empty());
   } else {
     EXPECT_FALSE(sets.empty());
