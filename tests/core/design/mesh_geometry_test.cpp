@@ -144,41 +144,58 @@ TEST(MeshGeometry, NoWorkingAngleWithoutAPositiveInvolute) {
 }
 
 struct WindowCase {
-  int z2;
+  const char* name;
+  int z1, zS, z2;
+  double x1, xS;
   bool inWindow;
 };
 
 void PrintTo(const WindowCase& c, std::ostream* os) {
-  *os << "z2 " << c.z2;
+  *os << c.name;
 }
 
 class CosineWindow : public testing::TestWithParam<WindowCase> {};
 
-// Sun and satellite of 30 teeth without shifts: the window 0.7 < C < 1 holds for
-// 44.7 < z2 - 30 < 63.85.
+// C = cos αtw1 · (z2 - zS) / (z1 + zS) must lie in 0.7 < C < 1. A set outside ends the
+// evaluation: the ring mesh's values and Aw keep those of the set before.
 TEST_P(CosineWindow, EndsTheEvaluationEarly) {
+  const WindowCase& c = GetParam();
   MeshFixture f;
   f.design.X2Min = -100;
   f.design.X2Max = 100;
   f.design.AlphaTW2 = -1;
-  f.design.Aw = -1;
-  f.Solve(30, 30, GetParam().z2, 0, 0);
-  if (GetParam().inWindow) {
+  f.design.XSPlusX2 = -2;
+  f.design.X2 = -3;
+  f.design.X1PlusXS = -4;
+  f.design.Aw = -5;
+  f.Solve(c.z1, c.zS, c.z2, c.x1, c.xS);
+  if (c.inWindow) {
+    EXPECT_EQ(f.design.Rejected, 0);
     EXPECT_GT(f.design.AlphaTW2, 0);
     EXPECT_GT(f.design.Aw, 0);
   } else {
     EXPECT_EQ(f.design.Rejected, 1);
     EXPECT_EQ(f.design.AlphaTW2, -1);
-    EXPECT_EQ(f.design.Aw, -1);
+    EXPECT_EQ(f.design.XSPlusX2, -2);
+    EXPECT_EQ(f.design.X2, -3);
+    EXPECT_EQ(f.design.X1PlusXS, -4);
+    EXPECT_EQ(f.design.Aw, -5);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Z2, CosineWindow,
-                         testing::Values(WindowCase{74, false}, WindowCase{75, true},
-                                         WindowCase{93, true}, WindowCase{94, false}),
-                         [](const testing::TestParamInfo<WindowCase>& info) {
-                           return "z2_" + std::to_string(info.param.z2);
-                         });
+// Sun and satellite of 30 teeth without shifts: cos αtw1 = cos 20° = 0.93969, so the window
+// holds for 44.7 < z2 - 30 < 63.85.
+INSTANTIATE_TEST_SUITE_P(
+    Sets, CosineWindow,
+    testing::Values(WindowCase{"z2_74", 30, 30, 74, 0, 0, false},  // C = 0.6891
+                    WindowCase{"z2_75", 30, 30, 75, 0, 0, true},   // C = 0.7048
+                    WindowCase{"z2_93", 30, 30, 93, 0, 0, true},   // C = 0.9867
+                    WindowCase{"z2_94", 30, 30, 94, 0, 0, false},  // C = 1.0023
+                    // 0.93969 · 63 / 57 = 1.0386
+                    WindowCase{"satellite_27", 30, 27, 90, 0, 0, false},
+                    // xS chosen so that cos αtw1 · 46 / 42 rounds to 1 exactly (αtw1 = 24.07°)
+                    WindowCase{"cosine_one", 20, 22, 68, 0.1, 0.57450135843033878, false}),
+    [](const testing::TestParamInfo<WindowCase>& info) { return info.param.name; });
 
 TEST(Involute, FindsTheTransverseAngleFromItsInvolute) {
   MeshFixture f;

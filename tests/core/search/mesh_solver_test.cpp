@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -141,16 +142,101 @@ TEST(MeshOverValues, DecidesSetsAtTheBoundsOfTheRingRangeAsTheDesignWindow) {
   EXPECT_GT(rejected, 0);
 }
 
-TEST(MeshOverValues, GivesTheWorkedExample) {
-  const MeshSetup m = PrepareMeshConstants(kPi * 20 / 180, 0, 1, 1, -5, 0, 3);
-  const std::optional<Mesh> mesh = SolveMesh(m, {30, 30, 90}, {0.5, 0.5});
+// 20°, spur, module 1, h*aS = 1, K = 3; the worked values of these sets, to the digits given.
+struct WorkedCase {
+  const char* name;
+  Teeth t;
+  Shifts x;
+  double x2Max;
+  double alphaTW1, alphaTW2, x2, aw;
+};
+std::ostream& operator<<(std::ostream& os, const WorkedCase& c) {
+  return os << c.name;
+}
+
+class WorkedSet : public ::testing::TestWithParam<WorkedCase> {};
+
+TEST_P(WorkedSet, HasItsWorkedGeometry) {
+  const WorkedCase& c = GetParam();
+  const MeshSetup m = PrepareMeshConstants(kPi * 20 / 180, 0, 1, 1, -5, c.x2Max, 3);
+  const std::optional<Mesh> mesh = SolveMesh(m, c.t, c.x);
   ASSERT_TRUE(mesh.has_value());
-  EXPECT_NEAR(mesh->AlphaTW1, 0.422313, 1e-6);
-  EXPECT_NEAR(mesh->X2, -1.5, 1e-9);
-  EXPECT_NEAR(mesh->Aw, 30.9061, 1e-4);
-  EXPECT_NEAR(SatelliteGap(m, {30, 30, 90}, {0.5, 0.5}, *mesh), 20.3431, 1e-4);
+  EXPECT_NEAR(mesh->AlphaTW1, c.alphaTW1, 5e-7);
+  EXPECT_NEAR(mesh->AlphaTW2, c.alphaTW2, 5e-7);
+  EXPECT_NEAR(mesh->X2, c.x2, 5e-6);
+  EXPECT_NEAR(mesh->X1PlusXS, c.x.x1 + c.x.xS, 1e-15);
+  EXPECT_NEAR(mesh->Aw, c.aw, 5e-5);
+}
+
+// αt = 20° = 0.349066 rad, inv αt = 0.014904, tan αt = 0.36397.
+INSTANTIATE_TEST_SUITE_P(
+    Sets, WorkedSet,
+    ::testing::Values(
+        // no shifts: both working angles are αt, Aw = (30 + 30)/2, and the ring needs none
+        WorkedCase{"Standard", {30, 30, 90}, {0, 0}, 0, 0.349066, 0.349066, 0, 30},
+        // inv αtw1 = 2 · 1/60 · 0.36397 + 0.014904 = 0.027036 → αtw1 = 0.422313; 60/60 = 1 keeps
+        // αtw2 = αtw1, so xS + x2 = -(x1 + xS) = -1: x2 = -1.5; Aw = 30 · cos 20° / cos αtw1
+        WorkedCase{
+            "HalfModuleShifts", {30, 30, 90}, {0.5, 0.5}, 0, 0.422313, 0.422313, -1.5, 30.9061},
+        // 57/57 = 1 again: x2 = -(0.3 + 0.2) - 0.2 = -0.7; inv αtw1 = 2 · 0.5/57 · 0.36397 +
+        // 0.014904 = 0.021290 → αtw1 = 0.391385, Aw = 28.5 · cos 20° / cos αtw1 = 28.9721
+        WorkedCase{"UnevenSet", {27, 30, 87}, {0.3, 0.2}, 0, 0.391385, 0.391385, -0.7, 28.9721},
+        // C = cos 20° · 61/60 = 0.955354 → αtw2 = 0.299940, inv αtw2 = 0.0093305; xS + x2 =
+        // (0.0093305 - 0.014904) · (30 - 91) / 2 / 0.36397 = 0.46708, beyond 0 but within 0.5
+        WorkedCase{"OneRingToothMore", {30, 30, 91}, {0, 0}, 0.5, 0.349066, 0.299940, 0.46708, 30}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WorkedSet, GapBetweenNeighbouringSatellites) {
+  const MeshSetup m = PrepareMeshConstants(kPi * 20 / 180, 0, 1, 1, -5, 0, 3);
+  // Aw = 30: 2 · 30 · sin 60° = 51.962 less the satellite's tip circle of 32 mm.
+  const std::optional<Mesh> standard = SolveMesh(m, {30, 30, 90}, {0, 0});
+  ASSERT_TRUE(standard.has_value());
+  EXPECT_NEAR(SatelliteGap(m, {30, 30, 90}, {0, 0}, *standard), 19.962, 5e-4);
+  // 2 · 30.9061 · sin 60° = 53.5309 less the tip circle 33.1878 of the shifted satellite.
+  const std::optional<Mesh> shifted = SolveMesh(m, {30, 30, 90}, {0.5, 0.5});
+  ASSERT_TRUE(shifted.has_value());
+  EXPECT_NEAR(SatelliteGap(m, {30, 30, 90}, {0.5, 0.5}, *shifted), 20.3431, 5e-5);
+}
+
+TEST(WorkedSet, RingRangeDecidesOneToothMore) {
+  const MeshSetup m = PrepareMeshConstants(kPi * 20 / 180, 0, 1, 1, -5, 0, 3);
   EXPECT_FALSE(SolveMesh(m, {30, 30, 91}, {0, 0}).has_value()) << "x2 = 0.467 beyond 0";
 }
+
+struct EdgeCase {
+  const char* name;
+  Teeth t;
+  Shifts x;
+};
+std::ostream& operator<<(std::ostream& os, const EdgeCase& c) {
+  return os << c.name;
+}
+
+class RingCosineOfOne : public ::testing::TestWithParam<EdgeCase> {};
+
+// C = cos αtw1 · (z2 - zS) / (z1 + zS) of 1 or more has no working angle of the ring mesh
+// (√(1 - C²) is 0 or imaginary): the set is refused before that square root is taken, so no
+// division by zero nor invalid operation occurs.
+TEST_P(RingCosineOfOne, IsRefusedBeforeItsSquareRoot) {
+  const EdgeCase& c = GetParam();
+  const MeshSetup m = PrepareMeshConstants(kPi * 20 / 180, 0, 1, 1, -100, 100, 3);
+  const std::optional<SunMesh> sun = SolveSunMesh(WorkingInvolute(m, c.t, c.x));
+  ASSERT_TRUE(sun.has_value());
+  ASSERT_GE(sun->cosAngle * (c.t.z2 - c.t.zS) / (c.t.z1 + c.t.zS), 1);
+  std::feclearexcept(FE_ALL_EXCEPT);
+  EXPECT_FALSE(SolveMesh(m, c.t, c.x).has_value());
+  EXPECT_FALSE(std::fetestexcept(FE_INVALID | FE_DIVBYZERO));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sets, RingCosineOfOne,
+    ::testing::Values(
+        // cos 20° · 64/60 = 1.0023 and · 63/57 = 1.0386
+        EdgeCase{"OneToothBeyond", {30, 30, 94}, {0, 0}},
+        EdgeCase{"SmallSatellite", {30, 27, 90}, {0, 0}},
+        // xS chosen so that cos αtw1 · 46/42 rounds to 1 exactly (αtw1 = 24.07°)
+        EdgeCase{"ExactlyOne", {20, 22, 68}, {0.1, 0.57450135843033878}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SolveInvolute, IsTheDesignWindowsIterationForEveryTarget) {
   constexpr double kInf = std::numeric_limits<double>::infinity();
