@@ -34,6 +34,25 @@ class MeshOverValues : public ::testing::TestWithParam<Angles> {
     d.PrepareMeshConstants();
     m = PrepareMeshConstants(d.AlphaN, d.Beta, d.Mn, d.HaS, d.X2Min, d.X2Max, d.K);
   }
+  // The involute relations an accepted set fulfils, from the angles alone: the sun's working
+  // angle carries the shift sum x1 + xS, the ring's the sum xS + x2 (ring teeth counted
+  // negative), both meshes have the centre distance Aw, and x2 lies in its range.
+  void ExpectInvoluteGeometry(Teeth t, Shifts x, const Mesh& mesh) const {
+    const double alphaN = kPi * GetParam().alphaNDeg / 180, beta = kPi * GetParam().betaDeg / 180;
+    const double alphaT = std::atan(std::tan(alphaN) / std::cos(beta));
+    const double invT = std::tan(alphaT) - alphaT;
+    const auto inv = [](double a) { return std::tan(a) - a; };
+    EXPECT_NEAR(inv(mesh.AlphaTW1), 2 * (x.x1 + x.xS) / (t.z1 + t.zS) * std::tan(alphaN) + invT,
+                1e-9);
+    EXPECT_NEAR(inv(mesh.AlphaTW2), 2 * (x.xS + mesh.X2) / (t.zS - t.z2) * std::tan(alphaN) + invT,
+                1e-9);
+    const double pitch = 2.5 / 2 / std::cos(beta) * std::cos(alphaT);  // [mm] per tooth
+    EXPECT_NEAR(mesh.Aw, (t.z1 + t.zS) * pitch / std::cos(mesh.AlphaTW1), 1e-9);
+    EXPECT_NEAR(mesh.Aw, (t.z2 - t.zS) * pitch / std::cos(mesh.AlphaTW2), 1e-9);
+    EXPECT_GE(mesh.X2, -3 - 1e-7);
+    EXPECT_LE(mesh.X2, 0.5 + 1e-7);
+  }
+
   DesignFixture f;
   ToothDesign& d = f.design;
   MeshSetup m;
@@ -51,7 +70,8 @@ TEST_P(MeshOverValues, ConstantsHaveTheBitsOfTheDesignWindow) {
 }
 
 // Every set of a broad grid, through both geometries: the same accepted sets with the same
-// bits, the same rejected ones, and the sets without a working pressure angle rejected too.
+// bits, each fulfilling the involute relations, the same rejected ones, and the sets without a
+// working pressure angle rejected too.
 TEST_P(MeshOverValues, AcceptsAndComputesAsTheDesignWindowExceptWithoutWorkingAngle) {
   int accepted = 0, rejected = 0, withoutAngle = 0;
   for (int z1 : {5, 6, 9, 17, 30}) {
@@ -79,6 +99,7 @@ TEST_P(MeshOverValues, AcceptsAndComputesAsTheDesignWindowExceptWithoutWorkingAn
               continue;
             }
             ++accepted;
+            ExpectInvoluteGeometry(t, x, *mesh);
             EXPECT_EQ(mesh->InvAlphaTW1, d.InvAlphaTW1);
             EXPECT_EQ(mesh->AlphaTW1, d.AlphaTW1);
             EXPECT_EQ(mesh->cosAlphaTW1, std::cos(d.AlphaTW1));
