@@ -131,6 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
         LoopsCase{"SatelliteOneStepWide", 0.05, 0, 0.04, 0, 0.05, {0}, {0, 0.05}},
         LoopsCase{
             "SunWide", 0.1, 0, 0.5, 0.2, 0.2, {0, 0.1, 0.2, 0.30000000000000004, 0.4, 0.5}, {0.2}},
+        // 0.2 + 0.1 = 0.30000000000000004 lies beyond 0.3
         LoopsCase{"SatelliteWide", 0.1, -0.1, -0.1, 0, 0.3, {-0.1}, {0, 0.1, 0.2}},
         LoopsCase{"ZeroStep", 0, -0.5, 1, 0.25, 1, {-0.5}, {0.25}}),
     [](const auto& info) { return std::string(info.param.name); });
