@@ -44,16 +44,71 @@ TEST(MeshConstants, HelixWidensTheTransverseAngle) {
   EXPECT_DOUBLE_EQ(std::tan(f.design.AlphaT), std::tan(f.design.AlphaN) / std::cos(f.design.Beta));
 }
 
-TEST(MeshGeometry, ZeroShiftsStandardSet) {
+// A set's values to the digits worked out by hand (20°, spur, module 1): inv αtw1 =
+// 2 · (x1 + xS)/(z1 + zS) · tan 20° + inv 20°, C = cos αtw1 · (z2 - zS)/(z1 + zS) = cos αtw2,
+// xS + x2 = (inv αtw2 - inv 20°) · (zS - z2)/2/tan 20°, Aw = (z1 + zS)/2 · cos 20°/cos αtw1.
+struct WorkedCase {
+  const char* name;
+  int z1, zS, z2;
+  double x1, xS, x2Max;
+  double alphaTW1, alphaTW2;  // to 6 decimals
+  double xSPlusX2, x2;
+  int shiftDecimals;  // of xS + x2 and x2: exact where (z2 - zS)/(z1 + zS) = 1 makes αtw2 = αtw1
+  double aw;          // to 4 decimals
+  int rejected;
+};
+
+void PrintTo(const WorkedCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class WorkedSet : public testing::TestWithParam<WorkedCase> {};
+
+TEST_P(WorkedSet, HasItsWorkedGeometry) {
+  const WorkedCase& c = GetParam();
+  MeshFixture f;
+  f.design.X2Max = c.x2Max;
+  f.Solve(c.z1, c.zS, c.z2, c.x1, c.xS);
+  const ToothDesign& d = f.design;
+  EXPECT_EQ(d.Rejected, c.rejected);
+  ExpectQuoted(d.AlphaTW1, c.alphaTW1, 6);
+  ExpectQuoted(d.AlphaTW2, c.alphaTW2, 6);
+  ExpectQuoted(d.XSPlusX2, c.xSPlusX2, c.shiftDecimals);
+  ExpectQuoted(d.X2, c.x2, c.shiftDecimals);
+  if (c.z2 - c.zS == c.z1 + c.zS) {
+    EXPECT_DOUBLE_EQ(d.AlphaTW2, d.AlphaTW1);
+  }
+  ExpectQuoted(d.X1PlusXS, c.x1 + c.xS, 12);
+  ExpectQuoted(d.Aw, c.aw, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sets, WorkedSet,
+    testing::Values(
+        // without shifts both working angles are 20° = 0.349066 rad and the ring needs none
+        WorkedCase{"ZeroShifts", 30, 30, 90, 0, 0, 0, 0.349066, 0.349066, 0, 0, 12, 30, 0},
+        // (z2 - zS)/(z1 + zS) = 1 keeps αtw2 = αtw1, so xS + x2 = -(x1 + xS)
+        WorkedCase{"HalfModuleShifts", 30, 30, 90, 0.5, 0.5, 0, 0.422313, 0.422313, -1, -1.5, 9,
+                   30.9061, 0},
+        WorkedCase{"RingCountsNegative", 30, 30, 90, 0.3, 0.1, 0, 0.382147, 0.382147, -0.4, -0.5,
+                   12, 30.3824, 0},
+        WorkedCase{"UnevenSet", 27, 30, 87, 0.3, 0.2, 0, 0.391385, 0.391385, -0.5, -0.7, 9, 28.9721,
+                   0},
+        // C = cos 20° · 61/60 = 0.955354: x2 = 0.46708 lies beyond 0 but within 0.5
+        WorkedCase{"OneRingToothMore", 30, 30, 91, 0, 0, 0, 0.349066, 0.299940, 0.46708, 0.46708, 5,
+                   30, 1},
+        WorkedCase{"OneRingToothMoreWithinHalf", 30, 30, 91, 0, 0, 0.5, 0.349066, 0.299940, 0.46708,
+                   0.46708, 5, 30, 0},
+        // C = cos 20° · 59/60 = 0.924031
+        WorkedCase{"OneRingToothLess", 30, 30, 89, 0, 0, 0, 0.349066, 0.392303, -0.53025, -0.53025,
+                   5, 30, 0}),
+    [](const testing::TestParamInfo<WorkedCase>& info) { return info.param.name; });
+
+// The tip clearance of neighbouring satellites and the sketch's diameters of two worked sets.
+TEST(MeshGeometry, StandardSetGapAndDiameters) {
   MeshFixture f;
   f.Solve(30, 30, 90, 0, 0);
   const ToothDesign& d = f.design;
-  EXPECT_EQ(d.Rejected, 0);
-  ExpectQuoted(d.AlphaTW1, 0.349066, 6);
-  ExpectQuoted(d.AlphaTW2, 0.349066, 6);
-  EXPECT_NEAR(d.XSPlusX2, 0, 1e-12);
-  EXPECT_NEAR(d.X2, 0, 1e-12);
-  ExpectQuoted(d.Aw, 30, 9);
   f.design.K = 3;
   f.design.SatelliteGap();
   ExpectQuoted(2 * d.Aw * std::sin(kPi / 3), 51.962, 3);
@@ -67,16 +122,10 @@ TEST(MeshGeometry, ZeroShiftsStandardSet) {
   ExpectQuoted(d.DA2, 88, 9);
 }
 
-TEST(MeshGeometry, HalfModuleShiftsOnSunAndSatellite) {
+TEST(MeshGeometry, HalfModuleShiftsGapAndDiameters) {
   MeshFixture f;
   f.Solve(30, 30, 90, 0.5, 0.5);
   const ToothDesign& d = f.design;
-  EXPECT_EQ(d.Rejected, 0);
-  ExpectQuoted(d.AlphaTW1, 0.422313, 6);
-  ExpectQuoted(d.AlphaTW2, 0.422313, 6);
-  ExpectQuoted(d.XSPlusX2, -1.0, 9);
-  ExpectQuoted(d.X2, -1.5, 9);
-  ExpectQuoted(d.Aw, 30.9061, 4);
   f.design.K = 3;
   f.design.SatelliteGap();
   ExpectQuoted(d.Gap, 20.3431, 4);
@@ -89,37 +138,6 @@ TEST(MeshGeometry, HalfModuleShiftsOnSunAndSatellite) {
   ExpectQuoted(d.DAS, 32.8122, 4);
   ExpectQuoted(d.DA2, 90.8122, 4);
   ExpectQuoted((33 - d.DA1) / 2, 0.0939, 4);  // tip shortening of the sun–satellite mesh
-}
-
-TEST(MeshGeometry, RingCoefficientOfAnUnevenSet) {
-  MeshFixture f;
-  f.Solve(27, 30, 87, 0.3, 0.2);
-  EXPECT_EQ(f.design.Rejected, 0);
-  ExpectQuoted(f.design.X2, -0.7, 9);
-  ExpectQuoted(f.design.Aw, 28.9721, 4);
-}
-
-TEST(MeshGeometry, RingCountsNegativeInTheShiftSum) {
-  MeshFixture f;
-  f.Solve(30, 30, 90, 0.3, 0.1);
-  EXPECT_DOUBLE_EQ(f.design.AlphaTW2, f.design.AlphaTW1);
-  EXPECT_NEAR(f.design.X2, -0.3 - 2 * 0.1, 1e-12);
-}
-
-TEST(MeshGeometry, RingRangeDecidesOneToothMoreOrLess) {
-  MeshFixture f;
-  f.Solve(30, 30, 91, 0, 0);
-  ExpectQuoted(std::cos(f.design.AlphaTW2), 0.955354, 6);
-  ExpectQuoted(f.design.XSPlusX2, 0.46708, 5);
-  ExpectQuoted(f.design.X2, 0.46708, 5);
-  EXPECT_EQ(f.design.Rejected, 1);
-  f.design.X2Max = 0.5;
-  f.Solve(30, 30, 91, 0, 0);
-  EXPECT_EQ(f.design.Rejected, 0);
-  f.design.X2Max = 0;
-  f.Solve(30, 30, 89, 0, 0);
-  ExpectQuoted(f.design.X2, -0.53025, 5);
-  EXPECT_EQ(f.design.Rejected, 0);
 }
 
 // Sun 12, satellite 10, ring 36: the working involute 2·(x1 + xS)/22·tan αn + inv αt is zero
@@ -144,41 +162,58 @@ TEST(MeshGeometry, NoWorkingAngleWithoutAPositiveInvolute) {
 }
 
 struct WindowCase {
-  int z2;
+  const char* name;
+  int z1, zS, z2;
+  double x1, xS;
   bool inWindow;
 };
 
 void PrintTo(const WindowCase& c, std::ostream* os) {
-  *os << "z2 " << c.z2;
+  *os << c.name;
 }
 
 class CosineWindow : public testing::TestWithParam<WindowCase> {};
 
-// Sun and satellite of 30 teeth without shifts: the window 0.7 < C < 1 holds for
-// 44.7 < z2 - 30 < 63.85.
+// C = cos αtw1 · (z2 - zS) / (z1 + zS) must lie in 0.7 < C < 1. A set outside ends the
+// evaluation: the ring mesh's values and Aw keep those of the set before.
 TEST_P(CosineWindow, EndsTheEvaluationEarly) {
+  const WindowCase& c = GetParam();
   MeshFixture f;
   f.design.X2Min = -100;
   f.design.X2Max = 100;
   f.design.AlphaTW2 = -1;
-  f.design.Aw = -1;
-  f.Solve(30, 30, GetParam().z2, 0, 0);
-  if (GetParam().inWindow) {
+  f.design.XSPlusX2 = -2;
+  f.design.X2 = -3;
+  f.design.X1PlusXS = -4;
+  f.design.Aw = -5;
+  f.Solve(c.z1, c.zS, c.z2, c.x1, c.xS);
+  if (c.inWindow) {
+    EXPECT_EQ(f.design.Rejected, 0);
     EXPECT_GT(f.design.AlphaTW2, 0);
     EXPECT_GT(f.design.Aw, 0);
   } else {
     EXPECT_EQ(f.design.Rejected, 1);
     EXPECT_EQ(f.design.AlphaTW2, -1);
-    EXPECT_EQ(f.design.Aw, -1);
+    EXPECT_EQ(f.design.XSPlusX2, -2);
+    EXPECT_EQ(f.design.X2, -3);
+    EXPECT_EQ(f.design.X1PlusXS, -4);
+    EXPECT_EQ(f.design.Aw, -5);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Z2, CosineWindow,
-                         testing::Values(WindowCase{74, false}, WindowCase{75, true},
-                                         WindowCase{93, true}, WindowCase{94, false}),
-                         [](const testing::TestParamInfo<WindowCase>& info) {
-                           return "z2_" + std::to_string(info.param.z2);
-                         });
+// Sun and satellite of 30 teeth without shifts: cos αtw1 = cos 20° = 0.93969, so the window
+// holds for 44.7 < z2 - 30 < 63.85.
+INSTANTIATE_TEST_SUITE_P(
+    Sets, CosineWindow,
+    testing::Values(WindowCase{"z2_74", 30, 30, 74, 0, 0, false},  // C = 0.6891
+                    WindowCase{"z2_75", 30, 30, 75, 0, 0, true},   // C = 0.7048
+                    WindowCase{"z2_93", 30, 30, 93, 0, 0, true},   // C = 0.9867
+                    WindowCase{"z2_94", 30, 30, 94, 0, 0, false},  // C = 1.0023
+                    // 0.93969 · 63 / 57 = 1.0386
+                    WindowCase{"satellite_27", 30, 27, 90, 0, 0, false},
+                    // xS chosen so that cos αtw1 · 46 / 42 rounds to 1 exactly (αtw1 = 24.07°)
+                    WindowCase{"cosine_one", 20, 22, 68, 0.1, 0.57450135843033878, false}),
+    [](const testing::TestParamInfo<WindowCase>& info) { return info.param.name; });
 
 TEST(Involute, FindsTheTransverseAngleFromItsInvolute) {
   MeshFixture f;

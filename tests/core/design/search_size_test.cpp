@@ -97,6 +97,11 @@ INSTANTIATE_TEST_SUITE_P(
         // z1 = 27 and 30 pass the assembly condition with rings 81 and 90, four satellites each
         SizeCase{"defaults", [](ToothDesign&) {}, 8},
         SizeCase{"six_sun_shifts", [](ToothDesign& d) { d.XStep = 0.1, d.X1Max = 0.5; }, 48},
+        // a sun range exactly one step wide takes both its ends: 8 sets · 2
+        SizeCase{"one_sun_step", [](ToothDesign& d) { d.XStep = 0.5, d.X1Max = 0.5; }, 16},
+        SizeCase{"sun_range_below_the_step", [](ToothDesign& d) { d.XStep = 0.5, d.X1Max = 0.4; },
+                 8},
+        SizeCase{"one_satellite_step", [](ToothDesign& d) { d.XStep = 0.5, d.XSMax = 0.5; }, 16},
         SizeCase{
             "three_by_three_shifts",
             [](ToothDesign& d) { d.XStep = 0.1, d.X1Max = 0.3, d.XSMin = -0.1, d.XSMax = 0.1; },

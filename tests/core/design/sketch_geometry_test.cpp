@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 #include <map>
+#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -19,9 +20,13 @@ struct SketchFixture : DesignFixture {
     view.selected = 4;
     design.SelectSolution();
   }
-  double Scale() const { return 294 / (design.DW2 + 5); }
-  double CentreRadius() const { return (design.DW1 + design.DWS) / 2; }
 };
+
+// That set's pitch circles are its working circles: DW2 = 90 mm gives the scale
+// 294 / (90 + 5) = 3.0947… px/mm, and DW1 = DWS = 30 mm put the satellites' centres
+// (30 + 30) / 2 = 30 mm from the sun's, 30 · 294 / 95 = 92.842… px.
+constexpr double kScale = 294.0 / 95;
+constexpr double kCentreRadius = 30;
 
 SketchCircle Circle(int x, int y, int r, SketchColour pen) {
   return {x, y, r, pen, 2};
@@ -39,7 +44,8 @@ TEST(Sketch, StandardSetWithThreeSatellites) {
   EXPECT_EQ(sketch->width, 305);
   EXPECT_EQ(sketch->height, 305);
   EXPECT_EQ(sketch->framePenWidth, 1);
-  EXPECT_NEAR(f.Scale(), 294.0 / 95, 1e-12);
+  // Radii at 3.0947… px/mm: ring tip 88/2 → 136.17, sun and satellite tips 32/2 → 49.52, hubs
+  // 0.25 · 32/2 and 0.25 · 30/2 → 12.38 and 11.61, pins 12 - 4.
   const std::vector<SketchCircle> expected = {
       Circle(152, 152, 136, kSketchBlue), Circle(152, 152, 50, kSketchRed),
       Circle(152, 152, 12, kSketchRed),   Circle(152, 59, 50, kSketchBlack),
@@ -61,24 +67,53 @@ TEST(Sketch, FrameIsThickerFromTheSecondDrawingOn) {
   EXPECT_EQ(f.design.PaintBox1Paint()->framePenWidth, 2);
 }
 
-TEST(Sketch, SatelliteCountFollowsKWithoutNewSelection) {
-  SketchFixture f;
-  struct Case {
-    int k;
-    std::size_t satellites;
-  };
-  for (const Case& c : {Case{4, 4}, Case{7, 7}, Case{1, 1}, Case{0, 1}, Case{-7, 1}}) {
-    f.design.K = c.k;
-    const std::vector<SketchCircle> circles = f.design.PaintBox1Paint()->circles;
-    ASSERT_EQ(circles.size(), 3 + 3 * c.satellites) << c.k;
-    EXPECT_EQ(circles[3], Circle(152, 59, 50, kSketchBlack)) << c.k;
-  }
-  f.design.K = 4;
-  const std::vector<SketchCircle> circles = f.design.PaintBox1Paint()->circles;
-  EXPECT_EQ(circles[6], Circle(152 + 93, 152, 50, kSketchBlack));
-  EXPECT_EQ(circles[9], Circle(152, 152 + 93, 50, kSketchBlack));
-  EXPECT_EQ(circles[12], Circle(152 - 93, 152, 50, kSketchBlack));
+struct SatellitesCase {
+  const char* name;
+  int k;
+  std::vector<SketchPoint> centres;  // in drawing order
+};
+
+void PrintTo(const SatellitesCase& c, std::ostream* os) {
+  *os << c.name;
 }
+
+class SketchSatellites : public testing::TestWithParam<SatellitesCase> {};
+
+// Satellite i at the angle a = 2π(i - 1)/K clockwise from the top, 92.842 px from the centre
+// (152, 152): x = 152 + nint(92.842 · sin a), y = 152 - nint(92.842 · cos a).
+TEST_P(SketchSatellites, FollowKWithoutNewSelection) {
+  SketchFixture f;
+  f.design.K = GetParam().k;
+  const std::vector<SketchCircle> circles = f.design.PaintBox1Paint()->circles;
+  std::vector<SketchCircle> expected = {Circle(152, 152, 136, kSketchBlue),
+                                        Circle(152, 152, 50, kSketchRed),
+                                        Circle(152, 152, 12, kSketchRed)};
+  for (const SketchPoint& p : GetParam().centres) {
+    expected.push_back(Circle(p.x, p.y, 50, kSketchBlack));
+    expected.push_back(Circle(p.x, p.y, 12, kSketchBlack));
+    expected.push_back(Circle(p.x, p.y, 8, kSketchGreen));
+  }
+  EXPECT_EQ(circles, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    K, SketchSatellites,
+    testing::Values(
+        SatellitesCase{"one", 1, {{152, 59}}},
+        // sin π is 1.2e-16, so the second satellite lies straight below: (152, 152 + 93)
+        SatellitesCase{"two", 2, {{152, 59}, {152, 245}}},
+        // 92.842 · sin 120° = 80.404, 92.842 · cos 120° = -46.421
+        SatellitesCase{"three", 3, {{152, 59}, {232, 198}, {72, 198}}},
+        SatellitesCase{"four", 4, {{152, 59}, {245, 152}, {152, 245}, {59, 152}}},
+        // 92.842 · (sin, cos) of 360°/7 · i: (72.587, 57.886), (90.514, -20.659),
+        // (40.283, -83.648) and their mirror images
+        SatellitesCase{
+            "seven",
+            7,
+            {{152, 59}, {225, 94}, {243, 173}, {192, 236}, {112, 236}, {61, 173}, {79, 94}}},
+        // no satellites to space out: one is drawn at the top
+        SatellitesCase{"none", 0, {{152, 59}}}, SatellitesCase{"negative", -7, {{152, 59}}}),
+    [](const testing::TestParamInfo<SatellitesCase>& info) { return info.param.name; });
 
 // Every satellite's centre in drawing order, one by one.
 std::vector<SketchPoint> AllCentres(long long k, double rc, double s) {
@@ -105,11 +140,9 @@ std::vector<SketchPoint> LastOccurrences(const std::vector<SketchPoint>& all) {
 }
 
 TEST(ManySatellites, SameCentresAsDrawingEveryOne) {
-  SketchFixture f;
-  for (long long k : {3LL, 360LL, 1000LL, 100003LL, (1LL << 20) + 1}) {
-    const std::vector<SketchPoint> expected =
-        LastOccurrences(AllCentres(k, f.CentreRadius(), f.Scale()));
-    EXPECT_EQ(SatelliteCentres(k, f.CentreRadius(), f.Scale(), 152, 152), expected) << k;
+  for (long long k : {2LL, 3LL, 360LL, 1000LL, 100003LL, (1LL << 20) + 1}) {
+    const std::vector<SketchPoint> expected = LastOccurrences(AllCentres(k, kCentreRadius, kScale));
+    EXPECT_EQ(SatelliteCentres(k, kCentreRadius, kScale, 152, 152), expected) << k;
   }
 }
 
@@ -137,7 +170,7 @@ TEST(ManySatellites, PictureOfEverySatelliteIsThePictureDrawn) {
   f.design.K = 2000;  // more satellites than pixels on their circle: the last come back to the top
   const Sketch sketch = *f.design.PaintBox1Paint();
   std::vector<SketchCircle> every(sketch.circles.begin(), sketch.circles.begin() + 3);
-  for (const SketchPoint& p : AllCentres(2000, f.CentreRadius(), f.Scale())) {
+  for (const SketchPoint& p : AllCentres(2000, kCentreRadius, kScale)) {
     every.push_back(Circle(p.x, p.y, 50, kSketchBlack));
     every.push_back(Circle(p.x, p.y, 12, kSketchBlack));
     every.push_back(Circle(p.x, p.y, 8, kSketchGreen));
