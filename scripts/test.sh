@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # One command on a fresh machine: install what is missing, build, run every test
-# in the normal build and again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# in the normal build and again under AddressSanitizer and UndefinedBehaviorSanitizer, and the
+# core's tests (the threaded search among them) under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -12,6 +13,9 @@ ctest --preset default --parallel "$(nproc)"
 scripts/build.sh asan
 # Packaging is checked once, in the default build.
 ctest --preset asan --parallel "$(nproc)" --label-exclude install
+
+scripts/build.sh tsan
+ctest --preset tsan --parallel "$(nproc)" --label-regex core
 
 # The core must build and pass its tests with no Qt in the build at all.
 scripts/build.sh core-only

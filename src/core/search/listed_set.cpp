@@ -1,0 +1,65 @@
+// The columns of a listed set, recomputed with the formulas and the operation order of the
+// search and of the list it appended to.
+
+#include "core/search/listed_set.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace planetary {
+
+double RatioDeviation(const SearchSetup& setup, int z1Teeth, int z2Teeth) {
+  const double z1 = z1Teeth, z2 = z2Teeth;
+  const double sum = static_cast<double>(std::int64_t{z1Teeth} + z2Teeth);
+  double r = 0;
+  switch (setup.Version) {
+    case 1:
+      r = sum / z2;
+      break;
+    case 2:
+      r = z2 / sum;
+      break;
+    case 3:
+      r = z2 / z1 + 1;
+      break;
+    case 4:
+      r = z1 / sum;
+      break;
+    case 5:
+      r = z2 / z1;
+      break;
+    case 6:
+      r = z1 / z2;
+      break;
+    default:
+      break;
+  }
+  double deviation = r / setup.RatioEntered - 1;
+  deviation = deviation * 100;
+  return deviation;
+}
+
+FullRow Recompute(const SearchSetup& setup, const ListedSet& set) {
+  FullRow row;
+  row.z1 = set.z1, row.zS = set.zS, row.z2 = set.z2;
+  row.x1 = set.x1, row.xS = set.xS;
+  row.gapShown = set.gapShown;
+  const Teeth teeth{row.z1, row.zS, row.z2};
+  const Shifts shifts{set.x1, set.xS};
+  const std::optional<Mesh> mesh = SolveMesh(setup.Mesh, teeth, shifts);
+  if (!mesh) {
+    // Never for a set the search listed.
+    row.x2 = row.gap = row.aw = std::numeric_limits<double>::quiet_NaN();
+  } else {
+    row.x2 = mesh->X2;
+    row.aw = mesh->Aw;
+    row.gap = setup.K > 2 ? SatelliteGap(setup.Mesh, teeth, shifts, *mesh) : setup.Gap;
+  }
+  row.deviation = RatioDeviation(setup, row.z1, row.z2);
+  if (std::abs(row.x2) < 0.00002) row.x2 = 0;
+  if (std::abs(row.deviation) < 0.002) row.deviation = 0;
+  return row;
+}
+
+}  // namespace planetary

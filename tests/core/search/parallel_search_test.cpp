@@ -1,0 +1,234 @@
+#include "core/search/search_engine.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <thread>
+#include <vector>
+
+#include "core/search/listed_set.h"
+#include "core/search/sequential_search.h"
+#include "design_reference.h"
+#include "listed_sets.h"
+#include "workloads.h"
+
+namespace planetary {
+namespace {
+
+using std::chrono::milliseconds;
+
+// Takes the sets over as a window would, until the search has ended.
+void Drain(ParallelSearch& search, RowSink& sink, int* takes = nullptr) {
+  while (!search.Finished()) {
+    search.WaitForProgress(milliseconds(8));
+    if (search.TakeReady(sink) > 0 && takes) ++*takes;
+  }
+  search.TakeReady(sink);
+}
+
+std::vector<ListedSet> Sequential(const SearchSetup& setup) {
+  CollectingSink sink;
+  EXPECT_EQ(SearchSequential(setup, sink), SearchOutcome::Complete);
+  return sink.sets;
+}
+
+class SearchOf : public ::testing::TestWithParam<Workload> {};
+
+// The design window's list, recomputed from the compact sets, bit for bit; the design window
+// also lists sets without a working pressure angle, which the search rejects.
+TEST_P(SearchOf, ListsWhatTheDesignWindowListsExceptSetsWithoutWorkingAngle) {
+  DesignRun run(GetParam().set);
+  const std::vector<ListedSet> sets = Sequential(run.setup);
+  std::size_t i = 0, withoutAngle = 0;
+  for (const SolutionRecord& want : run.rows) {
+    const Teeth t{want.Z1, want.ZS, want.Z2};
+    if (!(WorkingInvolute(run.setup.Mesh, t, {want.X1, want.XS}) > 0)) {
+      ++withoutAngle;
+      continue;
+    }
+    ASSERT_LT(i, sets.size());
+    const FullRow got = Recompute(run.setup, sets[i]);
+    EXPECT_EQ(got.z1, want.Z1) << i;
+    EXPECT_EQ(got.zS, want.ZS) << i;
+    EXPECT_EQ(got.z2, want.Z2) << i;
+    EXPECT_EQ(got.x1, want.X1) << i;
+    EXPECT_EQ(got.xS, want.XS) << i;
+    EXPECT_EQ(got.x2, want.X2) << i;
+    EXPECT_EQ(got.gap, want.Gap) << i;
+    EXPECT_EQ(got.deviation, want.Deviation) << i;
+    EXPECT_EQ(got.aw, want.Aw) << i;
+    EXPECT_EQ(got.gapShown, want.GapShown) << i;
+    ++i;
+  }
+  EXPECT_EQ(i, sets.size());
+  if (std::string(GetParam().name) == "NoWorkingAngle") {
+    EXPECT_GT(withoutAngle, 0u);
+  } else if (std::string(GetParam().name) == "Empty") {
+    EXPECT_TRUE(sets.empty());
+  } else {
+    EXPECT_FALSE(sets.empty());
+  }
+}
+
+TEST_P(SearchOf, ListsTheSequentialListOnAnyNumberOfWorkers) {
+  const DesignRun run(GetParam().set);
+  const std::vector<ListedSet> want = Sequential(run.setup);
+  for (unsigned workers : {1u, 3u, 8u}) {
+    SCOPED_TRACE(workers);
+    ParallelSearch search(run.setup, workers);
+    CollectingSink sink;
+    Drain(search, sink);
+    EXPECT_EQ(search.Outcome(), SearchOutcome::Complete);
+    ExpectSameSets(sink.sets, want);
+    EXPECT_EQ(search.EvaluationsDone(), search.EvaluationsTotal());
+    EXPECT_EQ(search.EvaluationsTotal(), SearchPlan(run.setup).Evaluations());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Workloads, SearchOf, ::testing::ValuesIn(kWorkloads), WorkloadName);
+
+// Large enough that no worker finishes it while a test looks: z1 and zS 5…60, z2 up to 300,
+// steps of 0.01 (about 3·10⁸ evaluations).
+SearchSetup Heavy() {
+  DesignFixture f;
+  Broad(f.state, f.design);
+  f.design.Tolerance = 5;
+  f.design.Z1Max = f.design.ZSMax = 60;
+  f.design.Z2Max = 300;
+  f.design.XStep = 0.01;
+  return MakeSearchSetup(InputsOf(f.design, f.state));
+}
+
+// The first `n` sets of the sequential list.
+std::vector<ListedSet> SequentialPrefix(const SearchSetup& setup, std::size_t n) {
+  CollectingSink sink(n);
+  SearchSequential(setup, sink);
+  return sink.sets;
+}
+
+// Waits, without a deadline on the result, until the workers have made no evaluation for a
+// while: held workers make none.
+void WaitUntilQuiet(const ParallelSearch& search) {
+  std::uint64_t last = search.EvaluationsDone();
+  for (int i = 0; i < 200; ++i) {
+    std::this_thread::sleep_for(milliseconds(20));
+    const std::uint64_t now = search.EvaluationsDone();
+    if (now == last) return;
+    last = now;
+  }
+}
+
+TEST(ParallelSearch, HandsOverOnlyOrderedPrefixesWhileItRuns) {
+  const SearchSetup setup = Heavy();
+  ParallelSearch search(setup, 4);
+  CollectingSink sink;
+  int takes = 0;
+  while (takes < 3 && !search.Finished()) {
+    search.WaitForProgress(milliseconds(8));
+    if (search.TakeReady(sink) > 0) ++takes;
+  }
+  search.Stop();
+  Drain(search, sink);
+  EXPECT_EQ(takes, 3) << "the list grows in several steps";
+  EXPECT_EQ(search.Outcome(), SearchOutcome::Stopped);
+  ExpectSameSets(sink.sets, SequentialPrefix(setup, sink.sets.size()));
+}
+
+TEST(ParallelSearch, HandsOverAsFewUnitsAsAskedFor) {
+  const DesignRun run(Broad);
+  ParallelSearch search(run.setup, 3);
+  CollectingSink sink;
+  int takes = 0;
+  while (!search.Finished()) {
+    search.WaitForProgress(milliseconds(8));
+    const std::size_t before = sink.sets.size();
+    const std::size_t n = search.TakeReady(sink, 1);
+    ASSERT_EQ(n, sink.sets.size() - before);
+    takes += n > 0;
+  }
+  CollectingSink byUnit;
+  SearchSequential(run.setup, byUnit);
+  EXPECT_EQ(takes, byUnit.filledAppends) << "one unit's sets at a time";
+  EXPECT_GT(takes, 1);
+  ExpectSameSets(sink.sets, byUnit.sets);
+}
+
+TEST(ParallelSearch, StopsEveryWorkerWhileTheyRun) {
+  ParallelSearch search(Heavy(), 6);
+  while (search.EvaluationsDone() == 0) search.WaitForProgress(milliseconds(1));
+  search.Stop();
+  while (search.Working()) search.WaitForProgress(milliseconds(1));
+  CollectingSink sink;
+  Drain(search, sink);
+  EXPECT_TRUE(search.Finished());
+  EXPECT_EQ(search.Outcome(), SearchOutcome::Stopped);
+  EXPECT_LT(search.EvaluationsDone(), search.EvaluationsTotal());
+  const std::uint64_t done = search.EvaluationsDone();
+  std::this_thread::sleep_for(milliseconds(30));
+  EXPECT_EQ(search.EvaluationsDone(), done) << "no worker goes on after a stop";
+}
+
+TEST(ParallelSearch, HandsOverNothingWhileHeldAndGoesOnAfterResume) {
+  DesignRun run(Broad);
+  const std::vector<ListedSet> want = Sequential(run.setup);
+  ParallelSearch search(run.setup, 4);
+  search.Hold();
+  EXPECT_TRUE(search.Held());
+  WaitUntilQuiet(search);
+  CollectingSink sink;
+  search.TakeReady(sink);
+  const std::size_t before = sink.sets.size();
+  const std::uint64_t done = search.EvaluationsDone();
+  std::this_thread::sleep_for(milliseconds(50));
+  EXPECT_EQ(search.TakeReady(sink), 0u);
+  EXPECT_EQ(search.EvaluationsDone(), done);
+  EXPECT_FALSE(search.Finished()) << "held before the end of so long a search";
+  search.Resume();
+  Drain(search, sink);
+  EXPECT_EQ(search.Outcome(), SearchOutcome::Complete);
+  EXPECT_LE(before, sink.sets.size());
+  ExpectSameSets(sink.sets, want);
+}
+
+TEST(ParallelSearch, EndsWhenDestroyedHeldOrRunning) {
+  const SearchSetup setup = Heavy();
+  {
+    ParallelSearch running(setup, 4);
+    while (running.EvaluationsDone() == 0) running.WaitForProgress(milliseconds(1));
+  }
+  {
+    ParallelSearch held(setup, 4);
+    held.Hold();
+  }
+  SUCCEED() << "both joined";
+}
+
+TEST(ParallelSearch, EndsAsListFullWhenTheSinkKeepsNoMore) {
+  const DesignRun run(Broad);
+  ParallelSearch search(run.setup, 4);
+  CollectingSink sink(25);
+  Drain(search, sink);
+  EXPECT_EQ(search.Outcome(), SearchOutcome::ListFull);
+  ExpectSameSets(sink.sets, SequentialPrefix(run.setup, 25));
+  CollectingSink sequential(25);
+  EXPECT_EQ(SearchSequential(run.setup, sequential), SearchOutcome::ListFull);
+}
+
+TEST(ParallelSearch, HasNothingToDoForAnUnsearchableSetup) {
+  SearchSetup setup = Heavy();
+  setup.K = 0;
+  ParallelSearch search(setup, 4);
+  EXPECT_EQ(search.Workers(), 0u);
+  EXPECT_TRUE(search.Finished());
+  EXPECT_EQ(search.Outcome(), SearchOutcome::Complete);
+  EXPECT_EQ(search.EvaluationsTotal(), 0u);
+}
+
+TEST(AvailableCpus, CountsTheAffinityMask) {
+  EXPECT_GE(AvailableCpus(), 1u);
+  EXPECT_LE(AvailableCpus(), std::thread::hardware_concurrency());
+}
+
+}  // namespace
+}  // namespace planetary

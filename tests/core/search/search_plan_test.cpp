@@ -1,0 +1,130 @@
+#include "core/search/search_plan.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <set>
+#include <vector>
+
+#include "design_reference.h"
+#include "workloads.h"
+
+namespace planetary {
+namespace {
+
+// The tooth loops and coefficient loops of the search, written out plainly.
+std::uint64_t CountedEvaluations(ToothDesign& d, GearTrain& s) {
+  std::uint64_t sets = 0;
+  for (int z1 = d.Z1Min; z1 <= d.Z1Max; ++z1) {
+    s.Z1 = z1;
+    d.RingTeethRange();
+    for (int zS = d.ZSMin; zS <= d.ZSMax; ++zS) {
+      for (int z2 = d.Z2Low + 1; z2 <= d.Z2High; ++z2) {
+        const double q = static_cast<double>(z1 + z2) / d.K;
+        const double frac = q - std::trunc(q);
+        sets += frac >= -1e-7 && frac <= 1e-7;
+      }
+    }
+  }
+  auto count = [](double min, double max, double step) {
+    std::uint64_t n = 0;
+    bool looped = false;
+    for (double x = min - step;;) {
+      x = x + step;
+      if ((step == 0 && looped) || x > max) return n;
+      looped = true;
+      ++n;
+    }
+  };
+  const double x1Step = d.X1Max - d.X1Min >= d.XStep ? d.XStep : 0;
+  const double xSStep = d.XSMax - d.XSMin >= d.XStep ? d.XStep : 0;
+  return sets * count(d.X1Min, d.X1Max, x1Step) * count(d.XSMin, d.XSMax, xSStep);
+}
+
+class PlanOf : public ::testing::TestWithParam<Workload> {};
+
+TEST_P(PlanOf, CountsTheEvaluationsOfTheSearchLoops) {
+  DesignFixture f;
+  GetParam().set(f.state, f.design);
+  const SearchSetup setup = MakeSearchSetup(InputsOf(f.design, f.state));
+  f.design.RatioLow = setup.RatioLow, f.design.RatioHigh = setup.RatioHigh;
+  const SearchPlan plan(setup);
+  EXPECT_EQ(plan.Evaluations(), CountedEvaluations(f.design, f.state));
+  EXPECT_GT(plan.Evaluations(), 0u);
+  EXPECT_EQ(SearchEvaluations(setup), plan.Evaluations());
+}
+
+// The units' rows follow each other without gap or overlap, and walking them visits the tooth
+// sets of the search in its order, each with every x1 position.
+TEST_P(PlanOf, CutsTheRowsIntoConsecutiveUnitsInSearchOrder) {
+  DesignFixture f;
+  GetParam().set(f.state, f.design);
+  const SearchSetup setup = MakeSearchSetup(InputsOf(f.design, f.state));
+  const SearchPlan plan(setup);
+  std::uint64_t next = 0, evaluations = 0;
+  std::vector<std::vector<int>> sets;
+  for (std::size_t u = 0; u < plan.Units(); ++u) {
+    const SearchPlan::Span span = plan.UnitRows(u);
+    ASSERT_EQ(span.firstRow, next);
+    ASSERT_GT(span.rows, 0u);
+    SearchPlan::Row row = plan.RowAt(span.firstRow);
+    for (std::uint64_t i = 0; i < span.rows; ++i) {
+      const SearchPlan::Row at = plan.RowAt(span.firstRow + i);
+      ASSERT_EQ(at.sun, row.sun);
+      ASSERT_EQ(at.zS, row.zS);
+      ASSERT_EQ(at.ring, row.ring);
+      ASSERT_EQ(at.i1, row.i1);
+      if (row.i1 == 0) sets.push_back({plan.Z1(row), row.zS, plan.Z2(row)});
+      plan.Next(row);
+    }
+    next += span.rows;
+    evaluations += plan.UnitEvaluations(u);
+  }
+  EXPECT_EQ(next * plan.XSValues(), plan.Evaluations());
+  EXPECT_EQ(evaluations, plan.Evaluations());
+  for (std::size_t i = 1; i < sets.size(); ++i) EXPECT_LT(sets[i - 1], sets[i]) << i;
+  for (const std::vector<int>& t : sets) {
+    EXPECT_TRUE(Assembles(t[0], t[2], setup.K));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Workloads, PlanOf, ::testing::ValuesIn(kWorkloads), WorkloadName);
+
+TEST(PlanOf, ClassesOfShiftPairsHoldEqualSums) {
+  SearchSetup setup;
+  setup.Version = 3, setup.RatioLow = 3.8, setup.RatioHigh = 4.2, setup.K = 3;
+  setup.Z1Min = setup.Z1Max = 20, setup.ZSMin = setup.ZSMax = 20, setup.Z2Max = 300;
+  setup.X1 = {-0.5, 1, 0.01};
+  setup.XS = {-0.5, 1, 0.01};
+  const SearchPlan plan(setup);
+  ASSERT_EQ(plan.ShiftClass().size(), plan.X1Values() * plan.XSValues());
+  std::vector<double> xS;
+  for (double x : setup.XS) xS.push_back(x);
+  std::vector<double> sumOfClass(plan.ShiftClasses(), std::nan(""));
+  ASSERT_EQ(plan.ClassSums().size(), plan.ShiftClasses());
+  std::set<double> sums;
+  for (std::uint64_t i1 = 0; i1 < plan.X1Values(); ++i1) {
+    for (std::uint64_t iS = 0; iS < plan.XSValues(); ++iS) {
+      const double sum = plan.X1ByPosition()[i1] + xS[iS];
+      sums.insert(sum);
+      double& seen = sumOfClass[plan.ShiftClass()[i1 * plan.XSValues() + iS]];
+      if (std::isnan(seen)) seen = sum;
+      ASSERT_EQ(seen, sum);
+      ASSERT_EQ(plan.ClassSums()[plan.ShiftClass()[i1 * plan.XSValues() + iS]], sum);
+    }
+  }
+  EXPECT_LT(plan.ShiftClasses(), 4 * sums.size()) << "equal sums mostly share their class";
+}
+
+TEST(PlanOf, AnUnsearchableSetupHasNoWork) {
+  SearchSetup setup;
+  setup.Version = 3, setup.RatioLow = 3.8, setup.RatioHigh = 4.2, setup.K = 0;
+  setup.Z1Min = setup.Z1Max = 20, setup.ZSMin = setup.ZSMax = 20, setup.Z2Max = 300;
+  const SearchPlan plan(setup);
+  EXPECT_EQ(plan.Units(), 0u);
+  EXPECT_EQ(plan.Evaluations(), 0u);
+}
+
+}  // namespace
+}  // namespace planetary
