@@ -53,6 +53,14 @@ MeshSetup PrepareMeshConstants(double alphaN, double beta, double mn, double haS
   return m;
 }
 
+double InvoluteResidual(double a, double target) {
+  return Residual(std::sin(a), std::cos(a), a, target);
+}
+
+double InvoluteSlope(double a) {
+  return Slope(std::cos(a));
+}
+
 double SolveInvolute(double target) {
   // The loop ends when a step no longer decreases the angle by 1e-6, or leaves the positive
   // angles; a vanishing slope or a non-finite step ends it at the current iterate.

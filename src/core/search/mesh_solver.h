@@ -53,6 +53,9 @@ MeshSetup PrepareMeshConstants(double alphaN, double beta, double mn, double haS
 // the current iterate.
 double SolveInvolute(double target);
 inline constexpr int kMaxInvoluteSteps = 100;
+// inv(a) - target and its slope tan²a, as the iteration forms them.
+double InvoluteResidual(double a, double target);
+double InvoluteSlope(double a);
 
 // The working involute of the sun–satellite pair, 2·(x1 + xS)/(z1 + zS)·tan αn + inv αt. Only a
 // pair with a positive working involute has a working pressure angle.

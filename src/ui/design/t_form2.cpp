@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QShowEvent>
@@ -42,6 +43,8 @@ constexpr int kRowsPublishMs = 5;
 constexpr std::chrono::milliseconds kSearchRefresh{50};
 // Rows whose header sections may stay allocated after the list was emptied (0.5 MB).
 constexpr int kRowsAHeaderKeeps = 65536;
+// Resolution of the progress bar.
+constexpr int kProgressSteps = 1000;
 
 constexpr const char* kDelta = "\u0394";
 constexpr const char* kAlpha = "\u03b1";
@@ -192,7 +195,7 @@ bool IsEnter(const QKeyEvent* key) {
 
 TForm2::TForm2(GearTrain& state, QWidget* parent, std::function<void()> endProgram)
     : QDialog(parent), design_(state, *this), endProgram_(std::move(endProgram)), pump_([this] {
-        if (EventPump::Clock::now() - published_ >= kSearchRefresh) PublishRows();
+        if (std::chrono::steady_clock::now() - published_ >= kSearchRefresh) PublishRows();
       }) {
   setObjectName("Form2");
   setWindowTitle("Teeth number and an Addendum Modification Coefficient (AMC) design");
@@ -219,6 +222,7 @@ TForm2::TForm2(GearTrain& state, QWidget* parent, std::function<void()> endProgr
   BuildSketch();
   BuildGroup();
   BuildLabels();
+  BuildProgress();
 
   rowsTimer_.setSingleShot(true);
   rowsTimer_.setInterval(kRowsPublishMs);
@@ -249,6 +253,30 @@ void TForm2::BuildLabels() {
     Register(label);
   }
   status_ = findChild<QLabel*>("Label39");
+}
+
+void TForm2::BuildProgress() {
+  // Right of the status label, above the list's right end.
+  progress_ = new QProgressBar(this);
+  progress_->setObjectName("ProgressBar1");
+  progress_->setAccessibleName("Search progress");
+  progress_->setGeometry(600, 372, 100, 17);
+  progress_->setRange(0, kProgressSteps);
+  progress_->setTextVisible(false);
+  progress_->hide();
+  timeLeft_ = new QLabel(this);
+  timeLeft_->setObjectName("Label60");
+  timeLeft_->setTextFormat(Qt::PlainText);
+  timeLeft_->setFont(FontOf(font(), kControlFontPixels));
+  timeLeft_->setGeometry(704, 371, 80, 20);
+  timeLeft_->hide();
+}
+
+QString TForm2::TimeLeftText(double seconds) {
+  const auto whole = static_cast<long long>(seconds + 0.5);
+  if (whole < 90) return QString("%1 s left").arg(whole);
+  if (whole < 90 * 60) return QString("%1 min left").arg((whole + 30) / 60);
+  return QString("%1 h left").arg((whole + 1800) / 3600);
 }
 
 void TForm2::BuildFields() {
@@ -439,7 +467,7 @@ void TForm2::Click(void (ToothDesign::*operation)()) {
 }
 
 void TForm2::PublishRows() {
-  published_ = EventPump::Clock::now();
+  published_ = std::chrono::steady_clock::now();
   rowsTimer_.stop();
   ShowStatus();
   model_->Publish();
@@ -563,7 +591,21 @@ std::optional<std::size_t> TForm2::SelectedRow() const {
 }
 
 void TForm2::ProcessPendingEvents() {
-  pump_.Pause(!design_.Running);
+  pump_.Dispatch(!design_.Running);
+}
+
+void TForm2::ShowProgress(std::uint64_t done, std::uint64_t total, double secondsLeft) {
+  const double fraction = total == 0 ? 1 : static_cast<double>(done) / static_cast<double>(total);
+  progress_->setValue(static_cast<int>(fraction * kProgressSteps));
+  progress_->show();
+  const QString left = TimeLeftText(secondsLeft);
+  if (timeLeft_->text() != left) timeLeft_->setText(left);
+  timeLeft_->show();
+}
+
+void TForm2::HideProgress() {
+  progress_->hide();
+  timeLeft_->hide();
 }
 
 void TForm2::PaintSketchWhite() {

@@ -6,8 +6,11 @@
 
 #include <QDialog>
 #include <QImage>
+#include <QProgressBar>
 #include <QTimer>
 #include <array>
+#include <chrono>
+#include <cstdint>
 #include <functional>
 
 #include "core/design/design_view.h"
@@ -38,6 +41,8 @@ class TForm2 : public QDialog, public DesignView {
   ToothDesign& Design() { return design_; }
   const SolutionListModel& ListModel() const { return *model_; }
   const EventPump& Pump() const { return pump_; }
+  // The text of the time left next to the progress bar, e.g. "12 s left".
+  static QString TimeLeftText(double seconds);
   // The off-screen sketch as the last drawing left it.
   const QImage& SketchBitmap() const { return sketchBitmap_; }
 
@@ -55,6 +60,8 @@ class TForm2 : public QDialog, public DesignView {
   void ScrollToLastRow() override;
   std::optional<std::size_t> SelectedRow() const override;
   void ProcessPendingEvents() override;
+  void ShowProgress(std::uint64_t done, std::uint64_t total, double secondsLeft) override;
+  void HideProgress() override;
   void PaintSketchWhite() override;
   void RepaintSketch() override;
   void CloseWindow() override;
@@ -78,6 +85,7 @@ class TForm2 : public QDialog, public DesignView {
   void BuildFields();
   void BuildSketch();
   void BuildList();
+  void BuildProgress();
   void SetUpRowHeader(QHeaderView* rows);
   void BuildButtons(int first, int end);  // kButtons[first] … kButtons[end - 1]
   void BuildGroup();
@@ -98,18 +106,20 @@ class TForm2 : public QDialog, public DesignView {
   ControlTable<DesignControl, kControlCount> controls_;
   std::array<QLineEdit*, kFieldCount> fields_{};  // Edit1 … Edit18
   QLabel* status_ = nullptr;                      // Label39
+  QProgressBar* progress_ = nullptr;              // ProgressBar1
+  QLabel* timeLeft_ = nullptr;                    // Label60
   QTableView* list_ = nullptr;                    // ListView1
   SolutionListModel* model_ = nullptr;
   PaintBox* paintBox_ = nullptr;  // PaintBox1
   QImage sketchBitmap_;           // SketchBitmap, the size of PaintBox1
   std::string statusText_;        // the text of Label39, shown at once or at the next dispatch
   bool statusPending_ = false;
-  EventPump::Clock::time_point published_{};  // the list was last brought up to date
-  QTimer rowsTimer_;                          // shows appended rows when no search dispatches them
-  bool scrollPending_ = false;                // the last row is to be brought into view
-  bool sketchWhite_ = false;   // the sketch area was painted white and shows nothing else
-  bool focusing_ = false;      // the program moves the focus: no field exit
-  bool closePending_ = false;  // closing waits for the running search
+  std::chrono::steady_clock::time_point published_{};  // the list was last brought up to date
+  QTimer rowsTimer_;            // shows appended rows when no search dispatches them
+  bool scrollPending_ = false;  // the last row is to be brought into view
+  bool sketchWhite_ = false;    // the sketch area was painted white and shows nothing else
+  bool focusing_ = false;       // the program moves the focus: no field exit
+  bool closePending_ = false;   // closing waits for the running search
   int closeResult_ = Accepted;
 };
 

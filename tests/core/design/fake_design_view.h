@@ -3,6 +3,7 @@
 // sketch requests, and runs a scripted handler in place of each dispatch of window events.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -49,6 +50,10 @@ class FakeDesignView : public DesignView {
     ++dispatches;
     if (onDispatch) onDispatch();
   }
+  void ShowProgress(std::uint64_t done, std::uint64_t total, double secondsLeft) override {
+    progress.push_back({done, total, secondsLeft});
+  }
+  void HideProgress() override { ++progressHides; }
   void PaintSketchWhite() override { ++whitePaints; }
   void RepaintSketch() override { ++sketchRepaints; }
   void CloseWindow() override { ++closes; }
@@ -64,7 +69,13 @@ class FakeDesignView : public DesignView {
   int appendCalls = 0, badAppends = 0, removals = 0, scrolls = 0;
   std::optional<std::size_t> selected;
   long long dispatches = 0;
-  std::function<void()> onDispatch;  // what the user does during a dispatch
+  std::function<void()> onDispatch;
+  struct Progress {
+    std::uint64_t done, total;
+    double secondsLeft;
+  };
+  std::vector<Progress> progress;  // every ShowProgress, in order
+  int progressHides = 0;           // what the user does during a dispatch
   int whitePaints = 0, sketchRepaints = 0, closes = 0, ends = 0;
 };
 

@@ -35,36 +35,29 @@ std::vector<ListedSet> Sequential(const SearchSetup& setup) {
 
 class SearchOf : public ::testing::TestWithParam<Workload> {};
 
-// The design window's list, recomputed from the compact sets, bit for bit; the design window
-// also lists sets without a working pressure angle, which the search rejects.
-TEST_P(SearchOf, ListsWhatTheDesignWindowListsExceptSetsWithoutWorkingAngle) {
+// The design window's list, through its Start and its rows, is the sequential list row for
+// row, every column bit for bit; no row lacks a working pressure angle.
+TEST_P(SearchOf, ListsWhatTheDesignWindowLists) {
   DesignRun run(GetParam().set);
   const std::vector<ListedSet> sets = Sequential(run.setup);
-  std::size_t i = 0, withoutAngle = 0;
-  for (const SolutionRecord& want : run.rows) {
-    const Teeth t{want.Z1, want.ZS, want.Z2};
-    if (!(WorkingInvolute(run.setup.Mesh, t, {want.X1, want.XS}) > 0)) {
-      ++withoutAngle;
-      continue;
-    }
-    ASSERT_LT(i, sets.size());
-    const FullRow got = Recompute(run.setup, sets[i]);
-    EXPECT_EQ(got.z1, want.Z1) << i;
-    EXPECT_EQ(got.zS, want.ZS) << i;
-    EXPECT_EQ(got.z2, want.Z2) << i;
-    EXPECT_EQ(got.x1, want.X1) << i;
-    EXPECT_EQ(got.xS, want.XS) << i;
-    EXPECT_EQ(got.x2, want.X2) << i;
-    EXPECT_EQ(got.gap, want.Gap) << i;
-    EXPECT_EQ(got.deviation, want.Deviation) << i;
-    EXPECT_EQ(got.aw, want.Aw) << i;
-    EXPECT_EQ(got.gapShown, want.GapShown) << i;
-    ++i;
+  ASSERT_EQ(run.rows.size(), sets.size());
+  for (std::size_t i = 0; i < sets.size(); ++i) {
+    const SolutionRecord& got = run.rows[i];
+    const FullRow want = Recompute(run.setup, sets[i]);
+    EXPECT_EQ(got.Z1, want.z1) << i;
+    EXPECT_EQ(got.ZS, want.zS) << i;
+    EXPECT_EQ(got.Z2, want.z2) << i;
+    EXPECT_EQ(got.X1, want.x1) << i;
+    EXPECT_EQ(got.XS, want.xS) << i;
+    EXPECT_EQ(got.X2, want.x2) << i;
+    EXPECT_EQ(got.Gap, want.gap) << i;
+    EXPECT_EQ(got.Deviation, want.deviation) << i;
+    EXPECT_EQ(got.Aw, want.aw) << i;
+    EXPECT_EQ(got.GapShown, want.gapShown) << i;
+    const Teeth t{got.Z1, got.ZS, got.Z2};
+    EXPECT_GT(WorkingInvolute(run.setup.Mesh, t, {got.X1, got.XS}), 0) << i;
   }
-  EXPECT_EQ(i, sets.size());
-  if (std::string(GetParam().name) == "NoWorkingAngle") {
-    EXPECT_GT(withoutAngle, 0u);
-  } else if (std::string(GetParam().name) == "Empty") {
+  if (std::string(GetParam().name) == "Empty") {
     EXPECT_TRUE(sets.empty());
   } else {
     EXPECT_FALSE(sets.empty());

@@ -131,6 +131,8 @@ class DesignWindowTest : public QObject {
   void Type(int field, const QString& text, Qt::Key key = Qt::Key_Return);
   // The workload of the search benchmark: hundreds of thousands of rows.
   void TypeLargeSearch();
+  // The large search with a finer step: it runs for a good while on every core.
+  void TypeHeavySearch(const char* step = "0.01");
   int ShownRows() const;
   QStringList RowTexts(int row) const;
   int RowOf(int z1, int zS, int z2) const;
@@ -186,6 +188,11 @@ void DesignWindowTest::TypeLargeSearch() {
       {1, "3"},     {2, "5"},     {3, "60"}, {4, "5"},     {5, "60"}, {6, "300"}, {7, "5"},
       {12, "0.05"}, {13, "-0.5"}, {14, "1"}, {15, "-0.5"}, {16, "1"}, {17, "-5"}, {18, "0"}};
   for (const auto& [field, text] : fields) Type(field, text);
+}
+
+void DesignWindowTest::TypeHeavySearch(const char* step) {
+  TypeLargeSearch();
+  Type(12, step);
 }
 
 int DesignWindowTest::ShownRows() const {
@@ -524,30 +531,31 @@ void DesignWindowTest::enterOnAButtonPressesIt() {
 
 void DesignWindowTest::regionalSeparator_data() {
   QTest::addColumn<QChar>("separator");
-  QTest::addColumn<QString>("x1");
+  QTest::addColumn<QString>("x2");
   QTest::addColumn<QString>("aw");
-  QTest::newRow("point") << QChar('.') << "0.25"
-                         << "123.5";
-  QTest::newRow("comma") << QChar(',') << "0,25"
-                         << "123,5";
-  QTest::newRow("Arabic separator") << QChar(0x066b) << "0\u066b25"
-                                    << "123\u066b5";
+  // The second row of the default search, (27, 28, 81): x2 = -1.1268, aw = 27.5 mm.
+  QTest::newRow("point") << QChar('.') << "-1.127"
+                         << "27.5";
+  QTest::newRow("comma") << QChar(',') << "-1,127"
+                         << "27,5";
+  QTest::newRow("Arabic separator") << QChar(0x066b) << "-1\u066b127"
+                                    << "27\u066b5";
 }
 
 void DesignWindowTest::regionalSeparator() {
   QFETCH(QChar, separator);
-  QFETCH(QString, x1);
+  QFETCH(QString, x2);
   QFETCH(QString, aw);
   planetary::ToothDesign& design = form_->Design();
-  design.AddSolutionRow(30, 30, 90, 0.25, 0, 0, 1234.5, 0.0015, 123.456);
+  design.Button1Click();
   planetary::SolutionListModel model(design, separator);
   model.Publish();
-  QCOMPARE(model.rowCount(), 1);
-  QCOMPARE(model.index(0, 3).data().toString(), x1);
-  QCOMPARE(model.index(0, 6).data().toString(), QString("1") + separator + "23E3");
-  QCOMPARE(model.index(0, 7).data().toString(), QString("0"));
-  QCOMPARE(model.index(0, 8).data().toString(), aw);
-  QCOMPARE(model.flags(model.index(0, 0)) & Qt::ItemIsEditable, Qt::NoItemFlags);
+  QCOMPARE(model.rowCount(), 5);
+  QCOMPARE(model.index(1, 3).data().toString(), QString("0"));
+  QCOMPARE(model.index(1, 5).data().toString(), x2);
+  QCOMPARE(model.index(1, 7).data().toString(), QString("0"));
+  QCOMPARE(model.index(1, 8).data().toString(), aw);
+  QCOMPARE(model.flags(model.index(1, 0)) & Qt::ItemIsEditable, Qt::NoItemFlags);
 }
 
 void DesignWindowTest::doubleClickWithoutSelectionChangesNothing() {
@@ -584,7 +592,7 @@ void DesignWindowTest::headerClickDoesNotSort() {
 
 void DesignWindowTest::holdUpResumeAndEraseDuringSearch() {
   QVERIFY(ShowDesign());
-  TypeLargeSearch();
+  TypeHeavySearch();
   planetary::ToothDesign& design = form_->Design();
   struct {
     bool runningAtHold = false, runningAtErase = false;
@@ -636,7 +644,7 @@ void DesignWindowTest::holdUpResumeAndEraseDuringSearch() {
 
 void DesignWindowTest::eraseWhileHeldUpEndsTheHold() {
   QVERIFY(ShowDesign());
-  TypeLargeSearch();
+  TypeHeavySearch();
   QString heldCaption;
   QTimer::singleShot(60, form_.get(), [&] {
     QTest::mouseClick(Button("Button5"), Qt::LeftButton);
@@ -687,13 +695,13 @@ void DesignWindowTest::erasedListGivesItsMemoryBack() {
       "resident: %.1f MB before the search, %.1f MB with its rows, %.1f MB after Erase, "
       "a new Start and Back",
       before / 1048576.0, full / 1048576.0, after / 1048576.0);
-  QVERIFY(full - before > 40 << 20);  // the rows took memory
+  QVERIFY(full - before > 20 << 20);  // the rows took memory
   QVERIFY2(after <= before + before / 10, qPrintable(QString::number(after - before)));
 }
 
 void DesignWindowTest::selectionDuringSearchKeepsItsCourse() {
   QVERIFY(ShowDesign());
-  TypeLargeSearch();
+  TypeHeavySearch("0.02");
   planetary::ToothDesign& design = form_->Design();
   QTest::mouseClick(Button("Button1"), Qt::LeftButton);
   std::vector<planetary::SolutionRecord> undisturbed;
@@ -705,7 +713,7 @@ void DesignWindowTest::selectionDuringSearchKeepsItsCourse() {
   bool during = false;
   QString z1Label;
   bool drawn = false;
-  QTimer::singleShot(100, form_.get(), [&] {
+  QTimer::singleShot(30, form_.get(), [&] {
     during = design.SearchUnderWay() && ShownRows() > 0;
     Select(0, false);
     z1Label = LabelText("Label28");
@@ -744,7 +752,7 @@ void DesignWindowTest::closingDuringSearchStopsIt() {
   std::size_t rowsAtClose = 0;
   bool searchingAtClose = false, shownAfterSearch = true, searchingAfterSearch = true;
   OpenModally([&] {
-    TypeLargeSearch();
+    TypeHeavySearch();
     auto close = [&] {
       searchingAtClose = form_->Design().SearchUnderWay();
       rowsAtClose = form_->Design().SolutionRows();
@@ -797,7 +805,7 @@ void DesignWindowTest::endProgram() {
       QTest::mouseClick(Button("Button3"), Qt::LeftButton);
       return;
     }
-    TypeLargeSearch();
+    TypeHeavySearch();
     QTimer::singleShot(60, form_.get(), [&] {
       rowsAtEnd = form_->Design().SolutionRows();
       QTest::mouseClick(Button("Button3"), Qt::LeftButton);
