@@ -65,7 +65,7 @@ ParallelSearch::ParallelSearch(const SearchSetup& setup, unsigned workers) : set
   try {
     threads_.reserve(wanted);
     for (std::size_t i = 0; i < wanted; ++i) {
-      threads_.emplace_back([this] { Work(); });
+      threads_.emplace_back([this, i, wanted] { Work(i, wanted); });
       ++working_;
     }
   } catch (const std::system_error&) {
@@ -84,10 +84,19 @@ bool ParallelSearch::Waits(std::unique_lock<std::mutex>& lock) {
   return !stop_.load();
 }
 
-void ParallelSearch::Work() {
+void ParallelSearch::Work(std::size_t worker, std::size_t workers) {
   try {
     UnitSearch search(setup_, *plan_, table_.get());
     Control control(*this);
+    // Every tooth sum's sun meshes first, shared out among the workers, so that no worker
+    // waits for a row that another one, perhaps not running just then, is solving.
+    if (table_->Usable()) {
+      for (std::size_t sum = plan_->LeastToothSum() + worker;
+           sum <= static_cast<std::size_t>(plan_->GreatestToothSum()) && control.GoOn(0);
+           sum += workers) {
+        table_->CosinesFor(static_cast<int>(sum));
+      }
+    }
     std::vector<ListedSet> sets;
     std::size_t lastSets = 0;
     for (;;) {

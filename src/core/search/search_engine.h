@@ -72,7 +72,7 @@ class ParallelSearch {
     std::vector<ListedSet> sets;
     bool complete = false;
   };
-  void Work();
+  void Work(std::size_t worker, std::size_t workers);
   bool Waits(std::unique_lock<std::mutex>& lock);
   bool FinishedLocked() const;
   bool ReadyLocked() const;
