@@ -90,4 +90,15 @@ void ReturnFreeMemory() {
 #endif
 }
 
+void KeepFreedMemoryReturnable() {
+#if defined(__GLIBC__)
+  // Fixed thresholds: otherwise the allocator raises both after a large block is freed, and
+  // the arena of every worker thread keeps that much unreturned at its top after a search
+  // (malloc_trim does not shrink those tops).
+  constexpr int kThreshold = 128 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kThreshold);
+  mallopt(M_TRIM_THRESHOLD, kThreshold);
+#endif
+}
+
 }  // namespace planetary

@@ -15,4 +15,8 @@ std::uint64_t ListMemoryBudget();
 // the program's resident size shrinks back.
 void ReturnFreeMemory();
 
+// Makes the allocator give large freed blocks and the free tops of the search threads' arenas
+// back to the system at once, so that a finished search and an erased list leave nothing.
+void KeepFreedMemoryReturnable();
+
 }  // namespace planetary

@@ -696,7 +696,11 @@ void DesignWindowTest::erasedListGivesItsMemoryBack() {
       "a new Start and Back",
       before / 1048576.0, full / 1048576.0, after / 1048576.0);
   QVERIFY(full - before > 20 << 20);  // the rows took memory
-  QVERIFY2(after <= before + before / 10, qPrintable(QString::number(after - before)));
+  // Besides a tenth for the allocator's own, each search thread that ran keeps a few pages of
+  // its stack and its allocation arena.
+  const long long threads = 256 << 10;
+  QVERIFY2(after <= before + before / 10 + threads * planetary::AvailableCpus(),
+           qPrintable(QString::number(after - before)));
 }
 
 void DesignWindowTest::selectionDuringSearchKeepsItsCourse() {
@@ -713,12 +717,18 @@ void DesignWindowTest::selectionDuringSearchKeepsItsCourse() {
   bool during = false;
   QString z1Label;
   bool drawn = false;
-  QTimer::singleShot(30, form_.get(), [&] {
-    during = design.SearchUnderWay() && ShownRows() > 0;
+  // As soon as the list shows rows of the running search.
+  QTimer poll;
+  poll.setInterval(2);
+  QObject::connect(&poll, &QTimer::timeout, form_.get(), [&] {
+    if (ShownRows() == 0) return;
+    poll.stop();
+    during = design.SearchUnderWay();
     Select(0, false);
     z1Label = LabelText("Label28");
     drawn = state_->SketchReady && !AllWhite(Sketch());
   });
+  poll.start();
   QTest::mouseClick(Button("Button1"), Qt::LeftButton);
   QVERIFY(during);
   QCOMPARE(z1Label, "z  = " + QString::number(undisturbed.front().Z1));
