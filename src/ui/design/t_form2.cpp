@@ -273,6 +273,7 @@ void TForm2::BuildProgress() {
 }
 
 QString TForm2::TimeLeftText(double seconds) {
+  if (seconds < 9.95) return QString("%1 s left").arg(seconds, 0, 'f', 1);
   const auto whole = static_cast<long long>(seconds + 0.5);
   if (whole < 90) return QString("%1 s left").arg(whole);
   if (whole < 90 * 60) return QString("%1 min left").arg((whole + 30) / 60);

@@ -1,11 +1,14 @@
-// Renders the design window to PNG files, empty after opening and after a search with the
-// row z1 = zS = 30, z2 = 90 selected: design_window_screenshots <folder>.
+// Renders the design window to PNG files, empty after opening, after a search with the row
+// z1 = zS = 30, z2 = 90 selected, and during a long search, running and held up:
+// design_window_screenshots <folder>.
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "core/gear/gear_train.h"
 #include "ui/design/solution_list_model.h"
@@ -36,5 +39,27 @@ int main(int argc, char* argv[]) {
   }
   QTest::qWait(50);
   if (!form.grab().save(folder.filePath("design-selected.png"))) return 1;
-  return 0;
+
+  // The broad search with steps of 0.01: it runs for seconds on every core.
+  const std::pair<int, const char*> fields[] = {
+      {1, "3"},     {2, "5"},     {3, "60"}, {4, "5"},     {5, "60"}, {6, "300"}, {7, "5"},
+      {12, "0.01"}, {13, "-0.5"}, {14, "1"}, {15, "-0.5"}, {16, "1"}, {17, "-5"}, {18, "0"}};
+  for (const auto& [field, text] : fields) {
+    auto* edit = form.findChild<QLineEdit*>(QString("Edit%1").arg(field));
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+  }
+  bool saved = true;
+  QTimer::singleShot(400, &form, [&] {
+    saved = form.grab().save(folder.filePath("design-running.png")) && saved;
+    QTest::mouseClick(form.findChild<QPushButton*>("Button5"), Qt::LeftButton);
+    QTimer::singleShot(200, &form, [&] {
+      saved = form.grab().save(folder.filePath("design-held.png")) && saved;
+      QTest::mouseClick(form.findChild<QPushButton*>("Button4"), Qt::LeftButton);
+    });
+  });
+  QTest::mouseClick(form.findChild<QPushButton*>("Button1"), Qt::LeftButton);
+  return saved ? 0 : 1;
 }

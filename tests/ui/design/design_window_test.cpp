@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -99,6 +100,9 @@ class DesignWindowTest : public QObject {
   void regionalSeparator();
   void headerClickDoesNotSort();
   void holdUpResumeAndEraseDuringSearch();
+  void progressShowsWhileTheSearchRunsAndWhereItWasHeld();
+  void timeLeftText_data();
+  void timeLeftText();
   void eraseWhileHeldUpEndsTheHold();
   void erasedListGivesItsMemoryBack();
   void selectionDuringSearchKeepsItsCourse();
@@ -640,6 +644,61 @@ void DesignWindowTest::holdUpResumeAndEraseDuringSearch() {
   QCOMPARE(ShownRows(), 0);
   QCOMPARE(LabelText("Label39"), QString());
   QVERIFY(state_->DesignInvalid);
+}
+
+void DesignWindowTest::progressShowsWhileTheSearchRunsAndWhereItWasHeld() {
+  QVERIFY(ShowDesign());
+  TypeHeavySearch();
+  auto* bar = Child<QProgressBar>("ProgressBar1");
+  QVERIFY(!bar->isVisible());
+  struct {
+    bool shown = false, shownHeld = false;
+    int value = -1, heldValue = -1, laterHeldValue = -2;
+    QString left, status;
+  } seen;
+  QTimer::singleShot(150, form_.get(), [&] {
+    seen.shown = bar->isVisible() && Child<QLabel>("Label60")->isVisible();
+    seen.value = bar->value();
+    seen.left = LabelText("Label60");
+    seen.status = LabelText("Label39");
+    QTest::mouseClick(Button("Button5"), Qt::LeftButton);
+    seen.heldValue = bar->value();
+    QTimer::singleShot(100, form_.get(), [&] {
+      seen.shownHeld = bar->isVisible();
+      seen.laterHeldValue = bar->value();
+      QTest::mouseClick(Button("Button4"), Qt::LeftButton);
+    });
+  });
+  QTest::mouseClick(Button("Button1"), Qt::LeftButton);
+  QVERIFY(seen.shown);
+  QVERIFY(seen.value >= 0 && seen.value < bar->maximum());
+  QVERIFY2(seen.left.endsWith(" left"), qPrintable(seen.left));
+  QVERIFY(seen.status == "Calculation is in progress" || seen.status.toInt() > 0);
+  // Held up, the bar stays where the search stopped.
+  QVERIFY(seen.shownHeld);
+  QCOMPARE(seen.laterHeldValue, seen.heldValue);
+  // Erased: gone.
+  QVERIFY(!bar->isVisible());
+  QVERIFY(!Child<QLabel>("Label60")->isVisible());
+}
+
+void DesignWindowTest::timeLeftText_data() {
+  QTest::addColumn<double>("seconds");
+  QTest::addColumn<QString>("text");
+  QTest::newRow("nothing") << 0.0 << "0.0 s left";
+  QTest::newRow("tenths") << 0.34 << "0.3 s left";
+  QTest::newRow("below ten") << 9.94 << "9.9 s left";
+  QTest::newRow("ten") << 9.96 << "10 s left";
+  QTest::newRow("whole seconds") << 89.4 << "89 s left";
+  QTest::newRow("minutes") << 95.0 << "2 min left";
+  QTest::newRow("last minutes") << 5369.0 << "89 min left";
+  QTest::newRow("hours") << 5400.0 << "2 h left";
+}
+
+void DesignWindowTest::timeLeftText() {
+  QFETCH(double, seconds);
+  QFETCH(QString, text);
+  QCOMPARE(planetary::TForm2::TimeLeftText(seconds), text);
 }
 
 void DesignWindowTest::eraseWhileHeldUpEndsTheHold() {
