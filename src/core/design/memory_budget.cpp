@@ -79,25 +79,16 @@ std::uint64_t CgroupLimit() {
 
 }  // namespace
 
-std::uint64_t ListMemoryBudget() {
+std::uint64_t ListMemoryBudget(std::uint64_t addressSpaceTaken) {
+  const std::uint64_t left = AddressSpaceLeft();
+  const std::uint64_t addressSpace = left > addressSpaceTaken ? left - addressSpaceTaken : 0;
   // A v1 cgroup without a limit reports about 2^63, so halving every figure keeps that apart.
-  return std::min({PhysicalMemory(), CgroupLimit(), AddressSpaceLeft()}) / 2;
+  return std::min({PhysicalMemory(), CgroupLimit(), addressSpace}) / 2;
 }
 
 void ReturnFreeMemory() {
 #if defined(__GLIBC__)
   malloc_trim(0);
-#endif
-}
-
-void KeepFreedMemoryReturnable() {
-#if defined(__GLIBC__)
-  // Fixed thresholds: otherwise the allocator raises both after a large block is freed, and
-  // the arena of every worker thread keeps that much unreturned at its top after a search
-  // (malloc_trim does not shrink those tops).
-  constexpr int kThreshold = 128 * 1024;
-  mallopt(M_MMAP_THRESHOLD, kThreshold);
-  mallopt(M_TRIM_THRESHOLD, kThreshold);
 #endif
 }
 

@@ -19,10 +19,16 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
+// Address space a worker thread takes: its stack and its allocation arena, which the
+// allocator reserves whole.
+constexpr std::uint64_t kAddressSpacePerWorker = std::uint64_t{72} << 20;
+
 // The window's events are dispatched at least this often while the search runs.
 constexpr std::chrono::milliseconds kDispatchInterval{8};
-// Rows taken into the list per dispatch at most, so that a dispatch never waits long.
-constexpr std::size_t kMostRowsPerDispatch = std::size_t{1} << 18;
+// Rows are taken into the list in batches of about this many, for about this long between
+// two dispatches: the window keeps answering, and the list keeps up with every worker.
+constexpr std::size_t kRowsPerTake = std::size_t{1} << 16;
+constexpr std::chrono::milliseconds kTakeTime{4};
 
 // The time the search has run, holds left out, and the time the rest would take at that pace.
 class ProgressClock {
@@ -123,7 +129,9 @@ bool ToothDesign::Continues(std::uint64_t generation) const {
 
 void ToothDesign::TakeRows(ParallelSearch& search) {
   const std::size_t first = store_.Size();
-  search.TakeReady(store_, kMostRowsPerDispatch);
+  const Clock::time_point until = Clock::now() + kTakeTime;
+  while (search.TakeReady(store_, kRowsPerTake) > 0 && Clock::now() < until) {
+  }
   const std::size_t added = store_.Size() - first;
   if (added == 0) return;
   SolutionCount = static_cast<int>(store_.Size());
@@ -149,7 +157,8 @@ bool ToothDesign::Search() {
   XSStep = EffectiveStep(XSMin, XSMax, XStep);
   SolutionCount = 0;
   listFull_ = false;
-  const std::uint64_t budget = listBudget_ ? *listBudget_ : ListMemoryBudget();
+  const std::uint64_t budget =
+      listBudget_ ? *listBudget_ : ListMemoryBudget(workers_ * kAddressSpacePerWorker);
   store_.SetCapacity(static_cast<std::size_t>(budget / (sizeof(ListedSet) + view_.BytesPerRow())));
   view_.Focus(C::Button5);
   view_.SetStatusStyle(StatusStyle::Progress);

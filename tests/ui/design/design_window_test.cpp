@@ -755,9 +755,9 @@ void DesignWindowTest::erasedListGivesItsMemoryBack() {
       "a new Start and Back",
       before / 1048576.0, full / 1048576.0, after / 1048576.0);
   QVERIFY(full - before > 20 << 20);  // the rows took memory
-  // Besides a tenth for the allocator's own, each search thread that ran keeps a few pages of
-  // its stack and its allocation arena.
-  const long long threads = 256 << 10;
+  // Besides a tenth for the allocator's own, each search thread that ran keeps the free top of
+  // its allocation arena (about a megabyte; the allocator trims only the main heap's top).
+  const long long threads = 3 << 19;
   QVERIFY2(after <= before + before / 10 + threads * planetary::AvailableCpus(),
            qPrintable(QString::number(after - before)));
 }
