@@ -66,6 +66,10 @@ class ParallelSearch {
   unsigned Workers() const { return static_cast<unsigned>(threads_.size()); }
   const SearchSetup& Setup() const { return setup_; }
 
+  // Workers start no unit more than this many units after the last one handed over, so that
+  // an owner slower than they are does not make them pile up sets without bound.
+  static constexpr std::size_t kMostUnitsAhead = 1024;
+
  private:
   class Control;
   struct Unit {
@@ -73,10 +77,9 @@ class ParallelSearch {
     bool complete = false;
   };
   void Work(std::size_t worker, std::size_t workers);
-  // Waits while the workers are kMostUnitsAhead units ahead of the owner's hand-over, so that
-  // a slow owner does not make them pile up sets without bound; false once stopped.
+  // Waits while the workers are kMostUnitsAhead units ahead of the owner's hand-over; false
+  // once stopped.
   bool RoomAhead();
-  static constexpr std::size_t kMostUnitsAhead = 1024;
   bool Waits(std::unique_lock<std::mutex>& lock);
   bool FinishedLocked() const;
   bool ReadyLocked() const;

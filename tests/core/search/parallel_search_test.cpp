@@ -184,6 +184,31 @@ TEST(ParallelSearch, HandsOverNothingWhileHeldAndGoesOnAfterResume) {
   ExpectSameSets(sink.sets, want);
 }
 
+// An owner that takes nothing: the workers stop far short of the end, at most so many units
+// ahead, and go on once the owner takes the sets.
+TEST(ParallelSearch, WorkersWaitForAnOwnerThatTakesNothing) {
+  const SearchSetup setup = Heavy();
+  const SearchPlan plan(setup);
+  ASSERT_GT(plan.Units(), 2 * ParallelSearch::kMostUnitsAhead);
+  ParallelSearch search(setup, 4);
+  WaitUntilQuiet(search);
+  EXPECT_FALSE(search.Finished());
+  std::uint64_t mostAhead = 0;
+  for (std::size_t unit = 0; unit < ParallelSearch::kMostUnitsAhead + 4; ++unit) {
+    mostAhead += plan.UnitEvaluations(unit);
+  }
+  EXPECT_LE(search.EvaluationsDone(), mostAhead);
+  // Taking the sets lets the workers go beyond that point.
+  CollectingSink sink;
+  while (search.EvaluationsDone() <= mostAhead && !search.Finished()) {
+    search.WaitForProgress(milliseconds(8));
+    search.TakeReady(sink);
+  }
+  search.Stop();
+  Drain(search, sink);
+  ExpectSameSets(sink.sets, SequentialPrefix(setup, sink.sets.size()));
+}
+
 TEST(ParallelSearch, EndsWhenDestroyedHeldOrRunning) {
   const SearchSetup setup = Heavy();
   {
