@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QShowEvent>
-#include <QTableView>
 #include <algorithm>
 
 #include "ui/common/classic_controls.h"
@@ -25,6 +24,7 @@
 #include "ui/design/sketch_painter.h"
 #include "ui/design/solution_cell_delegate.h"
 #include "ui/design/solution_list_model.h"
+#include "ui/design/solution_list_view.h"
 
 namespace planetary {
 namespace {
@@ -41,8 +41,6 @@ constexpr int kRowsPublishMs = 5;
 // A running search brings the list and its count up to date at most this often: a repaint of
 // the list costs far more than a dispatch, and 20 updates a second look continuous.
 constexpr std::chrono::milliseconds kSearchRefresh{50};
-// Rows whose header sections may stay allocated after the list was emptied (0.5 MB).
-constexpr int kRowsAHeaderKeeps = 65536;
 // Resolution of the progress bar.
 constexpr int kProgressSteps = 1000;
 
@@ -309,7 +307,7 @@ void TForm2::BuildSketch() {
 }
 
 void TForm2::BuildList() {
-  list_ = new QTableView(this);
+  list_ = new SolutionListView(this);
   list_->setObjectName("ListView1");
   list_->setAccessibleName("Results");
   list_->setGeometry(15, 396, 751, 167);
@@ -317,18 +315,11 @@ void TForm2::BuildList() {
   model_ = new SolutionListModel(design_, SolutionListModel::RegionalSeparator(), list_);
   list_->setModel(model_);
   list_->setItemDelegate(new SolutionCellDelegate(list_));
-  list_->setShowGrid(true);
   list_->setSelectionBehavior(QAbstractItemView::SelectRows);
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  list_->setSortingEnabled(false);
-  list_->setWordWrap(false);
-  list_->setCornerButtonEnabled(false);
   list_->setTabKeyNavigation(false);
-  list_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-  list_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-
-  SetUpRowHeader(list_->verticalHeader());
+  list_->SetRowHeight(list_->fontMetrics().height() + 3);
 
   QHeaderView* columns = list_->horizontalHeader();
   columns->setSectionsClickable(false);
@@ -345,13 +336,6 @@ void TForm2::BuildList() {
   list_->installEventFilter(this);
   list_->viewport()->installEventFilter(this);
   Register(list_);
-}
-
-void TForm2::SetUpRowHeader(QHeaderView* rows) {
-  rows->hide();
-  rows->setSectionResizeMode(QHeaderView::Fixed);
-  rows->setMinimumSectionSize(1);
-  rows->setDefaultSectionSize(list_->fontMetrics().height() + 3);
 }
 
 void TForm2::BuildGroup() {
@@ -569,15 +553,7 @@ void TForm2::RowsAppended(std::size_t, std::size_t) {
 void TForm2::AllRowsRemoved() {
   rowsTimer_.stop();
   scrollPending_ = false;
-  const bool large = model_->rowCount() > kRowsAHeaderKeeps;
   model_->Reset();
-  // The vertical header keeps the room of its section list when it is emptied (8 bytes a row
-  // ever shown); a new header gives a large list's room back.
-  if (large) {
-    auto* rows = new QHeaderView(Qt::Vertical, list_);
-    SetUpRowHeader(rows);
-    list_->setVerticalHeader(rows);
-  }
 }
 
 void TForm2::ScrollToLastRow() {

@@ -18,12 +18,12 @@
 #include "core/gear/gear_train.h"
 #include "ui/common/control_table.h"
 #include "ui/design/event_pump.h"
+#include "ui/design/solution_list_view.h"
 
 class QHeaderView;
 class QLabel;
 class QLineEdit;
 class QPainter;
-class QTableView;
 
 namespace planetary {
 
@@ -53,9 +53,8 @@ class TForm2 : public QDialog, public DesignView {
   void ShowMessage(std::string_view title, std::string_view text) override;
   void Focus(DesignControl control) override;
   void RowsAppended(std::size_t first, std::size_t count) override;
-  // The vertical header keeps one 8-byte section per row; while its list grows, the old and the
-  // new list and the growth reserve are held at once.
-  std::size_t BytesPerRow() const override { return 24; }
+  // The list view keeps nothing per row.
+  std::size_t BytesPerRow() const override { return 0; }
   void AllRowsRemoved() override;
   void ScrollToLastRow() override;
   std::optional<std::size_t> SelectedRow() const override;
@@ -86,7 +85,6 @@ class TForm2 : public QDialog, public DesignView {
   void BuildSketch();
   void BuildList();
   void BuildProgress();
-  void SetUpRowHeader(QHeaderView* rows);
   void BuildButtons(int first, int end);  // kButtons[first] … kButtons[end - 1]
   void BuildGroup();
   void Register(QWidget* widget);
@@ -108,7 +106,7 @@ class TForm2 : public QDialog, public DesignView {
   QLabel* status_ = nullptr;                      // Label39
   QProgressBar* progress_ = nullptr;              // ProgressBar1
   QLabel* timeLeft_ = nullptr;                    // Label60
-  QTableView* list_ = nullptr;                    // ListView1
+  SolutionListView* list_ = nullptr;              // ListView1
   SolutionListModel* model_ = nullptr;
   PaintBox* paintBox_ = nullptr;  // PaintBox1
   QImage sketchBitmap_;           // SketchBitmap, the size of PaintBox1

@@ -15,9 +15,9 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include "ui/design/solution_list_view.h"
 
 #include <functional>
 #include <memory>
@@ -124,7 +124,9 @@ class DesignWindowTest : public QObject {
   }
   QLineEdit* Edit(int n) const { return Child<QLineEdit>(qPrintable(QString("Edit%1").arg(n))); }
   QPushButton* Button(const char* name) const { return Child<QPushButton>(name); }
-  QTableView* List() const { return Child<QTableView>("ListView1"); }
+  planetary::SolutionListView* List() const {
+    return Child<planetary::SolutionListView>("ListView1");
+  }
   QString LabelText(const char* name) const { return Child<QLabel>(name)->text(); }
   QString Focused() const {
     const QWidget* focus = QApplication::focusWidget();
@@ -222,7 +224,7 @@ int DesignWindowTest::RowOf(int z1, int zS, int z2) const {
 }
 
 void DesignWindowTest::Select(int row, bool byEnter) {
-  QTableView* list = List();
+  planetary::SolutionListView* list = List();
   list->scrollTo(list->model()->index(row, 0));
   const QPoint cell = list->visualRect(list->model()->index(row, 1)).center();
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell);
