@@ -211,14 +211,17 @@ int main(int argc, char* argv[]) {
   // then "Erase" ends the search (a heavy one, which is still running when held).
   form.Design().XStep = 0.01;
   double heldCpu = 0, heldWall = 0;
+  // Measured from 100 ms after the click, when the workers have left their rows.
   QTimer::singleShot(100, &form, [&] {
     QTest::mouseClick(form.findChild<QPushButton*>("Button5"), Qt::LeftButton);
-    const Clock::time_point wall = Clock::now();
-    const double cpu = ProcessCpuSeconds();
-    QTimer::singleShot(500, &form, [&, wall, cpu] {
-      heldCpu = ProcessCpuSeconds() - cpu;
-      heldWall = Seconds(wall);
-      QTest::mouseClick(form.findChild<QPushButton*>("Button4"), Qt::LeftButton);
+    QTimer::singleShot(100, &form, [&] {
+      const Clock::time_point wall = Clock::now();
+      const double cpu = ProcessCpuSeconds();
+      QTimer::singleShot(500, &form, [&, wall, cpu] {
+        heldCpu = ProcessCpuSeconds() - cpu;
+        heldWall = Seconds(wall);
+        QTest::mouseClick(form.findChild<QPushButton*>("Button4"), Qt::LeftButton);
+      });
     });
   });
   QTest::mouseClick(start, Qt::LeftButton);

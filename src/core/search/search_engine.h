@@ -68,7 +68,7 @@ class ParallelSearch {
 
   // Workers start no unit more than this many units after the last one handed over, so that
   // an owner slower than they are does not make them pile up sets without bound.
-  static constexpr std::size_t kMostUnitsAhead = 1024;
+  static constexpr std::size_t kMostUnitsAhead = 256;
 
  private:
   class Control;
