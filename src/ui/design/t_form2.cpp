@@ -486,7 +486,7 @@ std::string TForm2::Text(DesignControl control) const {
 
 void TForm2::SetText(DesignControl control, std::string_view text) {
   if (control == C::Label39) {
-    // A search writes the count after every row; the label shows it with the rows.
+    // A search writes the count at its dispatch points; the label shows it with the rows.
     statusText_ = text;
     statusPending_ = true;
     if (!design_.SearchUnderWay()) ShowStatus();

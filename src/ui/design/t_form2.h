@@ -67,7 +67,7 @@ class TForm2 : public QDialog, public DesignView {
   void EndProgram() override;
 
   // Closing during a search (Back, the close box) stops it; the window closes once the search
-  // has returned, which it does at its next pause point.
+  // has returned, which it does right after the dispatch that closed it.
   void done(int result) override;
 
  protected:
