@@ -99,6 +99,7 @@ class DesignWindowTest : public QObject {
   void regionalSeparator_data();
   void regionalSeparator();
   void headerClickDoesNotSort();
+  void keysMoveThroughALongList();
   void holdUpResumeAndEraseDuringSearch();
   void progressShowsWhileTheSearchRunsAndWhereItWasHeld();
   void timeLeftText_data();
@@ -594,6 +595,44 @@ void DesignWindowTest::headerClickDoesNotSort() {
   QCOMPARE(header->sectionSize(0), 80);
   QCOMPARE(header->sectionSize(8), 92);
   QCOMPARE(List()->model()->headerData(1, Qt::Horizontal).toString(), QString("     zs  "));
+}
+
+// The 809,999 rows of the large search: the keys move the current row, the view follows it,
+// and the row under a point is the row drawn there.
+void DesignWindowTest::keysMoveThroughALongList() {
+  QVERIFY(ShowDesign());
+  TypeLargeSearch();
+  QTest::mouseClick(Button("Button1"), Qt::LeftButton);
+  const int rows = ShownRows();
+  QCOMPARE(rows, 809999);
+  planetary::SolutionListView* list = List();
+  QVERIFY(list->hasFocus());  // given by the end of the search
+  // The end of the search brought the last row into view.
+  const QRect last = list->visualRect(list->model()->index(rows - 1, 0));
+  QVERIFY(list->viewport()->rect().contains(last));
+  QTest::keyClick(list, Qt::Key_Home);
+  QCOMPARE(list->currentIndex().row(), 0);
+  QTest::keyClick(list, Qt::Key_Down);
+  QTest::keyClick(list, Qt::Key_Down);
+  QCOMPARE(list->currentIndex().row(), 2);
+  const int page = list->viewport()->height() / list->RowHeight();
+  QTest::keyClick(list, Qt::Key_PageDown);
+  QCOMPARE(list->currentIndex().row(), 2 + page);
+  QTest::keyClick(list, Qt::Key_End);
+  QCOMPARE(list->currentIndex().row(), rows - 1);
+  QTest::keyClick(list, Qt::Key_Down);
+  QCOMPARE(list->currentIndex().row(), rows - 1);
+  for (int row : {rows - 1, rows - page}) {
+    const QModelIndex cell = list->model()->index(row, 4);
+    list->scrollTo(cell);
+    QCOMPARE(list->indexAt(list->visualRect(cell).center()), cell);
+  }
+  // A click selects the whole row under it, and the selection is what the design reads.
+  const QModelIndex middle = list->model()->index(rows - page / 2, 2);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(middle).center());
+  QCOMPARE(form_->SelectedRow(),
+           std::optional<std::size_t>(static_cast<std::size_t>(middle.row())));
+  QCOMPARE(list->selectionModel()->selectedIndexes().size(), planetary::kSolutionColumns);
 }
 
 void DesignWindowTest::holdUpResumeAndEraseDuringSearch() {
