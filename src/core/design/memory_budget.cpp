@@ -92,4 +92,13 @@ void ReturnFreeMemory() {
 #endif
 }
 
+void ShareOneAllocationArena() {
+#if defined(__GLIBC__)
+  // The search threads allocate one buffer per work unit, far too seldom to contend for one
+  // arena; in arenas of their own, the freed buffers would stay at arena tops that
+  // malloc_trim does not shrink.
+  mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
 }  // namespace planetary

@@ -17,4 +17,8 @@ std::uint64_t ListMemoryBudget(std::uint64_t addressSpaceTaken = 0);
 // the program's resident size shrinks back.
 void ReturnFreeMemory();
 
+// Makes every thread allocate from the main heap, so that ReturnFreeMemory gives back what
+// the search threads freed too. Called before the first search.
+void ShareOneAllocationArena();
+
 }  // namespace planetary

@@ -137,10 +137,10 @@ bool ParallelSearch::RoomAhead() {
 std::size_t ParallelSearch::TakeReady(RowSink& sink, std::size_t mostSets) {
   // Only the units complete at the call: workers that keep completing units must not keep
   // the owner here.
-  std::size_t end = 0;
+  std::size_t first = 0, end = 0;
   {
     std::lock_guard lock(mutex_);
-    end = taken_;
+    first = end = taken_;
     while (end < units_ && slots_[end].complete) ++end;
   }
   std::size_t kept = 0;
@@ -160,7 +160,8 @@ std::size_t ParallelSearch::TakeReady(RowSink& sink, std::size_t mostSets) {
       Stop();
     }
   }
-  if (end > 0) room_.notify_all();
+  // Workers waiting for room ahead may go on.
+  if (taken_ > first) room_.notify_all();
   return kept;
 }
 

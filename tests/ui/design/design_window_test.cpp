@@ -774,8 +774,11 @@ long long ResidentBytes() {
 }
 
 void DesignWindowTest::erasedListGivesItsMemoryBack() {
+#if defined(__SANITIZE_ADDRESS__)
+  QSKIP("AddressSanitizer keeps freed memory in its quarantine");
+#endif
   QVERIFY(ShowDesign());
-  TypeLargeSearch();
+  TypeHeavySearch("0.02");  // millions of rows, far more than any allocator keeps at hand
   QCoreApplication::processEvents();
   const long long before = ResidentBytes();
   QTest::mouseClick(Button("Button1"), Qt::LeftButton);
@@ -795,12 +798,8 @@ void DesignWindowTest::erasedListGivesItsMemoryBack() {
       "resident: %.1f MB before the search, %.1f MB with its rows, %.1f MB after Erase, "
       "a new Start and Back",
       before / 1048576.0, full / 1048576.0, after / 1048576.0);
-  QVERIFY(full - before > 20 << 20);  // the rows took memory
-  // Besides a tenth for the allocator's own, each search thread that ran keeps the free top of
-  // its allocation arena (about a megabyte; the allocator trims only the main heap's top).
-  const long long threads = 3 << 19;
-  QVERIFY2(after <= before + before / 10 + threads * planetary::AvailableCpus(),
-           qPrintable(QString::number(after - before)));
+  QVERIFY(full - before > 80 << 20);  // the rows took memory
+  QVERIFY2(after <= before + before / 10, qPrintable(QString::number(after - before)));
 }
 
 void DesignWindowTest::selectionDuringSearchKeepsItsCourse() {
