@@ -19,9 +19,9 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-// Address space a worker thread takes: its stack and its allocation arena, which the
-// allocator reserves whole.
-constexpr std::uint64_t kAddressSpacePerWorker = std::uint64_t{72} << 20;
+// Address space a worker thread takes: its stack, and room for the sets it holds ahead of
+// the list.
+constexpr std::uint64_t kAddressSpacePerWorker = std::uint64_t{16} << 20;
 
 // The window's events are dispatched at least this often while the search runs.
 constexpr std::chrono::milliseconds kDispatchInterval{8};
