@@ -189,6 +189,8 @@ bool ToothDesign::Search() {
     outcome = search.Outcome();
     active_ = interrupted;
   }
+  // The plan, the table and the workers' buffers are gone: what stays is the list.
+  ReturnFreeMemory();
 
   --searchDepth_;
   if (generation != searchGeneration_) return false;
