@@ -1,7 +1,7 @@
 // "Copy all rows" of the design window's results list with a million rows: the time until the
 // text is on the clipboard, the longest the event loop waited meanwhile (what a user would feel
 // as a stall), and the size of the text.
-// Platform: QT_QPA_PLATFORM, offscreen if unset. Usage: copy_bench [rows].
+// Platform: QT_QPA_PLATFORM, offscreen if unset. Usage: copy_bench [step of the coefficients].
 
 #include <QAction>
 #include <QApplication>
@@ -9,20 +9,22 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLabel>
-#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include "ui/design/solution_list_view.h"
 
 #include "core/gear/gear_train.h"
+#include "search_workload.h"
 #include "ui/design/t_form2.h"
 
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  const int rows = argc > 1 ? std::atoi(argv[1]) : 1000000;
+  // The search benchmark's workload with a finer step (0.04 lists about 1.2 million rows).
+  const double step = argc > 1 ? std::atof(argv[1]) : 0.04;
 
   planetary::GearTrain state;
   state.StartMainWindow();
@@ -30,12 +32,11 @@ int main(int argc, char* argv[]) {
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) return 1;
   planetary::ToothDesign& design = form.Design();
-  for (int i = 0; i < rows; ++i) {
-    const double x = 0.05 * (i % 31) - 0.5;
-    design.AddSolutionRow(5 + i % 56, 5 + i % 57, 20 + i % 280, x, -x, -1.25 + x, 0.1 + i % 97,
-                          0.01 * (i % 500) - 2.5, 10 + 0.5 * (i % 400));
-  }
-  auto* list = form.findChild<QTableView*>("ListView1");
+  planetary::SetSearchWorkload(design);
+  design.XStep = step;
+  design.Button1Click();
+  const int rows = static_cast<int>(design.SolutionRows());
+  auto* list = form.findChild<planetary::SolutionListView*>("ListView1");
   if (!QTest::qWaitFor([&] { return list->model()->rowCount() == rows; }, 60000)) return 1;
   auto* status = form.findChild<QLabel*>("CopyStatus");
 

@@ -1,8 +1,9 @@
 #pragma once
-// A design window for the benchmarks that only counts: pause points of the search and rows
-// appended. Everything else it is told, it forgets.
+// A design window for the benchmarks that only counts: dispatch points of the search, rows
+// appended and progress reports. Everything else it is told, it forgets.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,8 @@ class CountingView : public DesignView {
   std::optional<std::size_t> SelectedRow() const override { return std::nullopt; }
   void ProcessPendingEvents() override { ++pauses; }
   void ShowSelectionChecks(const checks::CheckTexts&) override {}
+  void ShowProgress(std::uint64_t, std::uint64_t, double) override { ++progressReports; }
+  void HideProgress() override {}
   void PaintSketchWhite() override {}
   void RepaintSketch() override {}
   void CloseWindow() override {}
@@ -32,6 +35,7 @@ class CountingView : public DesignView {
 
   std::size_t rows = 0;
   long long pauses = 0;
+  long long progressReports = 0;
 };
 
 }  // namespace planetary

@@ -18,13 +18,13 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTableView>
 #include <QTest>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
+#include "ui/design/solution_list_view.h"
 
 #include "core/gear/gear_train.h"
 #include "ui/design/t_form2.h"
@@ -73,7 +73,7 @@ void SetSearch(planetary::ToothDesign& d) {
 }
 
 // Paints `screens` screens of the list, alternately from each of kFirstRows.
-Times Paints(QTableView* list, QPixmap& canvas, int screens) {
+Times Paints(planetary::SolutionListView* list, QPixmap& canvas, int screens) {
   Times paint;
   for (int i = 0; i < screens; ++i) {
     list->verticalScrollBar()->setValue(kFirstRows[i % 2]);
@@ -100,7 +100,7 @@ int main(int argc, char* argv[]) {
   SetSearch(form.Design());
   QTest::mouseClick(form.findChild<QPushButton*>("Button1"), Qt::LeftButton);
   QTest::qWait(20);
-  auto* list = form.findChild<QTableView*>("ListView1");
+  auto* list = form.findChild<planetary::SolutionListView*>("ListView1");
   QAbstractItemModel* model = list->model();
   if (model->rowCount() < kFirstRows[1] + kScreenRows) {
     std::printf("the search listed %d rows, too few\n", model->rowCount());
@@ -125,7 +125,7 @@ int main(int argc, char* argv[]) {
   }
 
   // The list as tall as 40 rows and its header.
-  const int rowHeight = list->verticalHeader()->defaultSectionSize();
+  const int rowHeight = list->RowHeight();
   list->resize(list->width(), list->horizontalHeader()->height() + kScreenRows * rowHeight +
                                   2 * list->frameWidth());
   QCoreApplication::processEvents();

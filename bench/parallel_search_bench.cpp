@@ -1,8 +1,8 @@
-// The search engine against today's design search on the benchmark's workload and on the heavy
-// one (the same with steps of 0.01): evaluations per second on one thread and on 1, 2, 4, 8
-// and all workers, the speed-up per worker count, the rows checked identical and in order to
-// the one-worker run (and, recomputed, to the design search's), the store's bytes per row and
-// the CPU a held search takes.
+// The search engine on the benchmark's workload and on the heavy one (the same with steps of
+// 0.01): evaluations per second on one thread and on 1, 2, 4, 8 and all workers, the
+// speed-up per worker count, the rows checked identical and in order to the sequential run
+// (and to the design window's list, which its Start fills through the engine on every core),
+// the store's bytes per row and the CPU a held search takes.
 //
 // Run: build/default/bench/parallel_search_bench [--skip-design-heavy]
 
@@ -112,12 +112,12 @@ bool SameBits(double a, double b) {
   return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-// The design search's records against the engine's rows, recomputed; sets without a working
-// pressure angle, which only the design search lists, are counted apart.
+// The design window's rows against the sequential engine's rows, recomputed; rows without a
+// working pressure angle are counted apart (there must be none).
 void CompareWithDesign(const ToothDesign& d, const SearchSetup& setup, const SolutionStore& rows) {
   std::size_t i = 0, withoutAngle = 0, mismatches = 0;
   for (std::size_t r = 0; r < d.SolutionRows(); ++r) {
-    const SolutionRecord& want = d.Solution(r);
+    const SolutionRecord want = d.Solution(r);
     if (!(WorkingInvolute(setup.Mesh, {want.Z1, want.ZS, want.Z2}, {want.X1, want.XS}) > 0)) {
       ++withoutAngle;
       continue;
@@ -154,8 +154,10 @@ void Workload(const char* name, double step, bool withDesign) {
     design.design.Button1Click();
     const double t = Seconds(start);
     designRate = static_cast<double>(evaluations) / t;
-    std::printf("  design search, today's code, one thread: %.2f s, %.3g evaluations/s, %zu rows\n",
-                t, designRate, design.design.SolutionRows());
+    std::printf(
+        "  design window's Start (engine, %u workers, counting view): %.2f s, %.3g "
+        "evaluations/s, %zu rows\n",
+        AvailableCpus(), t, designRate, design.design.SolutionRows());
   }
 
   SolutionStore reference;
@@ -165,7 +167,7 @@ void Workload(const char* name, double step, bool withDesign) {
     const double t = Seconds(start);
     std::printf("  engine, sequential on this thread: %.2f s, %.3g evaluations/s, %zu rows", t,
                 static_cast<double>(evaluations) / t, reference.Size());
-    if (withDesign) std::printf(", %.2f x the design search", evaluations / t / designRate);
+    if (withDesign) std::printf(", %.3f x the design window's", evaluations / t / designRate);
     std::printf("\n");
   }
   std::printf("  store: %zu bytes, %.2f bytes per row\n", reference.BytesUsed(),
@@ -193,8 +195,10 @@ void Workload(const char* name, double step, bool withDesign) {
         "  engine, %2u workers: %.3f s, %.3g evaluations/s, speed-up %.2f (%.2f per worker)%s, "
         "rows %zu, differing from the one-worker list: %zu\n",
         workers, t, rate, rate / oneWorker, rate / oneWorker / workers,
-        withDesign ? (" " + std::to_string(rate / designRate).substr(0, 5) + " x design").c_str()
-                   : "",
+        withDesign
+            ? (" " + std::to_string(rate / designRate).substr(0, 5) + " x the design window's")
+                  .c_str()
+            : "",
         sink.rows, sink.mismatches + (sink.rows != reference.Size()));
   }
   reference.Clear();

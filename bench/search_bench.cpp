@@ -125,7 +125,7 @@ void BM_SolveInvolute(benchmark::State& state) {
     targets.push_back(w.design.InvAlphaTW1);
   }
   for (auto _ : state) {
-    for (double t : targets) benchmark::DoNotOptimize(ToothDesign::SolveInvolute(t));
+    for (double t : targets) benchmark::DoNotOptimize(SolveInvolute(t));
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(targets.size()));
 }
@@ -160,11 +160,11 @@ const LibraryCalls& Trace() {
       }
       const double target = w.design.InvAlphaTW1;
       double a = 0.9;
-      double next = a - ToothDesign::InvResidual(a, target) / ToothDesign::InvSlope(a);
-      for (int step = 2; step <= ToothDesign::kMaxInvoluteSteps; ++step) {
+      double next = a - InvoluteResidual(a, target) / InvoluteSlope(a);
+      for (int step = 2; step <= kMaxInvoluteSteps; ++step) {
         a = next;
         calls.newtonSinCos.push_back(a);
-        next = a - ToothDesign::InvResidual(a, target) / ToothDesign::InvSlope(a);
+        next = a - InvoluteResidual(a, target) / InvoluteSlope(a);
         if (a - next < 1e-6 || !(next > 0)) break;
       }
       calls.newtonCos.push_back(next);

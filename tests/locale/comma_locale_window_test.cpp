@@ -6,10 +6,10 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
-#include <QTableView>
 #include <QTest>
 #include <clocale>
 #include <memory>
+#include "ui/design/solution_list_view.h"
 
 #include "core/gear/gear_train.h"
 #include "ui/design/solution_list_model.h"
@@ -44,7 +44,7 @@ class CommaLocaleWindowTest : public QObject {
   // Clicks into the design field, replaces its text and presses Enter.
   void Type(int field, const QString& text);
   QString Cell(int row, int column) const {
-    return form_->findChild<QTableView*>("ListView1")
+    return form_->findChild<planetary::SolutionListView*>("ListView1")
         ->model()
         ->index(row, column)
         .data()
@@ -157,7 +157,8 @@ void CommaLocaleWindowTest::listUsesTheComma() {
   Type(16, xS);
   QTest::mouseClick(form_->findChild<QPushButton*>("Button1"), Qt::LeftButton);
   QCoreApplication::processEvents();
-  const QAbstractItemModel* model = form_->findChild<QTableView*>("ListView1")->model();
+  const QAbstractItemModel* model =
+      form_->findChild<planetary::SolutionListView*>("ListView1")->model();
   QVERIFY(row < model->rowCount());
   QStringList shown;
   for (int column = 0; column < model->columnCount(); ++column) shown << Cell(row, column);

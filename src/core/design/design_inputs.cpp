@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "core/design/design_messages.h"
+#include "core/design/memory_budget.h"
 #include "core/design/tooth_design.h"
 #include "core/gear/number_text.h"
 
@@ -15,6 +16,7 @@ namespace msg = design_messages;
 using C = DesignControl;
 
 void ToothDesign::FormCreate() {
+  ShareOneAllocationArena();
   struct Start {
     DesignControl field;
     const char* text;

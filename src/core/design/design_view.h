@@ -4,6 +4,7 @@
 // also from inside a running search (through ProcessPendingEvents).
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -73,10 +74,9 @@ class DesignView {
   // Makes the control the window's focused control (fields, ListView1, Button5).
   virtual void Focus(DesignControl control) = 0;
 
-  // The results list. Core appends records and then reports them; the list model keeps its
-  // own row count and advances it inside beginInsertRows/endInsertRows, reading the cells from
-  // ToothDesign::CellText on demand. The calls may come once per row during a search: buffer
-  // them if a model update per row is too dear.
+  // The results list. Core appends rows and then reports them, a batch at every dispatch
+  // point of a search; the list model keeps its own row count and advances it inside
+  // beginInsertRows/endInsertRows, reading the cells from ToothDesign::CellText on demand.
   virtual void RowsAppended(std::size_t first, std::size_t count) = 0;
   // The memory the view itself spends on each row it shows, for the list's memory budget.
   virtual std::size_t BytesPerRow() const { return 0; }
@@ -88,10 +88,14 @@ class DesignView {
   virtual std::optional<std::size_t> SelectedRow() const = 0;
 
   // One dispatch of the window events pending now (clicks, keys, repaints); their handlers run
-  // nested and may call any ToothDesign operation. The search calls it before every mesh
-  // evaluation, so it should dispatch only when a few milliseconds have passed since the last
-  // dispatch, and always while the search is held up (ToothDesign::Running false).
+  // nested and may call any ToothDesign operation. A running search calls it every few
+  // milliseconds; while the search is held up (ToothDesign::Running false) it waits for the
+  // next event, so that a held search takes no processor time.
   virtual void ProcessPendingEvents() = 0;
+  // The progress of a running search next to the status: mesh evaluations done of all, and
+  // an estimate of the seconds left; hidden when the search ends or is erased.
+  virtual void ShowProgress(std::uint64_t done, std::uint64_t total, double secondsLeft) = 0;
+  virtual void HideProgress() = 0;
 
   // The engineering checks of the set the "Selected solution" group shows; texts without lines
   // when its labels are reset.

@@ -79,14 +79,25 @@ std::uint64_t CgroupLimit() {
 
 }  // namespace
 
-std::uint64_t ListMemoryBudget() {
+std::uint64_t ListMemoryBudget(std::uint64_t addressSpaceTaken) {
+  const std::uint64_t left = AddressSpaceLeft();
+  const std::uint64_t addressSpace = left > addressSpaceTaken ? left - addressSpaceTaken : 0;
   // A v1 cgroup without a limit reports about 2^63, so halving every figure keeps that apart.
-  return std::min({PhysicalMemory(), CgroupLimit(), AddressSpaceLeft()}) / 2;
+  return std::min({PhysicalMemory(), CgroupLimit(), addressSpace}) / 2;
 }
 
 void ReturnFreeMemory() {
 #if defined(__GLIBC__)
   malloc_trim(0);
+#endif
+}
+
+void ShareOneAllocationArena() {
+#if defined(__GLIBC__)
+  // The search threads allocate one buffer per work unit, far too seldom to contend for one
+  // arena; in arenas of their own, the freed buffers would stay at arena tops that
+  // malloc_trim does not shrink.
+  mallopt(M_ARENA_MAX, 1);
 #endif
 }
 

@@ -9,10 +9,16 @@ namespace planetary {
 // v1 memory.limit_in_bytes, of the program's cgroup or the root when that is not visible) and
 // half of what the address-space limit (RLIMIT_AS) leaves beyond the address space in use. The
 // halves leave the rest of the program, the window system and the allocator their room.
-std::uint64_t ListMemoryBudget();
+// `addressSpaceTaken`: address space that is about to be taken besides the list (the search
+// threads' stacks and allocation arenas), counted as used.
+std::uint64_t ListMemoryBudget(std::uint64_t addressSpaceTaken = 0);
 
 // Returns the free pages of the heap to the system (after a large list was released), so that
 // the program's resident size shrinks back.
 void ReturnFreeMemory();
+
+// Makes every thread allocate from the main heap, so that ReturnFreeMemory gives back what
+// the search threads freed too. Called before the first search.
+void ShareOneAllocationArena();
 
 }  // namespace planetary

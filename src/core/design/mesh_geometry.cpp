@@ -1,10 +1,5 @@
-// Involute geometry of one planetary set: working pressure angles from the shift sums, the
-// ring's coefficient for a common working centre distance, the rejection tests, the tip
-// clearance of neighbouring satellites and the diameters of the sketch.
-//
-// The formulas keep their operation order exactly; what is hoisted or kept (the first Newton
-// step, cosines of per-search angles, the solutions of earlier equal targets) is formed by the
-// same operations as in place, so every result is bit for bit what the plain evaluation gives.
+// The involute geometry of the candidate set through the search's own mesh functions, so that
+// the window shows the bits the search listed, and the diameters of the sketch.
 
 #include <cmath>
 #include <cstdint>
@@ -14,125 +9,69 @@
 namespace planetary {
 namespace {
 
-double Cos(double x) {
-  return std::cos(x);
-}
-double Sin(double x) {
-  return std::sin(x);
-}
-
-// inv(a) - target and its slope tan²a, from sin a and cos a.
-double Residual(double sinA, double cosA, double a, double target) {
-  return sinA / cosA - a - target;
-}
-double Slope(double cosA) {
-  return (1 / cosA) * (1 / cosA) - 1;
-}
-
-constexpr double kStart = 0.9;  // start angle of the Newton iteration [rad]
-
-// inv(kStart) and the slope there, the same for every target.
-struct FirstStep {
-  double involute, slope;
-};
-const FirstStep& First() {
-  static const FirstStep first = [] {
-    volatile double start = kStart;  // evaluated by the library at run time, as in the loop
-    const double a = start;
-    return FirstStep{Residual(std::sin(a), std::cos(a), a, 0), Slope(std::cos(a))};
-  }();
-  return first;
-}
-
 double AsReal(std::int64_t n) {
   return static_cast<double>(n);
 }
 
 }  // namespace
 
-double ToothDesign::InvResidual(double a, double target) {
-  return Residual(std::sin(a), std::cos(a), a, target);
-}
-
-double ToothDesign::InvSlope(double a) {
-  return Slope(std::cos(a));
-}
-
-double ToothDesign::SolveInvolute(double target) {
-  // The loop ends when a step no longer decreases the angle by 1e-6, or leaves the positive
-  // angles. Only a target of 0 or below can bring an iterate so close to 0 that the slope
-  // vanishes in doubles, and only a target beyond the doubles' sense (infinite, NaN) makes a
-  // step non-finite; both end at the current iterate.
-  const FirstStep& first = First();
-  double a = kStart;
-  double next = a - (first.involute - target) / first.slope;
-  if (!std::isfinite(next)) return a;
-  for (int step = 2; step <= kMaxInvoluteSteps; ++step) {
-    a = next;
-    const double cosA = std::cos(a);
-    const double slope = Slope(cosA);
-    if (slope == 0) return a;
-    next = a - Residual(std::sin(a), cosA, a, target) / slope;
-    if (!std::isfinite(next)) return a;
-    if (a - next < 1e-6 || !(next > 0)) break;
-  }
-  return next;
-}
-
 void ToothDesign::PrepareMeshConstants() {
-  TanAlphaN = std::sin(AlphaN) / std::cos(AlphaN);
-  AlphaT = std::atan(TanAlphaN / std::cos(Beta));
-  TanAlphaT = std::sin(AlphaT) / std::cos(AlphaT);
-  InvAlphaT = TanAlphaT - AlphaT;
+  const MeshSetup m = planetary::PrepareMeshConstants(AlphaN, Beta, Mn, HaS, X2Min, X2Max, K);
+  TanAlphaN = m.TanAlphaN;
+  AlphaT = m.AlphaT;
+  TanAlphaT = m.TanAlphaT;
+  InvAlphaT = m.InvAlphaT;
+}
+
+MeshSetup ToothDesign::CurrentMesh() const {
+  MeshSetup m;
+  m.TanAlphaN = TanAlphaN;
+  m.AlphaT = AlphaT;
+  m.TanAlphaT = TanAlphaT;
+  m.InvAlphaT = InvAlphaT;
+  m.CosAlphaT = std::cos(AlphaT);
+  m.CosBeta = std::cos(Beta);
+  m.Mn = Mn;
+  m.HaS = HaS;
+  m.X2Min = X2Min;
+  m.X2Max = X2Max;
+  m.K = K;
+  m.SinPiOverK = std::sin(kPi / K);
+  return m;
 }
 
 void ToothDesign::SolveMesh() {
-  const double sum1S = AsReal(std::int64_t{s_.Z1} + s_.ZS);
-  const double diff2S = AsReal(std::int64_t{s_.Z2} - s_.ZS);
-  const double diffS2 = AsReal(std::int64_t{s_.ZS} - s_.Z2);
-
-  InvAlphaTW1 = 2 * (X1 + XS) / sum1S * TanAlphaN + InvAlphaT;
-  // The involute is positive for every angle in (0, π/2): below that no working pressure
-  // angle exists, and the Newton iterate that ends at a negative angle means nothing (its
-  // cosine may well pass the tests that follow). Written so that a NaN is refused too.
-  if (!(InvAlphaTW1 > 0)) {
+  const MeshSetup m = CurrentMesh();
+  const Teeth teeth{s_.Z1, s_.ZS, s_.Z2};
+  const Shifts shifts{X1, XS};
+  InvAlphaTW1 = WorkingInvolute(m, teeth, shifts);
+  const std::optional<SunMesh> sun = SolveSunMesh(InvAlphaTW1);
+  if (!sun) {
     Rejected = 1;
     return;
   }
-  InvoluteCache::Entry& solved = involutes_.Slot(InvAlphaTW1);
-  if (!InvoluteCache::Holds(solved, InvAlphaTW1)) {
-    const double angle = SolveInvolute(InvAlphaTW1);
-    InvoluteCache::Store(solved, InvAlphaTW1, angle, std::cos(angle));
-  }
-  AlphaTW1 = solved.angle;
-  const double cosAlphaTW1 = solved.cosAngle;
-  const double c = cosAlphaTW1 * diff2S / sum1S;
-  // Written so that a NaN fails the window too.
-  if (!(c > 0.7 && c < 1)) {
+  AlphaTW1 = sun->angle;
+  // A set that the ring's working angle or AMC range rejects still gets its geometry, as the
+  // sketch of a selection made after a change of that range needs it.
+  const std::optional<MeshEvaluation> e = EvaluateMesh(m, teeth, shifts);
+  if (!e) {
     Rejected = 1;
     return;
   }
-  AlphaTW2 = kPi / 2 - std::atan(c / std::sqrt(1 - c * c));
-  const double sinAlphaTW2 = std::sin(AlphaTW2);
-  const double cosAlphaTW2 = cosAlphaTW2_.Of(AlphaTW2, Cos);
-  const double invAlphaTW2 = sinAlphaTW2 / cosAlphaTW2 - AlphaTW2;
-  XSPlusX2 = (invAlphaTW2 - InvAlphaT) * diffS2 / 2 / TanAlphaN;
-  X2 = XSPlusX2 - XS;
-  const double zeroWorkingAngle = diffS2 * (-0.5) * InvAlphaT / TanAlphaN;
-  if (XSPlusX2 + 1e-7 >= zeroWorkingAngle) Rejected = 1;
-  if (X2Min - 1e-7 > X2 || !(X2 <= X2Max + 1e-7)) Rejected = 1;
-  X1PlusXS = X1 + XS;
-  Aw = sum1S * Mn / 2 / cosBeta_.Of(Beta, Cos) * cosAlphaT_.Of(AlphaT, Cos) / cosAlphaTW1;
+  if (!e->accepted) Rejected = 1;
+  AlphaTW2 = e->mesh.AlphaTW2;
+  XSPlusX2 = e->mesh.XSPlusX2;
+  X2 = e->mesh.X2;
+  X1PlusXS = e->mesh.X1PlusXS;
+  Aw = e->mesh.Aw;
 }
 
 void ToothDesign::SatelliteGap() {
-  const double cosBeta = cosBeta_.Of(Beta, Cos);
-  const double diffS2 = AsReal(std::int64_t{s_.ZS} - s_.Z2);
-  const double tipShortS2 =
-      diffS2 / 2 / cosBeta * (1 - cosAlphaT_.Of(AlphaT, Cos) / cosAlphaTW2_.Of(AlphaTW2, Cos)) +
-      XSPlusX2;
-  const double tipDiameter = Mn * (s_.ZS / cosBeta + 2 * (HaS + XS - tipShortS2));
-  Gap = 2 * Aw * sinPiOverK_.Of(kPi / K, Sin) - tipDiameter;
+  Mesh mesh;
+  mesh.AlphaTW2 = AlphaTW2;
+  mesh.XSPlusX2 = XSPlusX2;
+  mesh.Aw = Aw;
+  Gap = planetary::SatelliteGap(CurrentMesh(), {s_.Z1, s_.ZS, s_.Z2}, {X1, XS}, mesh);
 }
 
 void ToothDesign::SketchDiameters() {

@@ -1,47 +1,83 @@
-// The search for tooth numbers and coefficients: sun, satellite and ring teeth within the
-// ratio window and the assembly condition, then the grid of sun and satellite coefficients,
-// each set handed to the mesh geometry. The search is cooperative: it dispatches the window's
-// events at its pause points, where "Hold up", "Erase", "Start", "End" and the list can act.
-//
-// The search keeps its loop values to itself and writes them into the state only for the
-// set it evaluates, so a row selected meanwhile does not change its course.
+// The search driver of the design window: Start takes a copy of the inputs, the workers of a
+// ParallelSearch evaluate the sets, and this thread takes their rows into the list in the
+// order of the sequential search, shows the progress and dispatches the window's events, in
+// which "Hold up", "Erase", "Start", "Back", "End" and the list can act.
 
-#include <cmath>
-#include <limits>
+#include <chrono>
+#include <new>
 #include <string>
 
 #include "core/design/memory_budget.h"
 #include "core/design/tooth_design.h"
 #include "core/gear/number_text.h"
+#include "core/search/search_plan.h"
 
 namespace planetary {
 
 using C = DesignControl;
-
-struct ToothDesign::SearchRun {
-  std::uint64_t generation;
-  double gap;  // handed on unchanged when no gap is computed (K ≤ 2)
-  // Tooth combinations visited since the last pause point: long stretches without any
-  // evaluation (huge stored ranges, no set passing the assembly condition) still pause.
-  int visits = 0;
-};
+using Clock = std::chrono::steady_clock;
 
 namespace {
 
-constexpr int kVisitsPerPause = 4096;
-constexpr double kUnbounded = std::numeric_limits<double>::infinity();
+// Address space a worker thread takes: its stack, and room for the sets it holds ahead of
+// the list.
+constexpr std::uint64_t kAddressSpacePerWorker = std::uint64_t{16} << 20;
 
-// n / d, where a zero divisor stands for the limit from the side of the admissible ratios,
-// which is +∞ for every bound of the ring window.
-double Over(double n, double d) {
-  return d == 0 ? kUnbounded : n / d;
-}
+// The window's events are dispatched at least this often while the search runs.
+constexpr std::chrono::milliseconds kDispatchInterval{8};
+// Rows are taken into the list in batches of about this many, for about this long between
+// two dispatches: the window keeps answering, and the list keeps up with every worker.
+constexpr std::size_t kRowsPerTake = std::size_t{1} << 16;
+constexpr std::chrono::milliseconds kTakeTime{4};
 
-double Frac(double q) {
-  return q - std::trunc(q);
-}
+// The time the search has run, holds left out, and the time the rest would take at that pace.
+class ProgressClock {
+ public:
+  void Run(bool running) {
+    const Clock::time_point now = Clock::now();
+    if (running_) busy_ += now - since_;
+    since_ = now;
+    running_ = running;
+  }
+  double SecondsLeft(std::uint64_t done, std::uint64_t total) const {
+    if (done == 0 || done >= total) return 0;
+    const double busy = std::chrono::duration<double>(busy_).count();
+    return busy * static_cast<double>(total - done) / static_cast<double>(done);
+  }
+
+ private:
+  Clock::duration busy_{};
+  Clock::time_point since_ = Clock::now();
+  bool running_ = true;
+};
 
 }  // namespace
+
+SearchInputs ToothDesign::NextSearchInputs() const {
+  SearchInputs in;
+  in.version = s_.Version;
+  in.ratioEntered = s_.RatioEntered;
+  in.tolerance = Tolerance;
+  in.k = K;
+  in.z1Min = Z1Min, in.z1Max = Raised(Z1Max, Z1Min);
+  in.zSMin = ZSMin, in.zSMax = Raised(ZSMax, ZSMin);
+  in.z2Max = Z2Max;
+  in.xStep = XStep;
+  in.x1Min = X1Min, in.x1Max = Raised(X1Max, X1Min);
+  in.xSMin = XSMin, in.xSMax = Raised(XSMax, XSMin);
+  in.x2Min = X2Min, in.x2Max = X2Max;
+  in.mn = Mn, in.alphaN = AlphaN, in.beta = Beta, in.haS = HaS;
+  in.gap = Gap;
+  return in;
+}
+
+std::uint64_t ToothDesign::MeshEvaluations() const {
+  try {
+    return SearchEvaluations(MakeSearchSetup(NextSearchInputs()));
+  } catch (const std::bad_alloc&) {
+    return kCountless;
+  }
+}
 
 bool ToothDesign::RefusesStart() {
   const std::uint64_t evaluations = MeshEvaluations();
@@ -68,225 +104,111 @@ void ToothDesign::Button1Click() {
 void ToothDesign::Button5Click() {
   Running = !Running;
   view_.SetText(C::Button5, Running ? "Hold up" : "Resume");
+  if (active_ == nullptr) return;
+  if (Running) {
+    active_->Resume();
+  } else {
+    active_->Hold();
+  }
 }
 
 void ToothDesign::AbandonSearch() {
   ++searchGeneration_;
-}
-
-void ToothDesign::RunSearch() {
-  Search();
+  if (active_ != nullptr) active_->Stop();
 }
 
 void ToothDesign::StopSearch() {
-  if (SearchUnderWay()) stopRequested_ = true;
+  if (!SearchUnderWay()) return;
+  stopRequested_ = true;
+  if (active_ != nullptr) active_->Stop();
 }
 
-bool ToothDesign::Continues(const SearchRun& run) const {
-  return run.generation == searchGeneration_ && !s_.DesignInvalid && !stopRequested_;
+bool ToothDesign::Continues(std::uint64_t generation) const {
+  return generation == searchGeneration_ && !s_.DesignInvalid && !stopRequested_;
 }
 
-bool ToothDesign::Pause(SearchRun& run) {
-  run.visits = 0;
-  do {
-    view_.ProcessPendingEvents();
-    if (!Continues(run)) return false;
-  } while (!Running);
-  return true;
+void ToothDesign::TakeRows(ParallelSearch& search) {
+  const std::size_t first = store_.Size();
+  const Clock::time_point until = Clock::now() + kTakeTime;
+  while (search.TakeReady(store_, kRowsPerTake) > 0 && Clock::now() < until) {
+  }
+  const std::size_t added = store_.Size() - first;
+  if (added == 0) return;
+  SolutionCount = static_cast<int>(store_.Size());
+  view_.RowsAppended(first, added);
+  view_.ScrollToLastRow();
+  view_.SetText(C::Label39, IntegerText(SolutionCount));
 }
 
 // Returns false when the search was abandoned (a nested Start, End): then it has shown
 // nothing of its end.
 bool ToothDesign::Search() {
   ++searchDepth_;
+  // A Start during a search: the interrupted one's workers stop now, not when it returns.
+  ParallelSearch* const interrupted = active_;
+  if (interrupted != nullptr) interrupted->Stop();
   stopRequested_ = false;
-  SearchRun run{++searchGeneration_, Gap};
+  const std::uint64_t generation = ++searchGeneration_;
   view_.PaintSketchWhite();
   s_.SketchReady = false;
   PrepareMeshConstants();
   SetRatioWindow();
-  X1Step = LoopStep(X1Min, X1Max, XStep);
-  XSStep = LoopStep(XSMin, XSMax, XStep);
+  X1Step = EffectiveStep(X1Min, X1Max, XStep);
+  XSStep = EffectiveStep(XSMin, XSMax, XStep);
   SolutionCount = 0;
   listFull_ = false;
-  const std::uint64_t budget = listBudget_ ? *listBudget_ : ListMemoryBudget();
-  mostRows_ = budget / (sizeof(SolutionRecord) + view_.BytesPerRow());
+  const std::uint64_t budget =
+      listBudget_ ? *listBudget_ : ListMemoryBudget(workers_ * kAddressSpacePerWorker);
+  store_.SetCapacity(static_cast<std::size_t>(budget / (sizeof(ListedSet) + view_.BytesPerRow())));
   view_.Focus(C::Button5);
   view_.SetStatusStyle(StatusStyle::Progress);
   view_.SetText(C::Label39, "Calculation is in progress");
 
-  // 64-bit loop variables: the bounds may be anywhere in the 32-bit range.
-  for (std::int64_t z1 = Z1Min; z1 <= Z1Max && Continues(run); ++z1) {
-    RingTeethRange(z1);
-    if (++run.visits >= kVisitsPerPause && !Pause(run)) break;
-    if (Z2Low + 1 > Z2High) continue;
-    for (std::int64_t zS = ZSMin; zS <= ZSMax && Continues(run); ++zS) {
-      for (std::int64_t z2 = std::int64_t{Z2Low} + 1; z2 <= Z2High && Continues(run); ++z2) {
-        if (++run.visits >= kVisitsPerPause && !Pause(run)) break;
-        if (!Assembles(z1 + z2)) continue;
-        SearchShifts(run, static_cast<int>(z1), static_cast<int>(zS), static_cast<int>(z2));
+  listSetup_ = MakeSearchSetup(NextSearchInputs());
+  SearchOutcome outcome = SearchOutcome::Running;
+  {
+    ParallelSearch search(listSetup_, workers_);
+    active_ = &search;
+    ProgressClock clock;
+    for (;;) {
+      if (Running) {
+        search.WaitForProgress(kDispatchInterval);
+        try {
+          TakeRows(search);
+        } catch (const std::bad_alloc&) {
+          listFull_ = true;
+          search.Stop();
+        }
+        const std::uint64_t done = search.EvaluationsDone(), total = search.EvaluationsTotal();
+        view_.ShowProgress(done, total, clock.SecondsLeft(done, total));
       }
+      view_.ProcessPendingEvents();
+      clock.Run(Running);
+      if (!Continues(generation) || search.Finished()) break;
     }
+    outcome = search.Outcome();
+    active_ = interrupted;
   }
+  // The plan, the table and the workers' buffers are gone: what stays is the list.
+  ReturnFreeMemory();
 
   --searchDepth_;
-  if (run.generation != searchGeneration_) return false;
+  if (generation != searchGeneration_) return false;
   stopRequested_ = false;
-  // A search stopped while held up (Erase, Back, the close box) leaves no hold behind.
+  // A search that ended held up (Erase, Back, the close box) leaves no hold behind.
   if (!Running) {
     Running = true;
     view_.SetText(C::Button5, "Hold up");
   }
+  view_.HideProgress();
   view_.SetStatusStyle(StatusStyle::Done);
   // After "Erase" the label stays as empty as the list.
   if (s_.DesignInvalid) return true;
+  listFull_ = listFull_ || outcome == SearchOutcome::ListFull;
   view_.SetText(C::Label39, listFull_
                                 ? "The list is full: " + IntegerText(SolutionCount) + " solutions"
                                 : IntegerText(SolutionCount));
   return true;
-}
-
-void ToothDesign::RingTeethRange() {
-  RingTeethRange(s_.Z1);
-}
-
-void ToothDesign::RingTeethRange(std::int64_t z1) {
-  const RingWindow window = RingTeeth(z1, RatioLow, RatioHigh);
-  Z2Low = window.low;
-  Z2High = window.high;
-}
-
-ToothDesign::RingWindow ToothDesign::RingTeeth(std::int64_t z1Teeth, double low,
-                                               double high) const {
-  const double z1 = static_cast<double>(z1Teeth);
-  double lo = 0, hi = 0;
-  switch (s_.Version) {
-    case 1:
-      lo = Over(z1, high - 1), hi = Over(z1, low - 1);
-      break;
-    case 2:
-      lo = Over(low, 1 - low) * z1, hi = Over(high, 1 - high) * z1;
-      break;
-    case 3:
-      lo = (low - 1) * z1, hi = (high - 1) * z1;
-      break;
-    case 4:
-      lo = Over(1 - high, high) * z1, hi = Over(1 - low, low) * z1;
-      break;
-    case 5:
-      lo = z1 * low, hi = z1 * high;
-      break;
-    case 6:
-      lo = Over(z1, high), hi = Over(z1, low);
-      break;
-    default:
-      lo = hi = std::numeric_limits<double>::quiet_NaN();
-      break;
-  }
-  // Empty: low = high = 0. A ring has one tooth at least, and the bounds are compared as
-  // reals before any conversion, so nothing wraps.
-  RingWindow window{0, 0};
-  if (std::isnan(lo) || std::isnan(hi) || lo > Z2Max) return window;
-  if (lo >= 1) window.low = static_cast<int>(std::trunc(lo)) - (Frac(lo) == 0 ? 1 : 0);
-  if (hi >= Z2Max) {
-    window.high = Z2Max;
-  } else if (hi >= 0) {
-    window.high = static_cast<int>(std::trunc(hi));
-  }
-  return window;
-}
-
-bool ToothDesign::Assembles(std::int64_t teethSum) const {
-  const double frac = Frac(static_cast<double>(teethSum) / K);
-  return frac >= -1e-7 && frac <= 1e-7;
-}
-
-void ToothDesign::SearchShifts() {
-  SearchRun run{searchGeneration_, Gap};
-  SearchShifts(run, s_.Z1, s_.ZS, s_.Z2);
-}
-
-void ToothDesign::SearchShifts(SearchRun& run, int z1, int zS, int z2) {
-  // A step too small to move a coefficient ends its loop after that pass, as a zero step
-  // does: such a loop could never reach its upper end.
-  const double x1Step = X1Step, xSStep = XSStep;
-  bool x1Looped = false;
-  for (double x1 = X1Min - x1Step;;) {
-    const double x1Previous = x1;
-    x1 = x1 + x1Step;
-    if ((x1Looped && (x1Step == 0 || x1 == x1Previous)) || x1 > X1Max) return;
-    x1Looped = true;
-    // An entry during the search may leave the satellite's loop without a single pass (its
-    // least AMC raised above the greatest): the sun's loop still pauses now and then.
-    if (++run.visits >= kVisitsPerPause && !Pause(run)) return;
-    bool xSLooped = false;
-    for (double xS = XSMin - xSStep;;) {
-      const double xSPrevious = xS;
-      xS = xS + xSStep;
-      if ((xSLooped && (xSStep == 0 || xS == xSPrevious)) || xS > XSMax) break;
-      xSLooped = true;
-      if (!Pause(run)) return;
-      s_.Z1 = z1;
-      s_.ZS = zS;
-      s_.Z2 = z2;
-      X1 = x1;
-      XS = xS;
-      Rejected = 0;
-      SolveMesh();
-      if (Rejected == 1) continue;
-      if (K > 2) {
-        SatelliteGap();
-        if (!(Gap > 0)) continue;
-        run.gap = Gap;
-      } else {
-        Gap = run.gap;
-      }
-      RecordSolution(run);
-      if (!Continues(run)) return;
-    }
-  }
-}
-
-void ToothDesign::RecordSolution() {
-  SearchRun run{searchGeneration_, Gap};
-  RecordSolution(run);
-}
-
-void ToothDesign::RecordSolution(SearchRun& run) {
-  const double z1 = s_.Z1, z2 = s_.Z2;
-  const double sum = static_cast<double>(std::int64_t{s_.Z1} + s_.Z2);
-  double r = 0;
-  switch (s_.Version) {
-    case 1:
-      r = sum / z2;
-      break;
-    case 2:
-      r = z2 / sum;
-      break;
-    case 3:
-      r = z2 / z1 + 1;
-      break;
-    case 4:
-      r = z1 / sum;
-      break;
-    case 5:
-      r = z2 / z1;
-      break;
-    case 6:
-      r = z1 / z2;
-      break;
-    default:
-      break;
-  }
-  Deviation = r / s_.RatioEntered - 1;
-  Deviation = Deviation * 100;
-  AddSolutionRow(s_.Z1, s_.ZS, s_.Z2, X1, XS, X2, Gap, Deviation, Aw);
-  SolutionCount = static_cast<int>(records_.size());
-  view_.SetText(C::Label39, IntegerText(SolutionCount));
-  run.visits = 0;
-  do {
-    view_.ProcessPendingEvents();
-  } while (Continues(run) && !Running);
 }
 
 }  // namespace planetary

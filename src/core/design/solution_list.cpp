@@ -1,8 +1,5 @@
-// The list of found sets: compact records with their cell texts made on demand, the
-// selection that takes a set into the state, and the buttons "Back", "End" and "Erase".
-
-#include <cmath>
-#include <new>
+// The list of found sets: compact sets with their rows recomputed on demand, the selection
+// that takes a set into the state, and the buttons "Back", "End" and "Erase".
 
 #include "core/checks/check_texts.h"
 #include "core/design/memory_budget.h"
@@ -14,38 +11,31 @@ namespace planetary {
 
 using C = DesignControl;
 
-void ToothDesign::AddSolutionRow(int z1, int zS, int z2, double x1, double xS, double x2,
-                                 double gap, double deviation, double aw) {
-  if (std::abs(x2) < 0.00002) x2 = 0;
-  if (std::abs(deviation) < 0.002) deviation = 0;
-  if (records_.size() >= mostRows_) {
-    ListIsFull();
-    return;
-  }
-  try {
-    records_.push_back({z1, zS, z2, K >= 3, x1, xS, x2, gap, deviation, aw});
-  } catch (const std::bad_alloc&) {
-    ListIsFull();
-    return;
-  }
-  view_.RowsAppended(records_.size() - 1, 1);
-  view_.ScrollToLastRow();
+SolutionRecord ToothDesign::Solution(std::size_t row) const {
+  const FullRow r = Recompute(listSetup_, store_[row]);
+  return {r.z1, r.zS, r.z2, r.gapShown, r.x1, r.xS, r.x2, r.gap, r.deviation, r.aw};
 }
 
 std::string ToothDesign::CellText(std::size_t row, int column, char separator) const {
-  if (row >= records_.size()) return {};
-  const SolutionRecord& r = records_[row];
+  if (row >= store_.Size()) return {};
+  const ListedSet& set = store_[row];
   switch (column) {
     case 0:
-      return IntegerText(r.Z1);
+      return IntegerText(set.z1);
     case 1:
-      return IntegerText(r.ZS);
+      return IntegerText(set.zS);
     case 2:
-      return IntegerText(r.Z2);
+      return IntegerText(set.z2);
     case 3:
-      return GeneralText(r.X1, 4, separator);
+      return GeneralText(set.x1, 4, separator);
     case 4:
-      return GeneralText(r.XS, 4, separator);
+      return GeneralText(set.xS, 4, separator);
+    default:
+      break;
+  }
+  // The other columns need the set's geometry.
+  const SolutionRecord r = Solution(row);
+  switch (column) {
     case 5:
       return GeneralText(r.X2, 4, separator);
     case 6:
@@ -62,7 +52,7 @@ std::string ToothDesign::CellText(std::size_t row, int column, char separator) c
 void ToothDesign::ClearSolutions() {
   view_.SetText(C::Label39, "Erasing is in progress");
   view_.RepaintNow(C::Label39);
-  records_.clear();
+  store_.Clear();
   chosen_.reset();
   view_.AllRowsRemoved();
   ReturnFreeMemory();
@@ -70,15 +60,10 @@ void ToothDesign::ClearSolutions() {
   view_.RepaintNow(C::Label39);
 }
 
-void ToothDesign::ListIsFull() {
-  listFull_ = true;
-  StopSearch();
-}
-
 void ToothDesign::SelectSolution() {
   const std::optional<std::size_t> row = view_.SelectedRow();
-  if (!row || *row >= records_.size()) return;
-  const SolutionRecord r = records_[*row];
+  if (!row || *row >= store_.Size()) return;
+  const SolutionRecord r = Solution(*row);
   s_.Z1 = r.Z1;
   s_.ZS = r.ZS;
   s_.Z2 = r.Z2;
@@ -136,6 +121,7 @@ void ToothDesign::Button3Click() {
 }
 
 void ToothDesign::Button4Click() {
+  if (active_ != nullptr) active_->Stop();
   s_.Ratio = s_.RatioEntered;
   s_.DesignInvalid = true;
   view_.SetText(C::Label39, "");

@@ -11,23 +11,25 @@
 //   Button2Click "Back", Button3Click "End"; list: ListView1DblClick, ListView1KeyPress;
 // - list model: SolutionRows, Solution and CellText, on demand, after RowsAppended;
 // - sketch painting: PaintBox1Paint at every repaint of the sketch area.
-// A search runs inside Button1Click and calls DesignView::ProcessPendingEvents, in which any
-// of these handlers may run nested.
+// A search runs inside Button1Click: worker threads evaluate the sets while the window thread
+// takes their rows into the list and calls DesignView::ProcessPendingEvents, in which any of
+// these handlers may run nested. Only the window thread touches the view and this object.
 
 #include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "core/design/design_view.h"
-#include "core/design/involute_cache.h"
 #include "core/design/shown_selection.h"
 #include "core/design/sketch.h"
-#include "core/design/solution_blocks.h"
 #include "core/design/solution_record.h"
 #include "core/gear/gear_train.h"
+#include "core/search/mesh_solver.h"
+#include "core/search/search_engine.h"
+#include "core/search/search_setup.h"
+#include "core/search/solution_store.h"
 
 namespace planetary {
 
@@ -77,9 +79,8 @@ class ToothDesign {
   double DA1 = 0, DA2 = 0, DAS = 0;  // tip diameters of the sketch [mm]
 
   // Search.
-  int Z2Low = 0, Z2High = 0;  // the ring loop runs from Z2Low + 1 to Z2High
   double X1Step = 0, XSStep = 0;
-  double Deviation = 0;  // ratio deviation of the last listed set [%]
+  double Deviation = 0;  // ratio deviation of the selected set [%]
   int SolutionCount = 0;
   bool Running = false;  // false: the search is held up
 
@@ -111,45 +112,35 @@ class ToothDesign {
 
   // Mesh geometry.
   void PrepareMeshConstants();
-  static double InvResidual(double a, double target);
-  static double InvSlope(double a);
-  // The angle a with inv(a) = target by Newton's method from 0.9. Always a finite number:
-  // a step that would divide by a zero slope or leave the finite numbers ends the iteration at
-  // the current iterate, and at most kMaxInvoluteSteps steps are made.
-  static double SolveInvolute(double target);
-  static constexpr int kMaxInvoluteSteps = 100;
-  // Rejects a set whose working involute of the sun–satellite mesh is not positive before it
-  // solves for the angle; then AlphaTW1 and every later result keep their earlier values.
+  // The mesh geometry of the candidate set (GearTrain::Z1, ZS, Z2, X1, XS) by the search's
+  // own functions. SolveMesh writes InvAlphaTW1 always, AlphaTW1 when the working involute is
+  // positive, and the rest only for an accepted set; a rejected one sets Rejected to 1.
   void SolveMesh();
   void SatelliteGap();
   void SketchDiameters();
 
   // Search. The entries admit only values that can be searched (K ≥ 2, least teeth 5, a step
   // not negative); "Start" refuses, with a message and the focus on the step field, a search of
-  // more than kMostMeshEvaluations mesh evaluations, which could not finish. A Start during a
-  // search abandons that search. The search stops at once on "Erase" (DesignInvalid) and writes
-  // GearTrain::Z1, ZS, Z2, X1 and XS only for the set it evaluates: afterwards they hold the
-  // last evaluated set.
+  // more than kMostMeshEvaluations mesh evaluations, which could not finish. The search reads a
+  // copy of the inputs taken at its start: an entry made meanwhile changes only the next one.
+  // "Hold up" puts the workers to sleep; "Erase", a Start during a search, "Back", the close
+  // box and "End" stop them at once. The search writes nothing into GearTrain.
   void Button1Click();
   void Button5Click();
-  void RunSearch();
-  void RingTeethRange();  // for GearTrain::Z1
-  void SearchShifts();    // for GearTrain::Z1, ZS, Z2
-  void RecordSolution();  // for the current set
-  // Makes a running search return at its next pause point without adding or showing anything
-  // more, e.g. before the program ends. A nested Start does the same to the search it
-  // interrupts.
+  // Makes a running search return without adding or showing anything more, e.g. before the
+  // program ends. A nested Start does the same to the search it interrupts.
   void AbandonSearch();
-  // Makes a running or held-up search end at its next pause point as at its end: the rows
-  // found stay, the status shows their count. "Back" does this; so does the window's close box.
+  // Makes a running or held-up search end at once as at its end: the rows found stay, the
+  // status shows their count. "Back" does this; so does the window's close box.
   void StopSearch();
   bool SearchUnderWay() const { return searchDepth_ > 0; }
-  // The mesh evaluations a search started now would make (as if no entry came during it):
-  // the tooth sets that pass the ring windows and the assembly condition times the values of
-  // both coefficient loops; kCountless beyond 64 bits.
+  // The mesh evaluations a search started now would make, counted exactly by the search's own
+  // plan; kCountless beyond 64 bits.
   std::uint64_t MeshEvaluations() const;
   static constexpr std::uint64_t kMostMeshEvaluations = 100000000000000;  // 10^14
   static constexpr std::uint64_t kCountless = std::numeric_limits<std::uint64_t>::max();
+  // The worker threads of the next searches; every available CPU by default.
+  void UseWorkers(unsigned workers) { workers_ = workers; }
 
   // The bytes the results list may take, in place of ListMemoryBudget at every Start. When a
   // row would go beyond them, or its memory cannot be had, the search stops as at its end with
@@ -161,8 +152,6 @@ class ToothDesign {
   // running search, then hands over the ratio of the row selected since the list was last
   // filled, and changes neither Ratio nor RatioEntered when there is none. "End" abandons a
   // running search.
-  void AddSolutionRow(int z1, int zS, int z2, double x1, double xS, double x2, double gap,
-                      double deviation, double aw);
   void ClearSolutions();
   void SelectSolution();
   void ListView1DblClick() { SelectSolution(); }
@@ -176,8 +165,10 @@ class ToothDesign {
   // The set the "Selected solution" group shows, from the selection until its labels are reset.
   const std::optional<ShownSelection>& Shown() const { return shown_; }
 
-  std::size_t SolutionRows() const { return records_.size(); }
-  const SolutionRecord& Solution(std::size_t row) const { return records_[row]; }
+  // The list keeps the teeth and the two coefficients of each row; the other columns are
+  // recomputed from the setup of the search that filled it, with the bits it listed.
+  std::size_t SolutionRows() const { return store_.Size(); }
+  SolutionRecord Solution(std::size_t row) const;
   // The text of a list cell, columns 0 … 8 as in kSolutionHeaders; real columns use
   // `separator` as decimal separator. Empty outside the list.
   std::string CellText(std::size_t row, int column, char separator) const;
@@ -187,46 +178,21 @@ class ToothDesign {
   static constexpr int kSketchSize = 305;  // bitmap width and height [px]
 
  private:
-  struct SearchRun;
-  // The last value of a function of one argument, so that per-search quantities that the
-  // geometry reads at every call are evaluated once while their argument stays the same.
-  struct Memo {
-    double of = std::numeric_limits<double>::quiet_NaN();
-    double value = 0;
-    template <typename F>
-    double Of(double x, F f) {
-      if (!(x == of)) {
-        of = x;
-        value = f(x);
-      }
-      return value;
-    }
-  };
-
-  struct RingWindow {
-    int low, high;  // the ring loop runs from low + 1 to high
-  };
   // A maximum that lies below its minimum is raised to it (NormalizeRanges).
   template <typename T>
   static T Raised(T max, T min) {
     return max >= min ? max : min;
-  }
-  // The step of a coefficient loop: 0 for a range narrower than the step.
-  static double LoopStep(double min, double max, double step) {
-    return max - min >= step ? step : 0;
   }
   struct RatioBounds {
     double low, high;
   };
   RatioBounds RatioWindow() const;  // from Tolerance and RatioEntered
   void SetRatioWindow();            // RatioLow and RatioHigh
-  RingWindow RingTeeth(std::int64_t z1, double low, double high) const;
-  // The assembly condition for K satellites on the sum z1 + z2.
-  bool Assembles(std::int64_t teethSum) const;
-  // Ring tooth numbers from first to last that meet the assembly condition with z1.
-  std::uint64_t AssembledRings(std::int64_t z1, std::int64_t first, std::int64_t last) const;
+  // The inputs of a search started now, the ranges as NormalizeRanges will make them.
+  SearchInputs NextSearchInputs() const;
+  // The constants of the mesh geometry from the current inputs.
+  MeshSetup CurrentMesh() const;
   bool RefusesStart();
-  void ListIsFull();
   // The field's number, or nothing after the format message.
   template <typename T>
   std::optional<T> Convert(DesignControl field);
@@ -238,27 +204,25 @@ class ToothDesign {
   void Enter(DesignControl field, T& variable, Admits admits, std::string_view message);
   void Reject(DesignControl field, std::string_view message);
   bool Search();
-  bool Continues(const SearchRun& run) const;
-  bool Pause(SearchRun& run);
-  void RingTeethRange(std::int64_t z1);
-  void SearchShifts(SearchRun& run, int z1, int zS, int z2);
-  void RecordSolution(SearchRun& run);
+  bool Continues(std::uint64_t generation) const;
+  // Takes the rows the workers have ready into the list and shows them with their count.
+  void TakeRows(ParallelSearch& search);
   void ResetSelectionLabels();
 
   GearTrain& s_;
   DesignView& view_;
-  SolutionBlocks records_;
-  std::optional<std::uint64_t> listBudget_;                         // LimitListMemory
-  std::size_t mostRows_ = std::numeric_limits<std::size_t>::max();  // of the last search
-  bool listFull_ = false;                 // the last search stopped on the memory budget
-  std::optional<SolutionRecord> chosen_;  // selected since the list was last cleared
+  SolutionStore store_;
+  SearchSetup listSetup_;                    // of the search that filled the list
+  std::optional<std::uint64_t> listBudget_;  // LimitListMemory
+  bool listFull_ = false;                    // the last search stopped on the memory budget
+  std::optional<SolutionRecord> chosen_;     // selected since the list was last cleared
   std::optional<ShownSelection> shown_;
+  unsigned workers_ = AvailableCpus();
+  ParallelSearch* active_ = nullptr;  // the innermost running search
   std::uint64_t searchGeneration_ = 0;
   int searchDepth_ = 0;
-  bool stopRequested_ = false;  // StopSearch: the search ends at its next pause point
+  bool stopRequested_ = false;  // StopSearch: the search ends as at its end
   bool sketchDrawn_ = false;    // the sketch pen has width 2 after the first drawing
-  Memo cosBeta_, cosAlphaT_, cosAlphaTW2_, sinPiOverK_;
-  InvoluteCache involutes_;  // AlphaTW1 and its cosine by InvAlphaTW1
 };
 
 }  // namespace planetary

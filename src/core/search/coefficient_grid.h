@@ -44,10 +44,8 @@ struct CoefficientGrid {
   Iterator begin() const { return Iterator(*this); }
   Iterator end() const { return Iterator(); }
 
-  // The number of values: exact up to kCountedValues, beyond that the values are counted up
-  // to there and the rest is estimated from the distance left; saturates at the largest count.
+  // The number of values, exact (counted without walking them all).
   std::uint64_t Size() const;
-  static constexpr std::uint64_t kCountedValues = std::uint64_t{1} << 22;
 };
 
 // The effective step of a loop: the step when the range spans it, else 0 (one pass).

@@ -44,21 +44,11 @@ inline double InvAlphaTW1(const MeshSetup& m, double sum1S, double shiftSum) {
 // of π/2 − arctan), so the estimate is off by less than 1e-14 of the ring's shift scale. A set
 // that fails a test by a margin a hundred thousand times larger fails it in the exact
 // evaluation too; every other set is evaluated exactly.
-inline bool RingMesh(const MeshSetup& m, const ToothTerms& t, double xS, double cosAlphaTW1,
-                     Mesh& mesh, double& cosAlphaTW2) {
-  const double c = cosAlphaTW1 * t.diff2S / t.sum1S;
-  // Written so that a NaN fails the window too.
-  if (!(c > 0.7 && c < 1)) return false;
-  const double sinFromCos = std::sqrt(1 - c * c);
-  const double alphaTW2 = kPi / 2 - std::atan(c / sinFromCos);
-  {
-    const double margin = 1e-9 * (1 + t.shiftScale + std::abs(xS));
-    const double xSPlusX2 = (sinFromCos / c - alphaTW2 - m.InvAlphaT) * t.diffS2 / 2 / m.TanAlphaN;
-    const double x2 = xSPlusX2 - xS;
-    if (xSPlusX2 + 1e-7 >= t.zeroWorkingAngle + margin) return false;
-    if (x2 < m.X2Min - 1e-7 - margin || x2 > m.X2Max + 1e-7 + margin) return false;
-  }
-  mesh.AlphaTW2 = alphaTW2;
+// The ring mesh's angle, shift sum and AMC from its cosine c = cos αtw2; true when neither the
+// zero working angle nor the ring's AMC range rejects them.
+inline bool RingValues(const MeshSetup& m, const ToothTerms& t, double xS, double c, Mesh& mesh,
+                       double& cosAlphaTW2) {
+  mesh.AlphaTW2 = kPi / 2 - std::atan(c / std::sqrt(1 - c * c));
   const double sinAlphaTW2 = std::sin(mesh.AlphaTW2);
   cosAlphaTW2 = std::cos(mesh.AlphaTW2);
   const double invAlphaTW2 = sinAlphaTW2 / cosAlphaTW2 - mesh.AlphaTW2;
@@ -68,6 +58,29 @@ inline bool RingMesh(const MeshSetup& m, const ToothTerms& t, double xS, double 
   if (mesh.XSPlusX2 + 1e-7 >= t.zeroWorkingAngle) accepted = false;
   if (m.X2Min - 1e-7 > mesh.X2 || !(mesh.X2 <= m.X2Max + 1e-7)) accepted = false;
   return accepted;
+}
+
+// The cosine of the ring mesh's working angle for a common centre distance.
+inline double RingCosine(const ToothTerms& t, double cosAlphaTW1) {
+  return cosAlphaTW1 * t.diff2S / t.sum1S;
+}
+
+inline bool RingMesh(const MeshSetup& m, const ToothTerms& t, double xS, double cosAlphaTW1,
+                     Mesh& mesh, double& cosAlphaTW2) {
+  const double c = RingCosine(t, cosAlphaTW1);
+  // Written so that a NaN fails the window too.
+  if (!(c > 0.7 && c < 1)) return false;
+  {
+    // Sets that miss the tests by far are refused before the sine and cosine of the angle.
+    const double sinFromCos = std::sqrt(1 - c * c);
+    const double alphaTW2 = kPi / 2 - std::atan(c / sinFromCos);
+    const double margin = 1e-9 * (1 + t.shiftScale + std::abs(xS));
+    const double xSPlusX2 = (sinFromCos / c - alphaTW2 - m.InvAlphaT) * t.diffS2 / 2 / m.TanAlphaN;
+    const double x2 = xSPlusX2 - xS;
+    if (xSPlusX2 + 1e-7 >= t.zeroWorkingAngle + margin) return false;
+    if (x2 < m.X2Min - 1e-7 - margin || x2 > m.X2Max + 1e-7 + margin) return false;
+  }
+  return RingValues(m, t, xS, c, mesh, cosAlphaTW2);
 }
 
 inline double CentreDistance(const MeshSetup& m, double sum1S, double cosAlphaTW1) {

@@ -53,6 +53,14 @@ MeshSetup PrepareMeshConstants(double alphaN, double beta, double mn, double haS
   return m;
 }
 
+double InvoluteResidual(double a, double target) {
+  return Residual(std::sin(a), std::cos(a), a, target);
+}
+
+double InvoluteSlope(double a) {
+  return Slope(std::cos(a));
+}
+
 double SolveInvolute(double target) {
   // The loop ends when a step no longer decreases the angle by 1e-6, or leaves the positive
   // angles; a vanishing slope or a non-finite step ends it at the current iterate.
@@ -104,6 +112,24 @@ std::optional<Mesh> SolveMesh(const MeshSetup& m, Teeth t, Shifts x, double invA
   mesh.X1PlusXS = x.x1 + x.xS;
   mesh.Aw = mesh_kernel::CentreDistance(m, terms.sum1S, sun.cosAngle);
   return mesh;
+}
+
+std::optional<MeshEvaluation> EvaluateMesh(const MeshSetup& m, Teeth t, Shifts x) {
+  const double invAlphaTW1 = WorkingInvolute(m, t, x);
+  const std::optional<SunMesh> sun = SolveSunMesh(invAlphaTW1);
+  if (!sun) return std::nullopt;
+  const mesh_kernel::ToothTerms terms = mesh_kernel::TermsOf(m, t);
+  const double c = mesh_kernel::RingCosine(terms, sun->cosAngle);
+  if (!(c > 0.7 && c < 1)) return std::nullopt;
+  MeshEvaluation e;
+  e.mesh.InvAlphaTW1 = invAlphaTW1;
+  e.mesh.AlphaTW1 = sun->angle;
+  e.mesh.cosAlphaTW1 = sun->cosAngle;
+  double cosAlphaTW2 = 0;
+  e.accepted = mesh_kernel::RingValues(m, terms, x.xS, c, e.mesh, cosAlphaTW2);
+  e.mesh.X1PlusXS = x.x1 + x.xS;
+  e.mesh.Aw = mesh_kernel::CentreDistance(m, terms.sum1S, sun->cosAngle);
+  return e;
 }
 
 double SatelliteGap(const MeshSetup& m, Teeth t, Shifts x, const Mesh& mesh) {

@@ -53,6 +53,9 @@ MeshSetup PrepareMeshConstants(double alphaN, double beta, double mn, double haS
 // the current iterate.
 double SolveInvolute(double target);
 inline constexpr int kMaxInvoluteSteps = 100;
+// inv(a) - target and its slope tan²a, as the iteration forms them.
+double InvoluteResidual(double a, double target);
+double InvoluteSlope(double a);
 
 // The working involute of the sun–satellite pair, 2·(x1 + xS)/(z1 + zS)·tan αn + inv αt. Only a
 // pair with a positive working involute has a working pressure angle.
@@ -71,6 +74,15 @@ std::optional<Mesh> SolveMesh(const MeshSetup& m, Teeth t, Shifts x);
 // The same with the sun–satellite mesh already solved for this pair's working involute.
 std::optional<Mesh> SolveMesh(const MeshSetup& m, Teeth t, Shifts x, double invAlphaTW1,
                               SunMesh sun);
+
+// The geometry as far as the tests let it be formed: nothing when the working involute is not
+// positive or the ring's cosine leaves its window; otherwise every quantity, with `accepted`
+// false when the ring's zero working angle or AMC range rejects the set.
+struct MeshEvaluation {
+  Mesh mesh;
+  bool accepted = false;
+};
+std::optional<MeshEvaluation> EvaluateMesh(const MeshSetup& m, Teeth t, Shifts x);
 
 // Tip clearance between the tip circles of neighbouring satellites [mm]; used for K > 2.
 double SatelliteGap(const MeshSetup& m, Teeth t, Shifts x, const Mesh& mesh);

@@ -100,7 +100,7 @@ void ParallelSearch::Work(std::size_t worker, std::size_t workers) {
     std::vector<ListedSet> sets;
     std::size_t lastSets = 0;
     for (;;) {
-      if (!control.GoOn(0)) break;
+      if (!control.GoOn(0) || !RoomAhead()) break;
       const std::size_t unit = nextUnit_.fetch_add(1);
       if (unit >= units_) break;
       // Units of a search list similar numbers of sets: room for a few more than the last.
@@ -122,13 +122,25 @@ void ParallelSearch::Work(std::size_t worker, std::size_t workers) {
   if (--working_ == 0) progress_.notify_all();
 }
 
+bool ParallelSearch::RoomAhead() {
+  auto room = [this] {
+    return nextUnit_.load(std::memory_order_relaxed) <
+           handedOver_.load(std::memory_order_relaxed) + kMostUnitsAhead;
+  };
+  if (!room()) {
+    std::unique_lock lock(mutex_);
+    room_.wait(lock, [&] { return stop_.load() || room(); });
+  }
+  return !stop_.load();
+}
+
 std::size_t ParallelSearch::TakeReady(RowSink& sink, std::size_t mostSets) {
   // Only the units complete at the call: workers that keep completing units must not keep
   // the owner here.
-  std::size_t end = 0;
+  std::size_t first = 0, end = 0;
   {
     std::lock_guard lock(mutex_);
-    end = taken_;
+    first = end = taken_;
     while (end < units_ && slots_[end].complete) ++end;
   }
   std::size_t kept = 0;
@@ -139,6 +151,7 @@ std::size_t ParallelSearch::TakeReady(RowSink& sink, std::size_t mostSets) {
       sets = std::move(slots_[unit].sets);
       slots_[unit].sets = {};
       ++taken_;
+      handedOver_.store(taken_, std::memory_order_relaxed);
     }
     const std::size_t n = sink.Append(sets);
     kept += n;
@@ -147,6 +160,8 @@ std::size_t ParallelSearch::TakeReady(RowSink& sink, std::size_t mostSets) {
       Stop();
     }
   }
+  // Workers waiting for room ahead may go on.
+  if (taken_ > first) room_.notify_all();
   return kept;
 }
 
@@ -175,6 +190,7 @@ void ParallelSearch::Stop() {
   stop_ = true;
   resumed_.notify_all();
   progress_.notify_all();
+  room_.notify_all();
 }
 
 bool ParallelSearch::FinishedLocked() const {

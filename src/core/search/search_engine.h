@@ -66,6 +66,10 @@ class ParallelSearch {
   unsigned Workers() const { return static_cast<unsigned>(threads_.size()); }
   const SearchSetup& Setup() const { return setup_; }
 
+  // Workers start no unit more than this many units after the last one handed over, so that
+  // an owner slower than they are does not make them pile up sets without bound.
+  static constexpr std::size_t kMostUnitsAhead = 256;
+
  private:
   class Control;
   struct Unit {
@@ -73,6 +77,9 @@ class ParallelSearch {
     bool complete = false;
   };
   void Work(std::size_t worker, std::size_t workers);
+  // Waits while the workers are kMostUnitsAhead units ahead of the owner's hand-over; false
+  // once stopped.
+  bool RoomAhead();
   bool Waits(std::unique_lock<std::mutex>& lock);
   bool FinishedLocked() const;
   bool ReadyLocked() const;
@@ -84,6 +91,7 @@ class ParallelSearch {
   std::size_t units_ = 0;
 
   std::atomic<std::size_t> nextUnit_{0};
+  std::atomic<std::size_t> handedOver_{0};  // taken_, for the workers' look without the lock
   std::atomic<std::uint64_t> evaluationsDone_{0};
   std::atomic<bool> stop_{false};
   std::atomic<bool> held_{false};
@@ -92,6 +100,7 @@ class ParallelSearch {
   mutable std::mutex mutex_;
   std::condition_variable resumed_;   // workers wait here while held
   std::condition_variable progress_;  // the owner waits here for the next unit
+  std::condition_variable room_;      // workers wait here while too far ahead
   std::vector<Unit> slots_;           // by unit; guarded by mutex_
   std::size_t taken_ = 0;             // units handed over; guarded by mutex_
   unsigned working_ = 0;              // workers not yet left; guarded by mutex_

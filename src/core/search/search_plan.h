@@ -54,8 +54,7 @@ class SearchPlan {
 
   // The x1 values by position, kept when the grid is small enough (then a unit may start in
   // the middle of a tooth set's rows); otherwise every unit holds whole tooth sets, which walk
-  // the x1 grid to its end (a count of more values than the grids count exactly is an
-  // estimate, see CoefficientGrid::Size).
+  // the x1 grid to its end.
   const std::vector<double>& X1ByPosition() const { return x1_; }
 
   // Which coefficient pairs share a sum x1 + xS: pairs of one class have the same sum, so

@@ -7,8 +7,21 @@
 
 #include <algorithm>
 #include <new>
+#include <type_traits>
 
 namespace planetary {
+
+// A listed set is an aggregate of plain values: the storage allocated for it holds sets that
+// the appends overwrite before anything reads them.
+static_assert(std::is_trivially_copyable_v<ListedSet> && std::is_aggregate_v<ListedSet>);
+
+void SolutionStore::Release::operator()(ListedSet* block) const {
+  ::operator delete(block);
+}
+
+SolutionStore::Block SolutionStore::NewBlock() {
+  return Block(static_cast<ListedSet*>(::operator new(kBlockSets * sizeof(ListedSet))));
+}
 
 std::size_t SolutionStore::Append(std::span<const ListedSet> sets) {
   std::size_t kept = 0;
@@ -17,7 +30,7 @@ std::size_t SolutionStore::Append(std::span<const ListedSet> sets) {
       const std::size_t at = size_ % kBlockSets;
       if (at == 0 && size_ / kBlockSets == blocks_.size()) {
         if (blocks_.size() == blocks_.capacity()) blocks_.reserve(2 * blocks_.size() + 8);
-        blocks_.push_back(std::unique_ptr<ListedSet[]>(new ListedSet[kBlockSets]));
+        blocks_.push_back(NewBlock());
       }
       const std::size_t n = std::min({sets.size() - kept, kBlockSets - at, capacity_ - size_});
       std::copy_n(sets.begin() + static_cast<std::ptrdiff_t>(kept), n,

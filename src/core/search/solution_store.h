@@ -33,7 +33,14 @@ class SolutionStore final : public RowSink {
   static constexpr std::size_t kBlockSets = std::size_t{1} << 16;
 
  private:
-  std::vector<std::unique_ptr<ListedSet[]>> blocks_;
+  // Blocks are left unwritten until sets are appended, so that a short list takes only the
+  // pages it fills.
+  struct Release {
+    void operator()(ListedSet* block) const;
+  };
+  using Block = std::unique_ptr<ListedSet[], Release>;
+  static Block NewBlock();
+  std::vector<Block> blocks_;
   std::size_t size_ = 0;
   std::size_t capacity_ = std::numeric_limits<std::size_t>::max();
 };

@@ -1,5 +1,5 @@
-// Results list model: nothing is formatted or stored per row here; a million rows cost the
-// design's records and the view's row positions only.
+// Results list model: nothing is formatted or stored per row here; the rows cost the design's
+// compact sets only.
 
 #include "ui/design/solution_list_model.h"
 

@@ -24,8 +24,6 @@ class SolutionListModel : public QAbstractTableModel {
                       int role = Qt::DisplayRole) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-  // Rows of the design not shown yet.
-  bool HasUnpublishedRows() const { return DesignRows() > published_; }
   // Shows every row the design holds now, in one insertion.
   void Publish();
   // The design holds no rows any more.

@@ -16,11 +16,11 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QShowEvent>
 #include <QStringList>
-#include <QTableView>
 #include <algorithm>
 
 #include "core/design/selection_readout.h"
@@ -30,6 +30,7 @@
 #include "ui/design/sketch_painter.h"
 #include "ui/design/solution_cell_delegate.h"
 #include "ui/design/solution_list_model.h"
+#include "ui/design/solution_list_view.h"
 
 namespace planetary {
 namespace {
@@ -53,8 +54,8 @@ constexpr int kRowsPublishMs = 5;
 // A running search brings the list and its count up to date at most this often: a repaint of
 // the list costs far more than a dispatch, and 20 updates a second look continuous.
 constexpr std::chrono::milliseconds kSearchRefresh{50};
-// Rows whose header sections may stay allocated after the list was emptied (0.5 MB).
-constexpr int kRowsAHeaderKeeps = 65536;
+// Resolution of the progress bar.
+constexpr int kProgressSteps = 1000;
 
 constexpr const char* kDelta = "\u0394";
 constexpr const char* kAlpha = "\u03b1";
@@ -212,7 +213,7 @@ TForm2::TForm2(GearTrain& state, QWidget* parent, std::function<void()> endProgr
       design_(state, *this),
       endProgram_(std::move(endProgram)),
       pump_([this] {
-        if (EventPump::Clock::now() - published_ >= kSearchRefresh) PublishRows();
+        if (std::chrono::steady_clock::now() - published_ >= kSearchRefresh) PublishRows();
       }),
       rowsCopy_(design_, [this](const std::string& text) { ShowCopyStatus(text); }) {
   setObjectName("Form2");
@@ -241,6 +242,7 @@ TForm2::TForm2(GearTrain& state, QWidget* parent, std::function<void()> endProgr
   BuildSketch();
   BuildGroup();
   BuildLabels();
+  BuildProgress();
 
   rowsTimer_.setSingleShot(true);
   rowsTimer_.setInterval(kRowsPublishMs);
@@ -286,6 +288,31 @@ void TForm2::BuildLabels() {
   copyStatus_->hide();
 }
 
+void TForm2::BuildProgress() {
+  // Right of the status label, above the list's right end.
+  progress_ = new QProgressBar(this);
+  progress_->setObjectName("ProgressBar1");
+  progress_->setAccessibleName("Search progress");
+  progress_->setGeometry(600, 372, 100, 17);
+  progress_->setRange(0, kProgressSteps);
+  progress_->setTextVisible(false);
+  progress_->hide();
+  timeLeft_ = new QLabel(this);
+  timeLeft_->setObjectName("Label60");
+  timeLeft_->setTextFormat(Qt::PlainText);
+  timeLeft_->setFont(FontOf(font(), kControlFontPixels));
+  timeLeft_->setGeometry(704, 371, 80, 20);
+  timeLeft_->hide();
+}
+
+QString TForm2::TimeLeftText(double seconds) {
+  if (seconds < 9.95) return QString("%1 s left").arg(seconds, 0, 'f', 1);
+  const auto whole = static_cast<long long>(seconds + 0.5);
+  if (whole < 90) return QString("%1 s left").arg(whole);
+  if (whole < 90 * 60) return QString("%1 min left").arg((whole + 30) / 60);
+  return QString("%1 h left").arg((whole + 1800) / 3600);
+}
+
 void TForm2::BuildFields() {
   for (int i = 0; i < kFieldCount; ++i) {
     const FieldLayout& layout = kFields[i];
@@ -317,7 +344,7 @@ void TForm2::BuildSketch() {
 }
 
 void TForm2::BuildList() {
-  list_ = new QTableView(this);
+  list_ = new SolutionListView(this);
   list_->setObjectName("ListView1");
   list_->setAccessibleName("Results");
   list_->setGeometry(15, 396, 751, 167);
@@ -325,18 +352,11 @@ void TForm2::BuildList() {
   model_ = new SolutionListModel(design_, SolutionListModel::RegionalSeparator(), list_);
   list_->setModel(model_);
   list_->setItemDelegate(new SolutionCellDelegate(list_));
-  list_->setShowGrid(true);
   list_->setSelectionBehavior(QAbstractItemView::SelectRows);
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  list_->setSortingEnabled(false);
-  list_->setWordWrap(false);
-  list_->setCornerButtonEnabled(false);
   list_->setTabKeyNavigation(false);
-  list_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-  list_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-
-  SetUpRowHeader(list_->verticalHeader());
+  list_->SetRowHeight(list_->fontMetrics().height() + 3);
 
   QHeaderView* columns = list_->horizontalHeader();
   columns->setSectionsClickable(false);
@@ -369,13 +389,6 @@ void TForm2::BuildList() {
   connect(model_, &QAbstractItemModel::rowsInserted, this, [this] { EnableCopies(); });
   connect(model_, &QAbstractItemModel::modelReset, this, [this] { EnableCopies(); });
   EnableCopies();
-}
-
-void TForm2::SetUpRowHeader(QHeaderView* rows) {
-  rows->hide();
-  rows->setSectionResizeMode(QHeaderView::Fixed);
-  rows->setMinimumSectionSize(1);
-  rows->setDefaultSectionSize(list_->fontMetrics().height() + 3);
 }
 
 void TForm2::BuildGroup() {
@@ -525,7 +538,7 @@ void TForm2::Click(void (ToothDesign::*operation)()) {
 }
 
 void TForm2::PublishRows() {
-  published_ = EventPump::Clock::now();
+  published_ = std::chrono::steady_clock::now();
   rowsTimer_.stop();
   ShowStatus();
   model_->Publish();
@@ -559,7 +572,7 @@ std::string TForm2::Text(DesignControl control) const {
 
 void TForm2::SetText(DesignControl control, std::string_view text) {
   if (control == C::Label39) {
-    // A search writes the count after every row; the label shows it with the rows.
+    // A search writes the count at its dispatch points; the label shows it with the rows.
     statusText_ = text;
     statusPending_ = true;
     if (!design_.SearchUnderWay()) ShowStatus();
@@ -679,15 +692,7 @@ void TForm2::AllRowsRemoved() {
   ShowCopyStatus({});
   rowsTimer_.stop();
   scrollPending_ = false;
-  const bool large = model_->rowCount() > kRowsAHeaderKeeps;
   model_->Reset();
-  // The vertical header keeps the room of its section list when it is emptied (8 bytes a row
-  // ever shown); a new header gives a large list's room back.
-  if (large) {
-    auto* rows = new QHeaderView(Qt::Vertical, list_);
-    SetUpRowHeader(rows);
-    list_->setVerticalHeader(rows);
-  }
 }
 
 void TForm2::ScrollToLastRow() {
@@ -702,7 +707,21 @@ std::optional<std::size_t> TForm2::SelectedRow() const {
 }
 
 void TForm2::ProcessPendingEvents() {
-  pump_.Pause(!design_.Running);
+  pump_.Dispatch(!design_.Running);
+}
+
+void TForm2::ShowProgress(std::uint64_t done, std::uint64_t total, double secondsLeft) {
+  const double fraction = total == 0 ? 1 : static_cast<double>(done) / static_cast<double>(total);
+  progress_->setValue(static_cast<int>(fraction * kProgressSteps));
+  progress_->show();
+  const QString left = TimeLeftText(secondsLeft);
+  if (timeLeft_->text() != left) timeLeft_->setText(left);
+  timeLeft_->show();
+}
+
+void TForm2::HideProgress() {
+  progress_->hide();
+  timeLeft_->hide();
 }
 
 void TForm2::ShowSelectionChecks(const checks::CheckTexts& texts) {

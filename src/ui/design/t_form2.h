@@ -7,8 +7,11 @@
 #include <QDialog>
 #include <QImage>
 #include <QPersistentModelIndex>
+#include <QProgressBar>
 #include <QTimer>
 #include <array>
+#include <chrono>
+#include <cstdint>
 #include <functional>
 
 #include "core/design/design_view.h"
@@ -17,13 +20,13 @@
 #include "ui/common/control_table.h"
 #include "ui/design/event_pump.h"
 #include "ui/design/rows_copy.h"
+#include "ui/design/solution_list_view.h"
 
 class QAction;
 class QHeaderView;
 class QLabel;
 class QLineEdit;
 class QPainter;
-class QTableView;
 
 namespace planetary {
 
@@ -41,6 +44,8 @@ class TForm2 : public QDialog, public DesignView {
   ToothDesign& Design() { return design_; }
   const SolutionListModel& ListModel() const { return *model_; }
   const EventPump& Pump() const { return pump_; }
+  // The text of the time left next to the progress bar, e.g. "12 s left".
+  static QString TimeLeftText(double seconds);
   // The off-screen sketch as the last drawing left it.
   const QImage& SketchBitmap() const { return sketchBitmap_; }
 
@@ -51,21 +56,22 @@ class TForm2 : public QDialog, public DesignView {
   void ShowMessage(std::string_view title, std::string_view text) override;
   void Focus(DesignControl control) override;
   void RowsAppended(std::size_t first, std::size_t count) override;
-  // The vertical header keeps one 8-byte section per row; while its list grows, the old and the
-  // new list and the growth reserve are held at once.
-  std::size_t BytesPerRow() const override { return 24; }
+  // The list view keeps nothing per row.
+  std::size_t BytesPerRow() const override { return 0; }
   void AllRowsRemoved() override;
   void ScrollToLastRow() override;
   std::optional<std::size_t> SelectedRow() const override;
   void ProcessPendingEvents() override;
   void ShowSelectionChecks(const checks::CheckTexts& texts) override;
+  void ShowProgress(std::uint64_t done, std::uint64_t total, double secondsLeft) override;
+  void HideProgress() override;
   void PaintSketchWhite() override;
   void RepaintSketch() override;
   void CloseWindow() override;
   void EndProgram() override;
 
   // Closing during a search (Back, the close box) stops it; the window closes once the search
-  // has returned, which it does at its next pause point.
+  // has returned, which it does right after the dispatch that closed it.
   void done(int result) override;
 
  protected:
@@ -82,7 +88,7 @@ class TForm2 : public QDialog, public DesignView {
   void BuildFields();
   void BuildSketch();
   void BuildList();
-  void SetUpRowHeader(QHeaderView* rows);
+  void BuildProgress();
   void BuildButtons(int first, int end);  // kButtons[first] … kButtons[end - 1]
   void BuildGroup();
   void Register(QWidget* widget);
@@ -110,19 +116,21 @@ class TForm2 : public QDialog, public DesignView {
   ControlTable<DesignControl, kControlCount> controls_;
   std::array<QLineEdit*, kFieldCount> fields_{};  // Edit1 … Edit18
   QLabel* status_ = nullptr;                      // Label39
-  QLabel* checksWarning_ = nullptr;  // under "Selected solution": its first failing check
-  QTableView* list_ = nullptr;       // ListView1
+  QLabel* checksWarning_ = nullptr;   // under "Selected solution": its first failing check
+  QProgressBar* progress_ = nullptr;  // ProgressBar1
+  QLabel* timeLeft_ = nullptr;        // Label60
+  SolutionListView* list_ = nullptr;  // ListView1
   SolutionListModel* model_ = nullptr;
   PaintBox* paintBox_ = nullptr;  // PaintBox1
   QImage sketchBitmap_;           // SketchBitmap, the size of PaintBox1
   std::string statusText_;        // the text of Label39, shown at once or at the next dispatch
   bool statusPending_ = false;
-  EventPump::Clock::time_point published_{};  // the list was last brought up to date
-  QTimer rowsTimer_;                          // shows appended rows when no search dispatches them
-  bool scrollPending_ = false;                // the last row is to be brought into view
-  bool sketchWhite_ = false;   // the sketch area was painted white and shows nothing else
-  bool focusing_ = false;      // the program moves the focus: no field exit
-  bool closePending_ = false;  // closing waits for the running search
+  std::chrono::steady_clock::time_point published_{};  // the list was last brought up to date
+  QTimer rowsTimer_;            // shows appended rows when no search dispatches them
+  bool scrollPending_ = false;  // the last row is to be brought into view
+  bool sketchWhite_ = false;    // the sketch area was painted white and shows nothing else
+  bool focusing_ = false;       // the program moves the focus: no field exit
+  bool closePending_ = false;   // closing waits for the running search
   int closeResult_ = Accepted;
   RowsCopy rowsCopy_;
   QLabel* copyStatus_ = nullptr;  // the count of the copied rows

@@ -3,6 +3,7 @@
 // sketch requests, and runs a scripted handler in place of each dispatch of window events.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -50,6 +51,10 @@ class FakeDesignView : public DesignView {
     if (onDispatch) onDispatch();
   }
   void ShowSelectionChecks(const checks::CheckTexts& texts) override { selectionChecks = texts; }
+  void ShowProgress(std::uint64_t done, std::uint64_t total, double secondsLeft) override {
+    progress.push_back({done, total, secondsLeft});
+  }
+  void HideProgress() override { ++progressHides; }
   void PaintSketchWhite() override { ++whitePaints; }
   void RepaintSketch() override { ++sketchRepaints; }
   void CloseWindow() override { ++closes; }
@@ -67,6 +72,12 @@ class FakeDesignView : public DesignView {
   long long dispatches = 0;
   std::function<void()> onDispatch;                   // what the user does during a dispatch
   std::optional<checks::CheckTexts> selectionChecks;  // the last checks shown with a selection
+  struct Progress {
+    std::uint64_t done, total;
+    double secondsLeft;
+  };
+  std::vector<Progress> progress;  // every ShowProgress, in order
+  int progressHides = 0;
   int whitePaints = 0, sketchRepaints = 0, closes = 0, ends = 0;
 };
 

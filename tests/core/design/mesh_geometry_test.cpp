@@ -5,7 +5,6 @@
 #include <ostream>
 #include <string>
 
-#include "core/design/involute_cache.h"
 #include "design_fixture.h"
 
 namespace planetary {
@@ -217,63 +216,50 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Involute, FindsTheTransverseAngleFromItsInvolute) {
   MeshFixture f;
-  EXPECT_NEAR(ToothDesign::SolveInvolute(f.design.InvAlphaT), f.design.AlphaT, 1e-6);
-  const double a = ToothDesign::SolveInvolute(0.5);  // beyond inv(0.9): first step overshoots
+  EXPECT_NEAR(SolveInvolute(f.design.InvAlphaT), f.design.AlphaT, 1e-6);
+  const double a = SolveInvolute(0.5);  // beyond inv(0.9): first step overshoots
   EXPECT_NEAR(std::tan(a) - a, 0.5, 1e-9);
 }
 
 TEST(Involute, ZeroTargetEndsAtASmallPositiveAngle) {
-  const double a = ToothDesign::SolveInvolute(0);
+  const double a = SolveInvolute(0);
   EXPECT_GT(a, 1e-6);
   EXPECT_LT(a, 3e-6);
 }
 
 TEST(Involute, NegativeTargetEndsAtTheFirstAngleNotPositive) {
-  const double a = ToothDesign::SolveInvolute(-0.01);
+  const double a = SolveInvolute(-0.01);
   EXPECT_LE(a, 0);
   EXPECT_TRUE(std::isfinite(a));
 }
 
 TEST(Involute, VanishingSlopeEndsAtTheCurrentAngle) {
   // A target whose first step lands at 5e-9 rad, where tan²a is 0 in doubles.
-  const double target =
-      ToothDesign::InvResidual(0.9, 0) - (0.9 - 5e-9) * ToothDesign::InvSlope(0.9);
-  const double first = 0.9 - ToothDesign::InvResidual(0.9, target) / ToothDesign::InvSlope(0.9);
+  const double target = InvoluteResidual(0.9, 0) - (0.9 - 5e-9) * InvoluteSlope(0.9);
+  const double first = 0.9 - InvoluteResidual(0.9, target) / InvoluteSlope(0.9);
   ASSERT_GT(first, 0);
-  ASSERT_EQ(ToothDesign::InvSlope(first), 0);
-  EXPECT_EQ(ToothDesign::SolveInvolute(target), first);
+  ASSERT_EQ(InvoluteSlope(first), 0);
+  EXPECT_EQ(SolveInvolute(target), first);
 }
 
 TEST(Involute, AnyTargetGivesANumber) {
   constexpr double kInf = std::numeric_limits<double>::infinity();
   for (double target : {std::numeric_limits<double>::quiet_NaN(), kInf, -kInf, 1e300, -1e300, 1.4,
                         3.0, 1e-300, -1e-300, -5e-324}) {
-    EXPECT_TRUE(std::isfinite(ToothDesign::SolveInvolute(target))) << target;
+    EXPECT_TRUE(std::isfinite(SolveInvolute(target))) << target;
   }
   for (double target = -3; target <= 3; target += 0.001) {
-    ASSERT_TRUE(std::isfinite(ToothDesign::SolveInvolute(target))) << target;
+    ASSERT_TRUE(std::isfinite(SolveInvolute(target))) << target;
   }
 }
 
-TEST(InvoluteCache, KeepsOnlyTheSolutionOfTheExactTarget) {
-  InvoluteCache cache;
-  InvoluteCache::Entry& zero = cache.Slot(0.0);
-  EXPECT_FALSE(InvoluteCache::Holds(zero, 0.0));
-  InvoluteCache::Store(zero, 0.0, 1.5, 2.5);
-  EXPECT_TRUE(InvoluteCache::Holds(cache.Slot(0.0), 0.0));
-  EXPECT_FALSE(InvoluteCache::Holds(cache.Slot(-0.0), -0.0));
-  double other = 1e-6;  // a different target kept in the same slot
-  while (&cache.Slot(other) != &zero) other += 1e-6;
-  EXPECT_FALSE(InvoluteCache::Holds(cache.Slot(other), other));
-}
-
-TEST(InvoluteCache, MeshUsesTheSolutionNewtonGives) {
+TEST(Involute, MeshUsesTheSolutionNewtonGives) {
   MeshFixture f;
   for (int pass = 0; pass < 2; ++pass) {
     for (int zS = 5; zS <= 60; zS += 5) {
       for (double x = -0.5; x <= 1; x += 0.05) {
         f.Solve(30, zS, 90, x, 0.25 - x / 3);
-        ASSERT_EQ(f.design.AlphaTW1, ToothDesign::SolveInvolute(f.design.InvAlphaTW1));
+        ASSERT_EQ(f.design.AlphaTW1, SolveInvolute(f.design.InvAlphaTW1));
       }
     }
   }

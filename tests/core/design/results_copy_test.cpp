@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/design/selection_readout.h"
 #include "design_fixture.h"
 
@@ -30,11 +32,14 @@ struct LineCase {
 
 class ResultsLine : public testing::TestWithParam<LineCase> {};
 
+// The first row of the default search (version 3, u = 4): z 27/27/81 without shifts, gap
+// 17.765 mm (three digits: 17.8), aw 27 mm.
 TEST_P(ResultsLine, CellsAsTheListShowsThem) {
   DesignFixture f;
-  f.design.K = GetParam().k;
-  f.design.AddSolutionRow(30, 30, 90, 0.25, 0, -0.000019, 1234.5, -0.0125, 123.456);
-  f.design.AddSolutionRow(27, 28, 81, 0, 0.5, -1.127, 17.4, 0, 27.5);
+  f.view.SetText(C::Edit1, std::to_string(GetParam().k));
+  f.design.EditExit(C::Edit1);
+  f.design.Button1Click();
+  ASSERT_GT(f.design.SolutionRows(), 0u);
   std::string text = "before\n";
   AppendResultsLine(f.design, 0, GetParam().separator, text);
   EXPECT_EQ(text, std::string("before\n") + GetParam().line);
@@ -42,10 +47,10 @@ TEST_P(ResultsLine, CellsAsTheListShowsThem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, ResultsLine,
-    testing::Values(LineCase{"Point", 3, '.', "30\t30\t90\t0.25\t0\t0\t1.23E3\t-0.0125\t123.5\n"},
-                    LineCase{"Comma", 3, ',', "30\t30\t90\t0,25\t0\t0\t1,23E3\t-0,0125\t123,5\n"},
+    testing::Values(LineCase{"Point", 3, '.', "27\t27\t81\t0\t0\t0\t17.8\t0\t27\n"},
+                    LineCase{"Comma", 3, ',', "27\t27\t81\t0\t0\t0\t17,8\t0\t27\n"},
                     LineCase{"TwoSatellitesLeaveTheGapEmpty", 2, '.',
-                             "30\t30\t90\t0.25\t0\t0\t\t-0.0125\t123.5\n"}),
+                             "27\t27\t81\t0\t0\t0\t\t0\t27\n"}),
     [](const testing::TestParamInfo<LineCase>& info) { return info.param.what; });
 
 TEST(ResultsCopy, ReportTexts) {
@@ -93,15 +98,17 @@ TEST(StatusReadout, CaptionAndStatus) {
 TEST(SelectionLines, ValuesOfTheShownSelection) {
   DesignFixture f;
   EXPECT_FALSE(f.design.Shown().has_value());
+  // The default search's last row, z 30/30/90 without shifts: aw = 60 · 1 mm / 2 = 30 mm.
+  f.design.Button1Click();
+  ASSERT_EQ(f.design.SolutionRows(), 5u);
   f.Type(C::Edit8, "1.25");
   f.Type(C::Edit10, "8.5");
-  f.design.AddSolutionRow(30, 30, 90, 0.25, -0.1254, 0, 20, 0, 37.5);
-  f.view.selected = 0;
+  f.view.selected = 4;
   f.design.SelectSolution();
   ASSERT_TRUE(f.design.Shown().has_value());
   EXPECT_EQ(SelectionLines(*f.design.Shown()),
-            "z1 = 30\nzS = 30\nz2 = 90\nx1 = 0.250\nxS = -0.125\nx2 = 0.000\nu = 4.000\n"
-            "aw = 37.500 mm\nmn = 1.25 mm\n\u03b1n = 20\u00b0\n\u03b2 = 8.5\u00b0\nh*aS = 1\n");
+            "z1 = 30\nzS = 30\nz2 = 90\nx1 = 0.000\nxS = 0.000\nx2 = 0.000\nu = 4.000\n"
+            "aw = 30.000 mm\nmn = 1.25 mm\n\u03b1n = 20\u00b0\n\u03b2 = 8.5\u00b0\nh*aS = 1\n");
   // Inputs changed after the selection do not change what it shows.
   f.Type(C::Edit8, "2");
   EXPECT_EQ(f.design.Shown()->mn, 1.25);

@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "core/search/listed_set.h"
+#include "core/search/row_sink.h"
+#include "core/search/sequential_search.h"
 #include "design_fixture.h"
 
 namespace planetary {
@@ -20,28 +25,100 @@ std::vector<SolutionRecord> DefaultResult() {
   return Records(f.design);
 }
 
-TEST(HoldUp, NoRowsUntilResume) {
+// A search far too long to end while a test looks at it (about 3·10⁸ evaluations): its
+// workers are running whenever a dispatch handler acts.
+void Heavy(DesignFixture& f) {
+  f.state.Version = 3;
+  f.state.RatioEntered = 4;
+  f.design.K = 3;
+  f.design.Tolerance = 5;
+  f.design.Z1Min = 5, f.design.Z1Max = 60;
+  f.design.ZSMin = 5, f.design.ZSMax = 60;
+  f.design.Z2Max = 300;
+  f.design.XStep = 0.01;
+  f.design.X1Min = -0.5, f.design.X1Max = 1;
+  f.design.XSMin = -0.5, f.design.XSMax = 1;
+  f.design.X2Min = -5, f.design.X2Max = 0;
+}
+
+// The setup a Start of the fixture's inputs searches (ranges as Start normalises them).
+SearchSetup SetupOf(DesignFixture& f) {
+  f.design.NormalizeRanges();
+  SearchInputs in;
+  in.version = f.state.Version;
+  in.ratioEntered = f.state.RatioEntered;
+  in.tolerance = f.design.Tolerance;
+  in.k = f.design.K;
+  in.z1Min = f.design.Z1Min, in.z1Max = f.design.Z1Max;
+  in.zSMin = f.design.ZSMin, in.zSMax = f.design.ZSMax;
+  in.z2Max = f.design.Z2Max;
+  in.xStep = f.design.XStep;
+  in.x1Min = f.design.X1Min, in.x1Max = f.design.X1Max;
+  in.xSMin = f.design.XSMin, in.xSMax = f.design.XSMax;
+  in.x2Min = f.design.X2Min, in.x2Max = f.design.X2Max;
+  in.mn = f.design.Mn, in.alphaN = f.design.AlphaN, in.beta = f.design.Beta;
+  in.haS = f.design.HaS;
+  in.gap = f.design.Gap;
+  return MakeSearchSetup(in);
+}
+
+// The first `n` rows of the sequential search of `setup`, as the list shows them.
+std::vector<SolutionRecord> SequentialRows(const SearchSetup& setup, std::size_t n) {
+  struct Prefix final : RowSink {
+    std::size_t most;
+    std::vector<ListedSet> sets;
+    std::size_t Append(std::span<const ListedSet> offered) override {
+      const std::size_t kept = std::min(offered.size(), most - sets.size());
+      sets.insert(sets.end(), offered.begin(), offered.begin() + static_cast<std::ptrdiff_t>(kept));
+      return kept;
+    }
+  } sink;
+  sink.most = n;
+  SearchSequential(setup, sink);
+  std::vector<SolutionRecord> rows;
+  for (const ListedSet& set : sink.sets) {
+    const FullRow r = Recompute(setup, set);
+    rows.push_back({r.z1, r.zS, r.z2, r.gapShown, r.x1, r.xS, r.x2, r.gap, r.deviation, r.aw});
+  }
+  return rows;
+}
+
+// The rows a stopped search kept are the first rows of the sequential search, in its order.
+void ExpectSequentialPrefix(DesignFixture& f, const SearchSetup& setup) {
+  const std::vector<SolutionRecord> rows = Records(f.design);
+  ExpectSameRecords(rows, SequentialRows(setup, rows.size()));
+}
+
+TEST(HoldUp, NoRowsWhileHeldAndTheSequentialListAfterResume) {
   DesignFixture f;
-  long long heldAt = -1;
-  std::size_t rowsWhenHeld = 0;
+  Heavy(f);
+  const SearchSetup setup = SetupOf(f);
+  long long heldDispatches = 0;
+  std::size_t rowsWhenHeld = 0, progressWhenHeld = 0;
+  bool resumed = false;
   f.view.onDispatch = [&] {
-    if (f.view.dispatches == 4) {  // after the first row, before the second evaluation
+    if (!resumed && f.design.Running && f.design.SolutionRows() > 0) {
       f.design.Button5Click();
       EXPECT_EQ(f.view.Text(C::Button5), "Resume");
-      heldAt = f.view.dispatches;
       rowsWhenHeld = f.design.SolutionRows();
-    } else if (heldAt > 0 && f.view.dispatches < heldAt + 100) {
+      progressWhenHeld = f.view.progress.size();
+    } else if (!f.design.Running && ++heldDispatches < 200) {
       EXPECT_EQ(f.design.SolutionRows(), rowsWhenHeld);
-    } else if (heldAt > 0 && f.view.dispatches == heldAt + 100) {
+      EXPECT_EQ(f.view.progress.size(), progressWhenHeld);  // it shows where it stopped
+    } else if (!f.design.Running) {
       f.design.Button5Click();
       EXPECT_EQ(f.view.Text(C::Button5), "Hold up");
+      resumed = true;
+    } else if (resumed && f.design.SolutionRows() > rowsWhenHeld) {
+      f.design.Button2Click();  // Back
     }
   };
   f.design.Button1Click();
-  EXPECT_EQ(rowsWhenHeld, 2u);
-  ExpectSameRecords(Records(f.design), DefaultResult());
-  EXPECT_EQ(f.view.dispatches, 13 + 100);
-  EXPECT_EQ(f.view.statusTexts.back(), "5");
+  EXPECT_EQ(heldDispatches, 200);
+  EXPECT_GT(f.design.SolutionRows(), rowsWhenHeld);
+  ExpectSequentialPrefix(f, setup);
+  EXPECT_EQ(f.view.statusTexts.back(), std::to_string(f.design.SolutionRows()));
+  EXPECT_FALSE(f.design.SearchUnderWay());
 }
 
 TEST(HoldUp, WorksWithoutASearch) {
@@ -54,38 +131,47 @@ TEST(HoldUp, WorksWithoutASearch) {
   EXPECT_TRUE(f.design.Running);
 }
 
-TEST(HoldUp, HeldAfterARowWaitsInTheRowsPause) {
+TEST(HoldUp, HeldThroughTheEndOfASmallSearchListsItAll) {
   DesignFixture f;
   int waits = 0;
   f.view.onDispatch = [&] {
-    if (f.design.SolutionRows() == 1 && f.design.Running && waits == 0) {
+    if (f.design.Running && waits == 0) {
       f.design.Button5Click();
     } else if (!f.design.Running && ++waits == 10) {
       f.design.Button5Click();
     }
   };
   f.design.Button1Click();
-  EXPECT_EQ(waits, 10);
   ExpectSameRecords(Records(f.design), DefaultResult());
+  EXPECT_EQ(f.view.statusTexts.back(), "5");
+  EXPECT_TRUE(f.design.Running);
+  EXPECT_EQ(f.view.Text(C::Button5), "Hold up");
 }
 
 TEST(Erase, WhileHeldUpEndsTheSearchWithAnEmptyList) {
   DesignFixture f;
+  Heavy(f);
+  int held = 0;
   f.view.onDispatch = [&] {
-    if (f.view.dispatches == 6) f.design.Button5Click();
-    if (f.view.dispatches == 20) f.design.Button4Click();
+    if (f.design.Running) {
+      f.design.Button5Click();
+    } else if (++held == 20) {
+      f.design.Button4Click();
+    }
   };
   f.design.Button1Click();
-  EXPECT_EQ(f.view.dispatches, 20);
+  EXPECT_EQ(held, 20);
   EXPECT_EQ(f.design.SolutionRows(), 0u);
   EXPECT_EQ(f.view.rows, 0u);
   EXPECT_TRUE(f.state.DesignInvalid);
   EXPECT_EQ(f.view.Text(C::Label39), "");
   EXPECT_EQ(f.view.statusTexts.back(), "");
   EXPECT_EQ(f.view.styles.back(), StatusStyle::Done);
+  EXPECT_EQ(f.view.progressHides, 1);
   // The hold ended with the search.
   EXPECT_TRUE(f.design.Running);
   EXPECT_EQ(f.view.Text(C::Button5), "Hold up");
+  EXPECT_FALSE(f.design.SearchUnderWay());
 }
 
 struct StopCase {
@@ -100,18 +186,23 @@ void PrintTo(const StopCase& c, std::ostream* os) {
 
 class BackDuringASearch : public testing::TestWithParam<StopCase> {};
 
-// "Back" during a search or a hold stops it at once, keeps the rows found and shows their
-// count as at the end of a search, then closes the window and hands over the selected ratio.
+// "Back" during a search or a hold stops its workers at once, keeps the rows found and shows
+// their count as at the end of a search, then closes the window and hands over the ratio of
+// the selected row.
 TEST_P(BackDuringASearch, StopsItKeepsTheRowsAndCloses) {
   const StopCase& c = GetParam();
   DesignFixture f;
+  Heavy(f);
+  const SearchSetup setup = SetupOf(f);
   long long dispatchesAtBack = -1;
   std::size_t rowsAtBack = 0;
+  double selectedRatio = 0;
   f.view.onDispatch = [&] {
     if (dispatchesAtBack >= 0 || f.design.SolutionRows() < 2) return;
     if (c.select) {
       f.view.selected = 1;
       f.design.SelectSolution();
+      selectedRatio = f.state.Ratio;
     }
     if (c.held && f.design.Running) {
       f.design.Button5Click();
@@ -119,7 +210,7 @@ TEST_P(BackDuringASearch, StopsItKeepsTheRowsAndCloses) {
     }
     rowsAtBack = f.design.SolutionRows();
     dispatchesAtBack = f.view.dispatches;
-    f.state.RatioEntered = 4.2;  // what Back hands over, told apart from the rows' ratio 4
+    f.state.RatioEntered = 5.5;  // what Back hands over without a selection: no row's ratio
     f.design.Button2Click();
     EXPECT_EQ(f.view.closes, 1);
   };
@@ -127,16 +218,19 @@ TEST_P(BackDuringASearch, StopsItKeepsTheRowsAndCloses) {
   EXPECT_EQ(f.view.dispatches, dispatchesAtBack);
   EXPECT_FALSE(f.design.SearchUnderWay());
   ASSERT_EQ(f.design.SolutionRows(), rowsAtBack);
-  std::vector<SolutionRecord> found = DefaultResult();
-  found.resize(rowsAtBack);
-  ExpectSameRecords(Records(f.design), found);
+  ExpectSequentialPrefix(f, setup);
   EXPECT_EQ(f.view.statusTexts.back(), std::to_string(rowsAtBack));
   EXPECT_EQ(f.view.styles.back(), StatusStyle::Done);
+  EXPECT_EQ(f.view.progressHides, 1);
   EXPECT_TRUE(f.design.Running);
   EXPECT_EQ(f.view.Text(C::Button5), "Hold up");
   EXPECT_EQ(f.view.closes, 1);
-  // The second default row is (27, 28, 81): ratio 4.
-  EXPECT_EQ(f.state.RatioEntered, c.select ? 4 : 4.2);
+  if (c.select) {
+    EXPECT_NE(selectedRatio, 5.5);
+    EXPECT_EQ(f.state.RatioEntered, selectedRatio);
+  } else {
+    EXPECT_EQ(f.state.RatioEntered, 5.5);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Stops, BackDuringASearch,
@@ -157,33 +251,52 @@ TEST(StopSearch, WithoutASearchChangesNothing) {
 
 TEST(Erase, DuringASearchListsNothingMore) {
   DesignFixture f;
+  Heavy(f);
   int appendsAtErase = -1;
+  long long dispatchesAtErase = -1;
   f.view.onDispatch = [&] {
-    if (f.design.SolutionRows() == 2 && appendsAtErase < 0) {
+    if (f.design.SolutionRows() > 0 && appendsAtErase < 0) {
       f.design.Button4Click();
       appendsAtErase = f.view.appendCalls;
+      dispatchesAtErase = f.view.dispatches;
     }
   };
   f.design.Button1Click();
+  EXPECT_EQ(f.view.dispatches, dispatchesAtErase);
   EXPECT_EQ(f.view.appendCalls, appendsAtErase);
   EXPECT_EQ(f.design.SolutionRows(), 0u);
   EXPECT_EQ(f.view.Text(C::Label39), "");
   EXPECT_EQ(f.view.focused.back(), C::ListView1);
+  EXPECT_FALSE(f.design.SearchUnderWay());
 }
 
 TEST(NestedStart, EndsTheInterruptedSearch) {
   DesignFixture f;
+  Heavy(f);
   bool restarted = false;
   int appendsBefore = 0;
   f.view.onDispatch = [&] {
-    if (!restarted && f.design.SolutionRows() == 3) {
+    if (!restarted && f.design.SolutionRows() > 0) {
       restarted = true;
       appendsBefore = f.view.appendCalls;
+      DesignFixture defaults;  // the inner Start searches the window's defaults
+      f.state.Version = defaults.state.Version;
+      f.state.RatioEntered = defaults.state.RatioEntered;
+      f.design.K = defaults.design.K;
+      f.design.Tolerance = defaults.design.Tolerance;
+      f.design.Z1Min = defaults.design.Z1Min, f.design.Z1Max = defaults.design.Z1Max;
+      f.design.ZSMin = defaults.design.ZSMin, f.design.ZSMax = defaults.design.ZSMax;
+      f.design.Z2Max = defaults.design.Z2Max;
+      f.design.XStep = defaults.design.XStep;
+      f.design.X1Min = defaults.design.X1Min, f.design.X1Max = defaults.design.X1Max;
+      f.design.XSMin = defaults.design.XSMin, f.design.XSMax = defaults.design.XSMax;
+      f.design.X2Min = defaults.design.X2Min, f.design.X2Max = defaults.design.X2Max;
       f.design.Button1Click();
     }
   };
   f.design.Button1Click();
-  EXPECT_EQ(f.view.appendCalls, appendsBefore + 5);
+  ASSERT_TRUE(restarted);
+  EXPECT_GT(f.view.appendCalls, appendsBefore);
   ExpectSameRecords(Records(f.design), DefaultResult());
   EXPECT_EQ(f.design.SolutionCount, 5);
   EXPECT_EQ(f.view.statusTexts.back(), "5");
@@ -194,52 +307,65 @@ TEST(NestedStart, EndsTheInterruptedSearch) {
   EXPECT_FALSE(f.design.SearchUnderWay());
 }
 
-// An entry during the search that leaves the satellite's coefficient loop empty must not
-// leave the sun's loop running without a pause point: the window would freeze for as long.
-TEST(EntryDuringASearch, EmptySatelliteLoopStillPauses) {
+// The running search reads the inputs of its Start: an entry made meanwhile changes the
+// window's inputs and the next search only.
+TEST(EntryDuringASearch, ChangesOnlyTheNextSearch) {
   DesignFixture f;
-  f.design.XStep = 1e-7;  // 1.5e7 values of x1 per tooth set
-  f.design.X1Min = 0;
-  f.design.X1Max = 1.5;
-  long long afterEntry = -1;
+  Heavy(f);
+  const SearchSetup setup = SetupOf(f);
+  bool typed = false;
   f.view.onDispatch = [&] {
-    if (afterEntry < 0) {
-      f.Type(DesignControl::Edit15, "2");  // least satellite AMC above the greatest
-      afterEntry = f.view.dispatches;
-    } else if (f.view.dispatches > afterEntry + 2) {
-      f.design.Button4Click();  // the user can still erase
+    if (!typed) {
+      typed = true;
+      f.Type(C::Edit18, "-2");  // X2Max
+      f.Type(C::Edit1, "4");    // K
+    } else if (f.design.SolutionRows() >= 100) {
+      f.design.Button2Click();
     }
   };
   f.design.Button1Click();
-  EXPECT_EQ(f.design.XSMin, 2);
-  EXPECT_GT(f.view.dispatches, afterEntry + 2);
-  EXPECT_TRUE(f.state.DesignInvalid);
-  EXPECT_FALSE(f.design.SearchUnderWay());
+  EXPECT_TRUE(f.view.messages.empty());
+  EXPECT_EQ(f.design.X2Max, -2);
+  EXPECT_EQ(f.design.K, 4);
+  ASSERT_GE(f.design.SolutionRows(), 100u);
+  ExpectSequentialPrefix(f, setup);
+  // The entered inputs list other rows: four satellites pass other tooth sums.
+  const std::vector<SolutionRecord> rows = Records(f.design);
+  const std::vector<SolutionRecord> entered = SequentialRows(SetupOf(f), rows.size());
+  EXPECT_FALSE(std::equal(rows.begin(), rows.end(), entered.begin(), entered.end(),
+                          [](const SolutionRecord& a, const SolutionRecord& b) {
+                            return a.Z1 == b.Z1 && a.ZS == b.ZS && a.Z2 == b.Z2 && a.X1 == b.X1 &&
+                                   a.XS == b.XS;
+                          }));
 }
 
 TEST(End, StopsTheSearchAtOnce) {
   DesignFixture f;
+  Heavy(f);
   std::size_t texts = 0;
+  long long dispatchesAtEnd = -1;
   f.view.onDispatch = [&] {
-    if (f.view.dispatches == 3) {
+    if (dispatchesAtEnd < 0) {
       f.design.Button3Click();
       texts = f.view.statusTexts.size();
+      dispatchesAtEnd = f.view.dispatches;
     }
   };
   f.design.Button1Click();
-  EXPECT_EQ(f.view.dispatches, 3);
+  EXPECT_EQ(f.view.dispatches, dispatchesAtEnd);
   EXPECT_EQ(f.view.closes, 1);
   EXPECT_EQ(f.view.ends, 1);
   EXPECT_EQ(f.view.statusTexts.size(), texts);
   EXPECT_EQ(f.view.styles.back(), StatusStyle::Progress);
   EXPECT_EQ(f.view.focused.back(), C::Button5);
+  EXPECT_FALSE(f.design.SearchUnderWay());
 }
 
 TEST(Selection, DuringASearchLeavesItsCourse) {
   DesignFixture f;
   bool selected = false;
   f.view.onDispatch = [&] {
-    if (!selected && f.design.SolutionRows() == 1) {
+    if (!selected && f.design.SolutionRows() >= 1) {
       selected = true;
       f.view.selected = 0;
       f.design.SelectSolution();
@@ -247,9 +373,10 @@ TEST(Selection, DuringASearchLeavesItsCourse) {
     }
   };
   f.design.Button1Click();
+  ASSERT_TRUE(selected);
   ExpectSameRecords(Records(f.design), DefaultResult());
   EXPECT_EQ(f.view.Text(C::Label30), "z  = 27");
-  // "Back" hands over the selected teeth, not the last ones the search evaluated.
+  // "Back" hands over the selected teeth.
   f.design.Button2Click();
   EXPECT_EQ(f.state.Z1, 27);
   EXPECT_EQ(f.state.Z2, 81);
@@ -273,6 +400,77 @@ TEST(Back, WithoutASelectionSinceStartKeepsTheRatio) {
   EXPECT_EQ(f.state.Ratio, 4.2);
   EXPECT_EQ(f.state.RatioEntered, 4.2);
   EXPECT_EQ(f.view.closes, 2);
+}
+
+// A Start that would search more than 10^14 evaluations, clicked during a search, is refused
+// and leaves the running search going.
+TEST(StartRefusal, DuringASearchLeavesItRunning) {
+  DesignFixture f;
+  Heavy(f);
+  const SearchSetup setup = SetupOf(f);
+  std::size_t rowsAtRefusal = 0;
+  bool refused = false;
+  f.view.onDispatch = [&] {
+    if (!refused && f.design.SolutionRows() > 0) {
+      refused = true;
+      f.Type(C::Edit12, "1e-9");
+      f.design.Button1Click();
+      rowsAtRefusal = f.design.SolutionRows();
+    } else if (refused && f.design.SolutionRows() > rowsAtRefusal) {
+      f.design.Button2Click();
+    }
+  };
+  f.design.Button1Click();
+  ASSERT_EQ(f.view.messages.size(), 1u);
+  EXPECT_EQ(f.view.messages[0].text.rfind("The search would evaluate ", 0), 0u);
+  EXPECT_NE(std::find(f.view.focused.begin(), f.view.focused.end(), C::Edit12),
+            f.view.focused.end());
+  EXPECT_GT(f.design.SolutionRows(), rowsAtRefusal);
+  ExpectSequentialPrefix(f, setup);
+}
+
+// With workers running, the memory budget ends the list at its last whole row.
+TEST(ListBudget, FullListOfARunningSearchIsItsSequentialPrefix) {
+  DesignFixture f;
+  Heavy(f);
+  const SearchSetup setup = SetupOf(f);
+  f.design.LimitListMemory(1000 * sizeof(ListedSet));
+  f.design.Button1Click();
+  EXPECT_TRUE(f.design.ListFull());
+  ASSERT_EQ(f.design.SolutionRows(), 1000u);
+  EXPECT_EQ(f.view.rows, 1000u);
+  ExpectSequentialPrefix(f, setup);
+  EXPECT_EQ(f.view.statusTexts.back(), "The list is full: 1000 solutions");
+  EXPECT_FALSE(f.design.SearchUnderWay());
+}
+
+// The progress shown during a search: evaluations done of the exact count at Start.
+TEST(Progress, CountsTowardsTheExactTotalAndHidesAtTheEnd) {
+  DesignFixture f;
+  Heavy(f);
+  const std::uint64_t total = f.design.MeshEvaluations();
+  f.view.onDispatch = [&] {
+    if (f.view.progress.size() >= 3) f.design.Button2Click();
+  };
+  f.design.Button1Click();
+  ASSERT_GE(f.view.progress.size(), 3u);
+  for (std::size_t i = 0; i < f.view.progress.size(); ++i) {
+    const FakeDesignView::Progress& p = f.view.progress[i];
+    EXPECT_EQ(p.total, total);
+    EXPECT_LE(p.done, p.total);
+    EXPECT_GE(p.secondsLeft, 0);
+    if (i > 0) {
+      EXPECT_GE(p.done, f.view.progress[i - 1].done);
+    }
+  }
+  EXPECT_EQ(f.view.progressHides, 1);
+
+  DesignFixture small;
+  small.design.Button1Click();
+  ASSERT_FALSE(small.view.progress.empty());
+  EXPECT_EQ(small.view.progress.back().done, 8u);
+  EXPECT_EQ(small.view.progress.back().total, 8u);
+  EXPECT_EQ(small.view.progressHides, 1);
 }
 
 struct RefusalCase {
@@ -373,8 +571,7 @@ TEST(ShiftLoops, StepBelowTheCoefficientsResolutionMakesOnePass) {
   f.design.Button1Click();
   EXPECT_EQ(f.design.X1Step, 1e-17);
   EXPECT_EQ(f.design.XSStep, 1e-17);
-  // One evaluation and, for the one row it may list, one dispatch after the row.
-  EXPECT_EQ(f.view.dispatches, 1 + static_cast<long long>(f.design.SolutionRows()));
+  EXPECT_EQ(f.design.MeshEvaluations(), 1u);
   EXPECT_LE(f.design.SolutionRows(), 1u);
 }
 
@@ -393,8 +590,8 @@ TEST(ToothLimits, SatelliteAtTheLargestInteger) {
   f.design.ZSMin = INT_MAX - 2;
   f.design.ZSMax = INT_MAX;
   f.design.Button1Click();
-  EXPECT_EQ(f.view.dispatches, 3);
   EXPECT_EQ(f.design.SolutionRows(), 0u);
+  EXPECT_EQ(f.view.statusTexts.back(), "0");
 }
 
 TEST(ToothLimits, RingUpToTheLargestInteger) {
@@ -406,9 +603,8 @@ TEST(ToothLimits, RingUpToTheLargestInteger) {
   f.design.ZSMin = f.design.ZSMax = 27;
   f.design.Z2Max = INT_MAX;
   f.design.Button1Click();
-  EXPECT_EQ(f.design.Z2High, INT_MAX);
-  EXPECT_EQ(f.view.dispatches, static_cast<long long>(INT_MAX) - f.design.Z2Low);
   EXPECT_EQ(f.design.SolutionRows(), 0u);
+  EXPECT_EQ(f.view.statusTexts.back(), "0");
 }
 
 TEST(LongStretch, WithoutEvaluationsStillDispatches) {
@@ -422,18 +618,6 @@ TEST(LongStretch, WithoutEvaluationsStillDispatches) {
   f.design.Button1Click();
   EXPECT_EQ(f.view.dispatches, 1);
   EXPECT_EQ(f.view.Text(C::Label39), "");
-}
-
-TEST(FieldEntry, DuringASearchTakesEffectAtOnce) {
-  DesignFixture f;
-  f.view.onDispatch = [&] {
-    if (f.view.dispatches == 1) f.Type(C::Edit18, "-2");  // X2Max
-  };
-  f.design.Button1Click();
-  // Of the default rows only (27, 29, 81) and (27, 30, 81) have x2 ≤ -2.
-  ASSERT_EQ(f.design.SolutionRows(), 2u);
-  EXPECT_EQ(f.design.Solution(0).ZS, 29);
-  EXPECT_EQ(f.design.Solution(1).ZS, 30);
 }
 
 }  // namespace

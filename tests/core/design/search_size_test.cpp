@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "core/design/shift_grid.h"
+#include "core/search/shift_grid.h"
 #include "design_fixture.h"
 
 namespace planetary {
@@ -66,8 +66,7 @@ TEST(ShiftGridHuge, PowerOfTwoStepFromZeroStopsAtTwoTo53Steps) {
   EXPECT_EQ(ShiftLoopValues(0, 0x1p-990, 0x1p-1000), (std::uint64_t{1} << 10) + 1);
 }
 
-// Search with the window's defaults and the given changes; the dispatches are one before every
-// evaluation and one after every row.
+// Search with the window's defaults and the given changes.
 struct SizeCase {
   std::string name;
   std::function<void(ToothDesign&)> set;
@@ -87,8 +86,10 @@ TEST_P(SearchSize, IsCountedBeforeTheSearch) {
   EXPECT_EQ(f.design.MeshEvaluations(), c.evaluations);
   f.design.Button1Click();
   EXPECT_TRUE(f.view.messages.empty());
-  EXPECT_EQ(f.view.dispatches - static_cast<long long>(f.design.SolutionRows()),
-            static_cast<long long>(c.evaluations));
+  // The workers made exactly as many evaluations, and the progress counted them all.
+  ASSERT_FALSE(f.view.progress.empty());
+  EXPECT_EQ(f.view.progress.back().done, c.evaluations);
+  EXPECT_EQ(f.view.progress.back().total, c.evaluations);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -169,7 +170,7 @@ TEST(StartRefusal, TinyStepIsCountedAndRefused) {
 
 TEST(ListBudget, FullListStopsTheSearchWithItsRows) {
   DesignFixture f;
-  f.design.LimitListMemory(3 * sizeof(SolutionRecord));
+  f.design.LimitListMemory(3 * sizeof(ListedSet));
   f.design.Button1Click();
   EXPECT_TRUE(f.design.ListFull());
   ASSERT_EQ(f.design.SolutionRows(), 3u);
@@ -186,7 +187,7 @@ TEST(ListBudget, FullListStopsTheSearchWithItsRows) {
   EXPECT_FALSE(f.design.SearchUnderWay());
 
   // A larger budget: the next search finds everything again.
-  f.design.LimitListMemory(100 * sizeof(SolutionRecord));
+  f.design.LimitListMemory(100 * sizeof(ListedSet));
   f.design.Button1Click();
   EXPECT_FALSE(f.design.ListFull());
   EXPECT_EQ(f.design.SolutionRows(), 5u);
@@ -195,14 +196,14 @@ TEST(ListBudget, FullListStopsTheSearchWithItsRows) {
 
 TEST(ListBudget, CountsTheViewsOwnMemoryPerRow) {
   struct CostlyView : FakeDesignView {
-    std::size_t BytesPerRow() const override { return sizeof(SolutionRecord); }
+    std::size_t BytesPerRow() const override { return sizeof(ListedSet); }
   };
   GearTrain state;
   state.StartMainWindow();
   CostlyView view;
   ToothDesign design(state, view);
   design.FormCreate();
-  design.LimitListMemory(4 * sizeof(SolutionRecord));
+  design.LimitListMemory(4 * sizeof(ListedSet));
   design.Button1Click();
   EXPECT_EQ(design.SolutionRows(), 2u);
   EXPECT_TRUE(design.ListFull());

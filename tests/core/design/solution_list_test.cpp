@@ -10,80 +10,56 @@ namespace {
 
 using C = DesignControl;
 
-struct CellCase {
-  std::string name;
-  int column;
-  double value;  // handed to AddSolutionRow in that column
-  char separator;
-  std::string text;
-  double stored;  // what the record keeps
-};
-
-void PrintTo(const CellCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
-class CellText : public testing::TestWithParam<CellCase> {};
-
-TEST_P(CellText, GeneralTextOfTheColumn) {
-  const CellCase& c = GetParam();
+// The columns of a listed row: teeth and coefficients as the search listed them, the other
+// columns recomputed from the setup of the search that filled the list, whatever the inputs
+// became since.
+TEST(SolutionList, RowsKeepTheSetupOfTheirSearch) {
   DesignFixture f;
-  double v[9] = {0, 0, 0, 0.25, 0.5, -1, 20, 0.01, 30};
-  v[c.column] = c.value;
-  f.design.AddSolutionRow(27, 28, 81, v[3], v[4], v[5], v[6], v[7], v[8]);
-  EXPECT_EQ(f.design.CellText(0, c.column, c.separator), c.text);
-  const SolutionRecord& r = f.design.Solution(0);
-  const double stored[9] = {0, 0, 0, r.X1, r.XS, r.X2, r.Gap, r.Deviation, r.Aw};
-  EXPECT_EQ(stored[c.column], c.stored);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Columns, CellText,
-    testing::Values(CellCase{"x2_below_zeroing_limit", 5, 0.000019, '.', "0", 0},
-                    CellCase{"x2_at_zeroing_limit", 5, -0.00002, '.', "-2E-5", -0.00002},
-                    CellCase{"deviation_below_limit", 7, 0.0015, '.', "0", 0},
-                    CellCase{"deviation_at_limit", 7, 0.002, '.', "0.002", 0.002},
-                    CellCase{"deviation_negative", 7, -0.0125, '.', "-0.0125", -0.0125},
-                    CellCase{"x1_quarter", 3, 0.25, '.', "0.25", 0.25},
-                    CellCase{"x1_zero", 3, 0, '.', "0", 0},
-                    CellCase{"x1_comma", 3, 0.25, ',', "0,25", 0.25},
-                    CellCase{"xs_four_digits", 4, -1.23456, '.', "-1.235", -1.23456},
-                    CellCase{"aw_four_digits", 8, 123.456, '.', "123.5", 123.456},
-                    CellCase{"aw_comma", 8, 123.456, ',', "123,5", 123.456},
-                    CellCase{"aw_whole", 8, 1234.4, '.', "1234", 1234.4},
-                    CellCase{"aw_beyond_four_digits", 8, 12345, '.', "1.235E4", 12345},
-                    CellCase{"aw_exponent_comma", 8, 12345, ',', "1,235E4", 12345},
-                    CellCase{"gap_three_digits", 6, 1234.5, '.', "1.23E3", 1234.5},
-                    CellCase{"gap_rounds_up_to_exponent", 6, 999.7, '.', "1E3", 999.7},
-                    CellCase{"gap_three_whole_digits", 6, 123.4, '.', "123", 123.4},
-                    CellCase{"gap_small_fixed", 6, 0.00012, '.', "0.00012", 0.00012},
-                    CellCase{"gap_smaller_scientific", 6, 0.000012, '.', "1.2E-5", 0.000012}),
-    [](const testing::TestParamInfo<CellCase>& info) { return info.param.name; });
-
-TEST(SolutionList, GapColumnIsDecidedWhenTheRowIsAdded) {
-  DesignFixture f;
-  f.design.AddSolutionRow(27, 27, 81, 0, 0, 0, 17.765, 0, 27);
-  f.design.K = 2;
-  f.design.AddSolutionRow(27, 27, 81, 0, 0, 0, 17.765, 0, 27);
-  EXPECT_EQ(f.design.CellText(0, 6, '.'), "17.8");
-  EXPECT_EQ(f.design.CellText(1, 6, '.'), "");
-  EXPECT_EQ(f.design.Solution(1).Gap, 17.765);
-  f.design.K = 4;
-  EXPECT_EQ(f.design.CellText(1, 6, '.'), "");
-  EXPECT_EQ(f.design.CellText(2, 0, '.'), "");
+  f.design.Button1Click();
+  ASSERT_EQ(f.design.SolutionRows(), 5u);
+  const std::vector<SolutionRecord> before = Records(f.design);
+  std::vector<std::string> texts;
+  for (int column = 0; column < kSolutionColumns; ++column) {
+    texts.push_back(f.design.CellText(4, column, ','));
+  }
+  f.Type(C::Edit1, "2");    // K: the gap column would lose its text
+  f.Type(C::Edit8, "2");    // module: the centre distance would double
+  f.Type(C::Edit18, "-3");  // ring range: the row would be rejected
+  ExpectSameRecords(Records(f.design), before);
+  for (int column = 0; column < kSolutionColumns; ++column) {
+    EXPECT_EQ(f.design.CellText(4, column, ','), texts[static_cast<std::size_t>(column)]);
+  }
+  // (30, 30, 90) without shifts: aw = 30 mm, x2 and the deviation 0.
+  EXPECT_EQ(texts,
+            (std::vector<std::string>{"30", "30", "90", "0", "0", "0", texts[6], "0", "30"}));
+  EXPECT_NE(texts[6], "");
+  EXPECT_EQ(f.design.CellText(5, 0, '.'), "");
   EXPECT_EQ(f.design.CellText(0, 9, '.'), "");
-  EXPECT_EQ(f.view.rows, 2u);
-  EXPECT_EQ(f.view.scrolls, 2);
+}
+
+TEST(SolutionList, GapColumnFollowsTheSatellitesOfTheSearch) {
+  DesignFixture f;
+  f.design.Button1Click();
+  EXPECT_EQ(f.design.CellText(0, 6, '.'), "17.8");
+  f.design.K = 2;
+  f.design.Button1Click();
+  ASSERT_GT(f.design.SolutionRows(), 0u);
+  EXPECT_EQ(f.design.CellText(0, 6, '.'), "");
+  EXPECT_FALSE(f.design.Solution(0).GapShown);
+  EXPECT_EQ(f.view.rows, f.design.SolutionRows());
+  EXPECT_GT(f.view.scrolls, 0);
 }
 
 TEST(SolutionList, ClearShowsItsProgressAndRemovesAllRows) {
   DesignFixture f;
-  f.design.AddSolutionRow(27, 27, 81, 0, 0, 0, 17.765, 0, 27);
+  f.design.Button1Click();
   f.view.statusTexts.clear();
+  f.view.repainted.clear();
+  const int removals = f.view.removals;
   f.design.ClearSolutions();
   EXPECT_EQ(f.design.SolutionRows(), 0u);
   EXPECT_EQ(f.view.rows, 0u);
-  EXPECT_EQ(f.view.removals, 1);
+  EXPECT_EQ(f.view.removals, removals + 1);
   EXPECT_EQ(f.view.statusTexts, (std::vector<std::string>{"Erasing is in progress", ""}));
   EXPECT_EQ(f.view.repainted, (std::vector<DesignControl>{C::Label39, C::Label39}));
 }
@@ -129,7 +105,10 @@ TEST(Selection, TakesTheRowIntoStateLabelsAndSketch) {
 TEST(Selection, CopiesTheRecordedGapAlsoForTwoSatellites) {
   DesignFixture f;
   f.design.K = 2;
-  f.design.AddSolutionRow(30, 30, 90, 0, 0, 0, 19.5, 0, 30);
+  f.design.Gap = 19.5;  // handed on to every row of a search with two satellites
+  f.design.Button1Click();
+  ASSERT_GT(f.design.SolutionRows(), 0u);
+  f.design.Gap = 0;
   f.view.selected = 0;
   f.design.SelectSolution();
   EXPECT_EQ(f.design.Gap, 19.5);

@@ -72,11 +72,13 @@ INSTANTIATE_TEST_SUITE_P(
                       GridCase{"Stalled", {1e16, 1e17, 1}}, GridCase{"Tiny", {0, 1e-3, 1e-9}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(GridSize, EstimatesBeyondTheCountedValuesAndSaturates) {
-  const CoefficientGrid fine{0, 1, 1e-9};
-  EXPECT_NEAR(static_cast<double>(fine.Size()), 1e9, 1e3);
-  const CoefficientGrid absurd{0, 1e300, 1e-300};
-  EXPECT_EQ(absurd.Size(), std::numeric_limits<std::uint64_t>::max());
+// Grids far beyond what a walk could count, counted exactly: a step of a power of two from 0
+// adds exactly up to 2^53 steps, after which the sum no longer moves.
+TEST(GridSize, CountsHugeGridsExactly) {
+  const CoefficientGrid tenMillion{0, 9999999 * 0x1p-30, 0x1p-30};
+  EXPECT_EQ(tenMillion.Size(), 10000000u);
+  const CoefficientGrid stalling{0, 0.5, 0x1p-1000};
+  EXPECT_EQ(stalling.Size(), (std::uint64_t{1} << 53) + 1);
 }
 
 }  // namespace

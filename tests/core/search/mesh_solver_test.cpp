@@ -259,21 +259,6 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{"ExactlyOne", {20, 22, 68}, {0.1, 0.57450135843033878}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SolveInvolute, IsTheDesignWindowsIterationForEveryTarget) {
-  constexpr double kInf = std::numeric_limits<double>::infinity();
-  for (double target : {0.0149, 0.0, -0.0, -0.01, -5.0, 1e-300, 0.36, 1.0, 1.39, 1.5, 40.0, 1e300,
-                        kInf, -kInf, std::numeric_limits<double>::quiet_NaN()}) {
-    const double want = ToothDesign::SolveInvolute(target);
-    const double got = SolveInvolute(target);
-    if (std::isnan(want)) {
-      EXPECT_TRUE(std::isnan(got)) << target;
-    } else {
-      EXPECT_EQ(got, want) << target;
-      EXPECT_TRUE(std::isfinite(got)) << target;
-    }
-  }
-}
-
 TEST(SolveSunMesh, RefusesAWorkingInvoluteThatIsNotPositive) {
   EXPECT_FALSE(SolveSunMesh(0.0).has_value());
   EXPECT_FALSE(SolveSunMesh(-1e-9).has_value());

@@ -35,25 +35,27 @@ std::vector<ListedSet> Sequential(const SearchSetup& setup) {
 
 class SearchOf : public ::testing::TestWithParam<Workload> {};
 
-// The design window's list, recomputed from the compact sets, bit for bit. Neither lists a set
-// without a working pressure angle.
+// The design window's list, through its Start and its rows, is the sequential list row for
+// row, every column bit for bit; no row lacks a working pressure angle.
 TEST_P(SearchOf, ListsWhatTheDesignWindowLists) {
   DesignRun run(GetParam().set);
   const std::vector<ListedSet> sets = Sequential(run.setup);
-  ASSERT_EQ(sets.size(), run.rows.size());
+  ASSERT_EQ(run.rows.size(), sets.size());
   for (std::size_t i = 0; i < sets.size(); ++i) {
-    const SolutionRecord& want = run.rows[i];
-    const FullRow got = Recompute(run.setup, sets[i]);
-    EXPECT_EQ(got.z1, want.Z1) << i;
-    EXPECT_EQ(got.zS, want.ZS) << i;
-    EXPECT_EQ(got.z2, want.Z2) << i;
-    EXPECT_EQ(got.x1, want.X1) << i;
-    EXPECT_EQ(got.xS, want.XS) << i;
-    EXPECT_EQ(got.x2, want.X2) << i;
-    EXPECT_EQ(got.gap, want.Gap) << i;
-    EXPECT_EQ(got.deviation, want.Deviation) << i;
-    EXPECT_EQ(got.aw, want.Aw) << i;
-    EXPECT_EQ(got.gapShown, want.GapShown) << i;
+    const SolutionRecord& got = run.rows[i];
+    const FullRow want = Recompute(run.setup, sets[i]);
+    EXPECT_EQ(got.Z1, want.z1) << i;
+    EXPECT_EQ(got.ZS, want.zS) << i;
+    EXPECT_EQ(got.Z2, want.z2) << i;
+    EXPECT_EQ(got.X1, want.x1) << i;
+    EXPECT_EQ(got.XS, want.xS) << i;
+    EXPECT_EQ(got.X2, want.x2) << i;
+    EXPECT_EQ(got.Gap, want.gap) << i;
+    EXPECT_EQ(got.Deviation, want.deviation) << i;
+    EXPECT_EQ(got.Aw, want.aw) << i;
+    EXPECT_EQ(got.GapShown, want.gapShown) << i;
+    const Teeth t{got.Z1, got.ZS, got.Z2};
+    EXPECT_GT(WorkingInvolute(run.setup.Mesh, t, {got.X1, got.XS}), 0) << i;
   }
   if (std::string(GetParam().name) == "NoWorkingAngle") {
     // 2 · (-1.5 - 1.5) / (5 + 5) · tan 20° + inv 20° = -0.2035: the grid reaches such pairs.
@@ -185,6 +187,31 @@ TEST(ParallelSearch, HandsOverNothingWhileHeldAndGoesOnAfterResume) {
   EXPECT_EQ(search.Outcome(), SearchOutcome::Complete);
   EXPECT_LE(before, sink.sets.size());
   ExpectSameSets(sink.sets, want);
+}
+
+// An owner that takes nothing: the workers stop far short of the end, at most so many units
+// ahead, and go on once the owner takes the sets.
+TEST(ParallelSearch, WorkersWaitForAnOwnerThatTakesNothing) {
+  const SearchSetup setup = Heavy();
+  const SearchPlan plan(setup);
+  ASSERT_GT(plan.Units(), 2 * ParallelSearch::kMostUnitsAhead);
+  ParallelSearch search(setup, 4);
+  WaitUntilQuiet(search);
+  EXPECT_FALSE(search.Finished());
+  std::uint64_t mostAhead = 0;
+  for (std::size_t unit = 0; unit < ParallelSearch::kMostUnitsAhead + 4; ++unit) {
+    mostAhead += plan.UnitEvaluations(unit);
+  }
+  EXPECT_LE(search.EvaluationsDone(), mostAhead);
+  // Taking the sets lets the workers go beyond that point.
+  CollectingSink sink;
+  while (search.EvaluationsDone() <= mostAhead && !search.Finished()) {
+    search.WaitForProgress(milliseconds(8));
+    search.TakeReady(sink);
+  }
+  search.Stop();
+  Drain(search, sink);
+  ExpectSameSets(sink.sets, SequentialPrefix(setup, sink.sets.size()));
 }
 
 TEST(ParallelSearch, EndsWhenDestroyedHeldOrRunning) {

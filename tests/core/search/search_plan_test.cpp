@@ -32,10 +32,9 @@ LoopValues LoopValuesOf(const std::string& workload) {
 std::uint64_t CountedEvaluations(ToothDesign& d, GearTrain& s, const std::string& workload) {
   std::uint64_t sets = 0;
   for (int z1 = d.Z1Min; z1 <= d.Z1Max; ++z1) {
-    s.Z1 = z1;
-    d.RingTeethRange();
+    const RingTeeth w = RingWindow(s.Version, d.RatioLow, d.RatioHigh, d.Z2Max, z1);
     for (int zS = d.ZSMin; zS <= d.ZSMax; ++zS) {
-      for (int z2 = d.Z2Low + 1; z2 <= d.Z2High; ++z2) {
+      for (std::int64_t z2 = w.low + 1; z2 <= w.high; ++z2) {
         const double q = static_cast<double>(z1 + z2) / d.K;
         const double frac = q - std::trunc(q);
         sets += frac >= -1e-7 && frac <= 1e-7;

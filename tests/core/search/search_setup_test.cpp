@@ -13,54 +13,6 @@
 namespace planetary {
 namespace {
 
-struct WindowCase {
-  const char* name;
-  int version;
-  double ratioEntered, tolerance;
-  int z2Max;
-};
-std::ostream& operator<<(std::ostream& os, const WindowCase& c) {
-  return os << c.name;
-}
-
-class RingWindowOfVersion : public ::testing::TestWithParam<WindowCase> {};
-
-// The design window's own ring window, sun tooth number by sun tooth number.
-TEST_P(RingWindowOfVersion, IsTheDesignWindowsRingTeethRange) {
-  const WindowCase& c = GetParam();
-  DesignFixture f;
-  f.state.Version = c.version;
-  f.design.Z2Max = c.z2Max;
-  f.design.RatioLow = std::abs(c.ratioEntered) * (100 - c.tolerance) / 100;
-  f.design.RatioHigh = std::abs(c.ratioEntered) * (100 + c.tolerance) / 100;
-  int nonEmpty = 0;
-  for (int z1 : {1, 5, 7, 27, 60, 113, 200, 1000, INT_MAX}) {
-    f.state.Z1 = z1;
-    f.design.RingTeethRange();
-    const RingTeeth w = RingWindow(c.version, f.design.RatioLow, f.design.RatioHigh, c.z2Max, z1);
-    EXPECT_EQ(w.low, f.design.Z2Low) << z1;
-    EXPECT_EQ(w.high, f.design.Z2High) << z1;
-    nonEmpty += w.low + 1 <= w.high;
-  }
-  if (std::string(c.name) != "Version1AtRatio1") {
-    EXPECT_GT(nonEmpty, 0);
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Versions, RingWindowOfVersion,
-    ::testing::Values(
-        WindowCase{"Version1", 1, 1.3, 5, 2000}, WindowCase{"Version2", 2, 0.75, 5, 2000},
-        WindowCase{"Version3", 3, 4, 5, 300}, WindowCase{"Version3Exact", 3, 4, 1e-5, 120},
-        WindowCase{"Version4", 4, 0.25, 10, 2000}, WindowCase{"Version5", 5, -3, 2, 900},
-        WindowCase{"Version6", 6, 0.33, 20, 2000},
-        // A zero divisor: the upper side is unbounded and Z2Max caps it.
-        WindowCase{"Version1ZeroDivisor", 1, 1.25, 20, 500},
-        WindowCase{"Version2ZeroDivisor", 2, 1 / 1.2, 20, 500},
-        // Bounds far beyond the integers.
-        WindowCase{"Version1AtRatio1", 1, 1.0000001, 1e-5, 2000}),
-    [](const auto& info) { return std::string(info.param.name); });
-
 TEST(RingWindow, IncludesAnIntegralLowerBoundAndCapsAtZ2Max) {
   // Version 5: Lo = z1·RatioLow, Hi = z1·RatioHigh.
   EXPECT_EQ(RingWindow(5, 3, 3.8, 2000, 20).low, 59) << "Lo = 60.0 starts the ring at 60";

@@ -11,9 +11,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTableView>
 #include <QTest>
 #include <QToolTip>
+#include "ui/design/solution_list_view.h"
 
 #include <memory>
 
@@ -96,7 +96,9 @@ class DesignWindowChecksTest : public QObject {
     if (child == nullptr) qFatal("no control %s", name);
     return child;
   }
-  QTableView* List() const { return Child<QTableView>("ListView1"); }
+  planetary::SolutionListView* List() const {
+    return Child<planetary::SolutionListView>("ListView1");
+  }
   void Type(int field, const QString& text);
   // Lists the sets of one sun and one satellite with the given shifts, rings up to z2; returns
   // the row of the z2-tooth ring.
@@ -165,7 +167,7 @@ int DesignWindowChecksTest::Search(int z1, int zS, int z2, const QString& x1, co
 }
 
 void DesignWindowChecksTest::Select(int row) {
-  QTableView* list = List();
+  planetary::SolutionListView* list = List();
   list->scrollTo(list->model()->index(row, 0));
   const QPoint cell = list->visualRect(list->model()->index(row, 1)).center();
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell);
@@ -173,7 +175,7 @@ void DesignWindowChecksTest::Select(int row) {
 }
 
 QString DesignWindowChecksTest::ShownTooltip(int row, int column) {
-  QTableView* list = List();
+  planetary::SolutionListView* list = List();
   list->scrollTo(list->model()->index(row, 0));
   const QPoint at = list->visualRect(list->model()->index(row, column)).center();
   QHelpEvent hover(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
@@ -247,7 +249,7 @@ void DesignWindowChecksTest::checksOfASet() {
   const Mark mark = MarkOf(verdicts);
   QCOMPARE(model->index(row, 0).data(Qt::DecorationRole).isValid(), mark != Mark::None);
   QCOMPARE(model->index(row, 0).data().toString(), QString::number(z1));
-  QTableView* list = List();
+  planetary::SolutionListView* list = List();
   list->scrollTo(model->index(row, 0));
   QCoreApplication::processEvents();
   const QImage cells = list->viewport()->grab().toImage();

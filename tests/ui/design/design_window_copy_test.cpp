@@ -12,10 +12,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include "ui/design/solution_list_view.h"
 
 #include "core/gear/gear_train.h"
 #include "ui/design/t_form2.h"
@@ -59,11 +59,15 @@ class DesignWindowCopyTest : public QObject {
     if (child == nullptr) qFatal("no control %s", name);
     return child;
   }
-  QTableView* List() const { return Child<QTableView>("ListView1"); }
+  planetary::SolutionListView* List() const {
+    return Child<planetary::SolutionListView>("ListView1");
+  }
   QString LabelText(const char* name) const { return Child<QLabel>(name)->text(); }
   bool ShowAndSearch();
   // Clicks into the field, replaces its text and presses Enter.
   void Type(int field, const QString& text);
+  // Runs a search that lists many rows and waits until the list shows them all.
+  void FillListWithStep(const char* step);
   void ClickRow(int row);
   // The row's cells as the list shows them, tab-separated, with a newline.
   QString RowLine(int row) const;
@@ -97,6 +101,19 @@ bool DesignWindowCopyTest::ShowAndSearch() {
   return List()->model()->rowCount() == 5;
 }
 
+void DesignWindowCopyTest::FillListWithStep(const char* step) {
+  // The workload of the search benchmark (version 3, u = 4, K = 3, 5 %, z 5…60, z2 ≤ 300,
+  // x1 and xS -0.5…1, x2 -5…0) with the given step of the coefficient loops.
+  const std::pair<int, const char*> fields[] = {
+      {1, "3"},   {2, "5"},     {3, "60"}, {4, "5"},     {5, "60"}, {6, "300"}, {7, "5"},
+      {12, step}, {13, "-0.5"}, {14, "1"}, {15, "-0.5"}, {16, "1"}, {17, "-5"}, {18, "0"}};
+  for (const auto& [field, text] : fields) Type(field, text);
+  QTest::mouseClick(Child<QPushButton>("Button1"), Qt::LeftButton);
+  QTRY_VERIFY_WITH_TIMEOUT(!form_->Design().SearchUnderWay(), 120000);
+  QTRY_COMPARE(static_cast<std::size_t>(List()->model()->rowCount()),
+               form_->Design().SolutionRows());
+}
+
 void DesignWindowCopyTest::Type(int field, const QString& text) {
   auto* edit = Child<QLineEdit>(qPrintable(QString("Edit%1").arg(field)));
   QTest::mouseClick(edit, Qt::LeftButton);
@@ -106,7 +123,7 @@ void DesignWindowCopyTest::Type(int field, const QString& text) {
 }
 
 void DesignWindowCopyTest::ClickRow(int row) {
-  QTableView* list = List();
+  planetary::SolutionListView* list = List();
   const QPoint cell = list->visualRect(list->model()->index(row, 1)).center();
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell);
 }
@@ -224,14 +241,10 @@ void DesignWindowCopyTest::copyWithoutASelectionCopiesNothing() {
 void DesignWindowCopyTest::hugeListIsCopiedInSlicesUpToItsBound() {
   form_->show();
   QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-  planetary::ToothDesign& design = form_->Design();
-  design.K = 3;
-  constexpr int kListed = 1'000'003;
-  for (int i = 0; i < kListed; ++i) {
-    design.AddSolutionRow(27 + i % 7, 30, 81 + i % 11, 0.001 * (i % 997), 0.25, -0.5, 12.25, 0.004,
-                          30 + 0.5 * (i % 13));
-  }
-  QTRY_COMPARE(List()->model()->rowCount(), kListed);
+  // The benchmark workload with steps of 0.04: more rows than one copy takes.
+  FillListWithStep("0.04");
+  const int kListed = List()->model()->rowCount();
+  QVERIFY(kListed > 1'000'000);
   int dispatched = 0;
   QTimer ticks;
   connect(&ticks, &QTimer::timeout, this, [&] { ++dispatched; });
@@ -252,7 +265,7 @@ void DesignWindowCopyTest::hugeListIsCopiedInSlicesUpToItsBound() {
   QVERIFY(progress.size() > 1);
   QVERIFY2(progress.front().startsWith("Copying "), qPrintable(progress.front()));
   QVERIFY(progress.front().endsWith(" of 1000000 rows"));
-  QCOMPARE(status->text(), QString("Copied the first 1000000 of 1000003 rows"));
+  QCOMPARE(status->text(), QString("Copied the first 1000000 of %1 rows").arg(kListed));
 
   const QString text = QApplication::clipboard()->text();
   QCOMPARE(text.count('\n'), 1'000'001);
@@ -264,9 +277,8 @@ void DesignWindowCopyTest::hugeListIsCopiedInSlicesUpToItsBound() {
 void DesignWindowCopyTest::erasingStopsACopy() {
   form_->show();
   QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-  planetary::ToothDesign& design = form_->Design();
-  for (int i = 0; i < 400'000; ++i) design.AddSolutionRow(27, 30, 81, 0, 0, 0, 1, 0, 30);
-  QTRY_COMPARE(List()->model()->rowCount(), 400'000);
+  FillListWithStep("0.05");
+  QVERIFY(List()->model()->rowCount() > 400'000);
   List()->actions().at(1)->trigger();
   QVERIFY(LabelText("CopyStatus").startsWith("Copying "));
   QTest::mouseClick(Child<QPushButton>("Button4"), Qt::LeftButton);
@@ -289,11 +301,20 @@ void DesignWindowCopyTest::copyDuringASearchTakesTheRowsListedSoFar() {
   planetary::ToothDesign& design = form_->Design();
   std::size_t atCopy = 0;
   bool runningAtCopy = false;
-  QTimer::singleShot(100, form_.get(), [&] {
-    runningAtCopy = design.SearchUnderWay();
-    atCopy = design.SolutionRows();
-    List()->actions().at(1)->trigger();
+  // Once the first rows are listed: hold the search, copy, and resume once the copy is done.
+  QTimer poll;
+  connect(&poll, &QTimer::timeout, this, [&] {
+    if (atCopy == 0 && design.SolutionRows() > 0) {
+      QTest::mouseClick(Child<QPushButton>("Button5"), Qt::LeftButton);
+      runningAtCopy = design.SearchUnderWay();
+      atCopy = design.SolutionRows();
+      List()->actions().at(1)->trigger();
+    } else if (atCopy > 0 && LabelText("CopyStatus").startsWith("Copied") && !design.Running) {
+      QTest::mouseClick(Child<QPushButton>("Button5"), Qt::LeftButton);
+      poll.stop();
+    }
   });
+  poll.start(1);
   QTest::mouseClick(Child<QPushButton>("Button1"), Qt::LeftButton);
   QVERIFY(runningAtCopy);
   QVERIFY(atCopy > 0 && atCopy < design.SolutionRows());

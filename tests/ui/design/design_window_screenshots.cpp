@@ -1,6 +1,7 @@
 // Renders the design window to PNG files: empty after opening, after a search with the row
-// z1 = zS = 30, z2 = 90 selected, and after a search of small gears whose list marks the sets
-// that fail an engineering check, with the tooltip of a marked row:
+// z1 = zS = 30, z2 = 90 selected, after a search of small gears whose list marks the sets
+// that fail an engineering check, with the tooltip of a marked row, and during a long search,
+// running and held up:
 // design_window_screenshots <folder>.
 
 #include <QAbstractItemView>
@@ -12,6 +13,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 
 #include "core/gear/gear_train.h"
@@ -104,5 +106,21 @@ int main(int argc, char* argv[]) {
   list->scrollTo(rows->index(std::max(0, hovered - 5), 0), QAbstractItemView::PositionAtTop);
   QTest::qWait(50);
   if (!WithRowTooltip(form, list, hovered).save(folder.filePath("design-checks.png"))) return 1;
-  return 0;
+
+  // The broad search with steps of 0.01: it runs for seconds on every core.
+  const std::pair<int, const char*> broad[] = {
+      {1, "3"},     {2, "5"},     {3, "60"}, {4, "5"},     {5, "60"}, {6, "300"}, {7, "5"},
+      {12, "0.01"}, {13, "-0.5"}, {14, "1"}, {15, "-0.5"}, {16, "1"}, {17, "-5"}, {18, "0"}};
+  for (const auto& [field, text] : broad) Type(form, field, text);
+  bool saved = true;
+  QTimer::singleShot(400, &form, [&] {
+    saved = form.grab().save(folder.filePath("design-running.png")) && saved;
+    QTest::mouseClick(form.findChild<QPushButton*>("Button5"), Qt::LeftButton);
+    QTimer::singleShot(200, &form, [&] {
+      saved = form.grab().save(folder.filePath("design-held.png")) && saved;
+      QTest::mouseClick(form.findChild<QPushButton*>("Button4"), Qt::LeftButton);
+    });
+  });
+  QTest::mouseClick(form.findChild<QPushButton*>("Button1"), Qt::LeftButton);
+  return saved ? 0 : 1;
 }

@@ -13,10 +13,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
-#include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include "ui/design/solution_list_view.h"
 
 #include <functional>
 #include <memory>
@@ -98,7 +99,11 @@ class DesignWindowTest : public QObject {
   void regionalSeparator_data();
   void regionalSeparator();
   void headerClickDoesNotSort();
+  void keysMoveThroughALongList();
   void holdUpResumeAndEraseDuringSearch();
+  void progressShowsWhileTheSearchRunsAndWhereItWasHeld();
+  void timeLeftText_data();
+  void timeLeftText();
   void eraseWhileHeldUpEndsTheHold();
   void erasedListGivesItsMemoryBack();
   void selectionDuringSearchKeepsItsCourse();
@@ -120,7 +125,9 @@ class DesignWindowTest : public QObject {
   }
   QLineEdit* Edit(int n) const { return Child<QLineEdit>(qPrintable(QString("Edit%1").arg(n))); }
   QPushButton* Button(const char* name) const { return Child<QPushButton>(name); }
-  QTableView* List() const { return Child<QTableView>("ListView1"); }
+  planetary::SolutionListView* List() const {
+    return Child<planetary::SolutionListView>("ListView1");
+  }
   QString LabelText(const char* name) const { return Child<QLabel>(name)->text(); }
   QString Focused() const {
     const QWidget* focus = QApplication::focusWidget();
@@ -131,6 +138,8 @@ class DesignWindowTest : public QObject {
   void Type(int field, const QString& text, Qt::Key key = Qt::Key_Return);
   // The workload of the search benchmark: hundreds of thousands of rows.
   void TypeLargeSearch();
+  // The large search with a finer step: it runs for a good while on every core.
+  void TypeHeavySearch(const char* step = "0.01");
   int ShownRows() const;
   QStringList RowTexts(int row) const;
   int RowOf(int z1, int zS, int z2) const;
@@ -188,6 +197,11 @@ void DesignWindowTest::TypeLargeSearch() {
   for (const auto& [field, text] : fields) Type(field, text);
 }
 
+void DesignWindowTest::TypeHeavySearch(const char* step) {
+  TypeLargeSearch();
+  Type(12, step);
+}
+
 int DesignWindowTest::ShownRows() const {
   QCoreApplication::processEvents();
   return List()->model()->rowCount();
@@ -211,7 +225,7 @@ int DesignWindowTest::RowOf(int z1, int zS, int z2) const {
 }
 
 void DesignWindowTest::Select(int row, bool byEnter) {
-  QTableView* list = List();
+  planetary::SolutionListView* list = List();
   list->scrollTo(list->model()->index(row, 0));
   const QPoint cell = list->visualRect(list->model()->index(row, 1)).center();
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell);
@@ -524,30 +538,31 @@ void DesignWindowTest::enterOnAButtonPressesIt() {
 
 void DesignWindowTest::regionalSeparator_data() {
   QTest::addColumn<QChar>("separator");
-  QTest::addColumn<QString>("x1");
+  QTest::addColumn<QString>("x2");
   QTest::addColumn<QString>("aw");
-  QTest::newRow("point") << QChar('.') << "0.25"
-                         << "123.5";
-  QTest::newRow("comma") << QChar(',') << "0,25"
-                         << "123,5";
-  QTest::newRow("Arabic separator") << QChar(0x066b) << "0\u066b25"
-                                    << "123\u066b5";
+  // The second row of the default search, (27, 28, 81): x2 = -1.1268, aw = 27.5 mm.
+  QTest::newRow("point") << QChar('.') << "-1.127"
+                         << "27.5";
+  QTest::newRow("comma") << QChar(',') << "-1,127"
+                         << "27,5";
+  QTest::newRow("Arabic separator") << QChar(0x066b) << "-1\u066b127"
+                                    << "27\u066b5";
 }
 
 void DesignWindowTest::regionalSeparator() {
   QFETCH(QChar, separator);
-  QFETCH(QString, x1);
+  QFETCH(QString, x2);
   QFETCH(QString, aw);
   planetary::ToothDesign& design = form_->Design();
-  design.AddSolutionRow(30, 30, 90, 0.25, 0, 0, 1234.5, 0.0015, 123.456);
+  design.Button1Click();
   planetary::SolutionListModel model(design, separator);
   model.Publish();
-  QCOMPARE(model.rowCount(), 1);
-  QCOMPARE(model.index(0, 3).data().toString(), x1);
-  QCOMPARE(model.index(0, 6).data().toString(), QString("1") + separator + "23E3");
-  QCOMPARE(model.index(0, 7).data().toString(), QString("0"));
-  QCOMPARE(model.index(0, 8).data().toString(), aw);
-  QCOMPARE(model.flags(model.index(0, 0)) & Qt::ItemIsEditable, Qt::NoItemFlags);
+  QCOMPARE(model.rowCount(), 5);
+  QCOMPARE(model.index(1, 3).data().toString(), QString("0"));
+  QCOMPARE(model.index(1, 5).data().toString(), x2);
+  QCOMPARE(model.index(1, 7).data().toString(), QString("0"));
+  QCOMPARE(model.index(1, 8).data().toString(), aw);
+  QCOMPARE(model.flags(model.index(1, 0)) & Qt::ItemIsEditable, Qt::NoItemFlags);
 }
 
 void DesignWindowTest::doubleClickWithoutSelectionChangesNothing() {
@@ -582,9 +597,47 @@ void DesignWindowTest::headerClickDoesNotSort() {
   QCOMPARE(List()->model()->headerData(1, Qt::Horizontal).toString(), QString("     zs  "));
 }
 
-void DesignWindowTest::holdUpResumeAndEraseDuringSearch() {
+// The 809,999 rows of the large search: the keys move the current row, the view follows it,
+// and the row under a point is the row drawn there.
+void DesignWindowTest::keysMoveThroughALongList() {
   QVERIFY(ShowDesign());
   TypeLargeSearch();
+  QTest::mouseClick(Button("Button1"), Qt::LeftButton);
+  const int rows = ShownRows();
+  QCOMPARE(rows, 809999);
+  planetary::SolutionListView* list = List();
+  QVERIFY(list->hasFocus());  // given by the end of the search
+  // The end of the search brought the last row into view.
+  const QRect last = list->visualRect(list->model()->index(rows - 1, 0));
+  QVERIFY(list->viewport()->rect().contains(last));
+  QTest::keyClick(list, Qt::Key_Home);
+  QCOMPARE(list->currentIndex().row(), 0);
+  QTest::keyClick(list, Qt::Key_Down);
+  QTest::keyClick(list, Qt::Key_Down);
+  QCOMPARE(list->currentIndex().row(), 2);
+  const int page = list->viewport()->height() / list->RowHeight();
+  QTest::keyClick(list, Qt::Key_PageDown);
+  QCOMPARE(list->currentIndex().row(), 2 + page);
+  QTest::keyClick(list, Qt::Key_End);
+  QCOMPARE(list->currentIndex().row(), rows - 1);
+  QTest::keyClick(list, Qt::Key_Down);
+  QCOMPARE(list->currentIndex().row(), rows - 1);
+  for (int row : {rows - 1, rows - page}) {
+    const QModelIndex cell = list->model()->index(row, 4);
+    list->scrollTo(cell);
+    QCOMPARE(list->indexAt(list->visualRect(cell).center()), cell);
+  }
+  // A click selects the whole row under it, and the selection is what the design reads.
+  const QModelIndex middle = list->model()->index(rows - page / 2, 2);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(middle).center());
+  QCOMPARE(form_->SelectedRow(),
+           std::optional<std::size_t>(static_cast<std::size_t>(middle.row())));
+  QCOMPARE(list->selectionModel()->selectedIndexes().size(), planetary::kSolutionColumns);
+}
+
+void DesignWindowTest::holdUpResumeAndEraseDuringSearch() {
+  QVERIFY(ShowDesign());
+  TypeHeavySearch();
   planetary::ToothDesign& design = form_->Design();
   struct {
     bool runningAtHold = false, runningAtErase = false;
@@ -634,9 +687,64 @@ void DesignWindowTest::holdUpResumeAndEraseDuringSearch() {
   QVERIFY(state_->DesignInvalid);
 }
 
+void DesignWindowTest::progressShowsWhileTheSearchRunsAndWhereItWasHeld() {
+  QVERIFY(ShowDesign());
+  TypeHeavySearch();
+  auto* bar = Child<QProgressBar>("ProgressBar1");
+  QVERIFY(!bar->isVisible());
+  struct {
+    bool shown = false, shownHeld = false;
+    int value = -1, heldValue = -1, laterHeldValue = -2;
+    QString left, status;
+  } seen;
+  QTimer::singleShot(150, form_.get(), [&] {
+    seen.shown = bar->isVisible() && Child<QLabel>("Label60")->isVisible();
+    seen.value = bar->value();
+    seen.left = LabelText("Label60");
+    seen.status = LabelText("Label39");
+    QTest::mouseClick(Button("Button5"), Qt::LeftButton);
+    seen.heldValue = bar->value();
+    QTimer::singleShot(100, form_.get(), [&] {
+      seen.shownHeld = bar->isVisible();
+      seen.laterHeldValue = bar->value();
+      QTest::mouseClick(Button("Button4"), Qt::LeftButton);
+    });
+  });
+  QTest::mouseClick(Button("Button1"), Qt::LeftButton);
+  QVERIFY(seen.shown);
+  QVERIFY(seen.value >= 0 && seen.value < bar->maximum());
+  QVERIFY2(seen.left.endsWith(" left"), qPrintable(seen.left));
+  QVERIFY(seen.status == "Calculation is in progress" || seen.status.toInt() > 0);
+  // Held up, the bar stays where the search stopped.
+  QVERIFY(seen.shownHeld);
+  QCOMPARE(seen.laterHeldValue, seen.heldValue);
+  // Erased: gone.
+  QVERIFY(!bar->isVisible());
+  QVERIFY(!Child<QLabel>("Label60")->isVisible());
+}
+
+void DesignWindowTest::timeLeftText_data() {
+  QTest::addColumn<double>("seconds");
+  QTest::addColumn<QString>("text");
+  QTest::newRow("nothing") << 0.0 << "0.0 s left";
+  QTest::newRow("tenths") << 0.34 << "0.3 s left";
+  QTest::newRow("below ten") << 9.94 << "9.9 s left";
+  QTest::newRow("ten") << 9.96 << "10 s left";
+  QTest::newRow("whole seconds") << 89.4 << "89 s left";
+  QTest::newRow("minutes") << 95.0 << "2 min left";
+  QTest::newRow("last minutes") << 5369.0 << "89 min left";
+  QTest::newRow("hours") << 5400.0 << "2 h left";
+}
+
+void DesignWindowTest::timeLeftText() {
+  QFETCH(double, seconds);
+  QFETCH(QString, text);
+  QCOMPARE(planetary::TForm2::TimeLeftText(seconds), text);
+}
+
 void DesignWindowTest::eraseWhileHeldUpEndsTheHold() {
   QVERIFY(ShowDesign());
-  TypeLargeSearch();
+  TypeHeavySearch();
   QString heldCaption;
   QTimer::singleShot(60, form_.get(), [&] {
     QTest::mouseClick(Button("Button5"), Qt::LeftButton);
@@ -666,8 +774,11 @@ long long ResidentBytes() {
 }
 
 void DesignWindowTest::erasedListGivesItsMemoryBack() {
+#if defined(__SANITIZE_ADDRESS__)
+  QSKIP("AddressSanitizer keeps freed memory in its quarantine");
+#endif
   QVERIFY(ShowDesign());
-  TypeLargeSearch();
+  TypeHeavySearch("0.02");  // millions of rows, far more than any allocator keeps at hand
   QCoreApplication::processEvents();
   const long long before = ResidentBytes();
   QTest::mouseClick(Button("Button1"), Qt::LeftButton);
@@ -687,13 +798,13 @@ void DesignWindowTest::erasedListGivesItsMemoryBack() {
       "resident: %.1f MB before the search, %.1f MB with its rows, %.1f MB after Erase, "
       "a new Start and Back",
       before / 1048576.0, full / 1048576.0, after / 1048576.0);
-  QVERIFY(full - before > 40 << 20);  // the rows took memory
+  QVERIFY(full - before > 80 << 20);  // the rows took memory
   QVERIFY2(after <= before + before / 10, qPrintable(QString::number(after - before)));
 }
 
 void DesignWindowTest::selectionDuringSearchKeepsItsCourse() {
   QVERIFY(ShowDesign());
-  TypeLargeSearch();
+  TypeHeavySearch("0.02");
   planetary::ToothDesign& design = form_->Design();
   QTest::mouseClick(Button("Button1"), Qt::LeftButton);
   std::vector<planetary::SolutionRecord> undisturbed;
@@ -705,12 +816,18 @@ void DesignWindowTest::selectionDuringSearchKeepsItsCourse() {
   bool during = false;
   QString z1Label;
   bool drawn = false;
-  QTimer::singleShot(100, form_.get(), [&] {
-    during = design.SearchUnderWay() && ShownRows() > 0;
+  // As soon as the list shows rows of the running search.
+  QTimer poll;
+  poll.setInterval(2);
+  QObject::connect(&poll, &QTimer::timeout, form_.get(), [&] {
+    if (ShownRows() == 0) return;
+    poll.stop();
+    during = design.SearchUnderWay();
     Select(0, false);
     z1Label = LabelText("Label28");
     drawn = state_->SketchReady && !AllWhite(Sketch());
   });
+  poll.start();
   QTest::mouseClick(Button("Button1"), Qt::LeftButton);
   QVERIFY(during);
   QCOMPARE(z1Label, "z  = " + QString::number(undisturbed.front().Z1));
@@ -744,7 +861,7 @@ void DesignWindowTest::closingDuringSearchStopsIt() {
   std::size_t rowsAtClose = 0;
   bool searchingAtClose = false, shownAfterSearch = true, searchingAfterSearch = true;
   OpenModally([&] {
-    TypeLargeSearch();
+    TypeHeavySearch();
     auto close = [&] {
       searchingAtClose = form_->Design().SearchUnderWay();
       rowsAtClose = form_->Design().SolutionRows();
@@ -797,7 +914,7 @@ void DesignWindowTest::endProgram() {
       QTest::mouseClick(Button("Button3"), Qt::LeftButton);
       return;
     }
-    TypeLargeSearch();
+    TypeHeavySearch();
     QTimer::singleShot(60, form_.get(), [&] {
       rowsAtEnd = form_->Design().SolutionRows();
       QTest::mouseClick(Button("Button3"), Qt::LeftButton);

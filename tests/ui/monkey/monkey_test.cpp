@@ -13,7 +13,6 @@
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
@@ -21,6 +20,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include "ui/design/solution_list_view.h"
 
 #include "core/design/tooth_design.h"
 #include "core/gear/gear_train.h"
@@ -370,7 +370,7 @@ class Monkey : public QObject {
   }
 
   QString SelectRow() {
-    auto* list = Find<QTableView>(form2_.get(), "ListView1");
+    auto* list = Find<planetary::SolutionListView>(form2_.get(), "ListView1");
     const int rows = list->model()->rowCount();
     if (rows == 0) return "idle";
     const int row = Pick(rows);
@@ -420,7 +420,7 @@ class Monkey : public QObject {
         Check(field->objectName(), field->text());
       }
     }
-    auto* list = Find<QTableView>(form2_.get(), "ListView1");
+    auto* list = Find<planetary::SolutionListView>(form2_.get(), "ListView1");
     const QAbstractItemModel* model = list->model();
     const int rows = model->rowCount();
     for (int row : {0, rows / 2, rows - 1}) {

@@ -9,9 +9,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTableView>
 #include <QTest>
 #include <memory>
+#include "ui/design/solution_list_view.h"
 
 #include "core/gear/gear_train.h"
 #include "ui/design/t_form2.h"
@@ -97,7 +97,9 @@ class ReaderTreeTest : public QObject {
   void Click(const char* name);
   // Shows the design window, runs the default search (five rows) and selects its last row.
   void SearchAndSelect();
-  QTableView* List() const { return design_->findChild<QTableView*>("ListView1"); }
+  planetary::SolutionListView* List() const {
+    return design_->findChild<planetary::SolutionListView*>("ListView1");
+  }
   // The cells of the list that read as focused, as "row,column".
   QStringList FocusedCells() const;
 
@@ -135,7 +137,7 @@ void ReaderTreeTest::SearchAndSelect() {
   QVERIFY(QTest::qWaitForWindowActive(design_.get()));
   QTest::mouseClick(design_->findChild<QPushButton*>("Button1"), Qt::LeftButton);
   QCoreApplication::processEvents();
-  QTableView* list = List();
+  planetary::SolutionListView* list = List();
   QCOMPARE(list->model()->rowCount(), 5);
   const QPoint cell = list->visualRect(list->model()->index(4, 1)).center();
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell);
@@ -372,7 +374,7 @@ void ReaderTreeTest::listCellsReadTheirTexts() {
 // again when the focus comes back.
 void ReaderTreeTest::listCellIsFocusedOnlyWithTheList() {
   Window("design");
-  QTableView* list = List();
+  planetary::SolutionListView* list = List();
   QVERIFY(list->hasFocus());
   QCOMPARE(FocusedCells(), QStringList{"4,1"});
   QTest::mouseClick(design_->findChild<QLineEdit*>("Edit1"), Qt::LeftButton);

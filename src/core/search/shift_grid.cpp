@@ -6,7 +6,7 @@
 // amount, every further sum that stays clear of the range's end advances by that amount too,
 // and the count can jump over them; the steps near the ends are made one by one.
 
-#include "core/design/shift_grid.h"
+#include "core/search/shift_grid.h"
 
 #include <algorithm>
 #include <cfloat>

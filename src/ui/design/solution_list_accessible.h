@@ -1,0 +1,15 @@
+#pragma once
+// What a screen reader sees of the results list: a table whose column headers read their
+// trimmed names and whose cells read their texts, the current cell focused only while the
+// list has the focus. The cells' interfaces are made when a reader asks for them.
+
+class QAccessibleInterface;
+class QObject;
+class QString;
+
+namespace planetary {
+
+// The accessibility factory of the results list (SolutionListView); nothing for other objects.
+QAccessibleInterface* SolutionListAccessible(const QString& key, QObject* object);
+
+}  // namespace planetary
