@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/gear/number_text.h"
+#include "default_search_rows.h"
 #include "design_fixture.h"
 
 namespace planetary {
@@ -29,15 +30,12 @@ TEST(DefaultSearch, ListsFiveSetsWithTheirTexts) {
   struct Row {
     int z1, zS, z2;
     double x2, aw;
-    std::vector<std::string> texts;
   };
-  const Row rows[] = {
-      {27, 27, 81, 0, 27, {"27", "27", "81", "0", "0", "0", "17.8", "0", "27"}},
-      {27, 28, 81, -1.1268, 27.5, {"27", "28", "81", "0", "0", "-1.127", "", "0", "27.5"}},
-      {27, 29, 81, -2.4691, 28, {"27", "29", "81", "0", "0", "-2.469", "", "0", "28"}},
-      {27, 30, 81, -3.988, 28.5, {"27", "30", "81", "0", "0", "-3.988", "", "0", "28.5"}},
-      {30, 30, 90, 0, 30, {"30", "30", "90", "0", "0", "0", "20", "0", "30"}},
-  };
+  const Row rows[] = {{27, 27, 81, 0, 27},
+                      {27, 28, 81, -1.1268, 27.5},
+                      {27, 29, 81, -2.4691, 28},
+                      {27, 30, 81, -3.988, 28.5},
+                      {30, 30, 90, 0, 30}};
   for (std::size_t i = 0; i < 5; ++i) {
     const SolutionRecord& r = d.Solution(i);
     EXPECT_EQ(r.Z1, rows[i].z1);
@@ -51,12 +49,8 @@ TEST(DefaultSearch, ListsFiveSetsWithTheirTexts) {
     EXPECT_GT(r.Gap, 0);
     EXPECT_TRUE(r.GapShown);
     for (int column = 0; column < kSolutionColumns; ++column) {
-      const std::string& want = rows[i].texts[column];
-      if (column == 6 && want.empty()) {
-        EXPECT_EQ(d.CellText(i, column, '.'), GeneralText(r.Gap, 3));  // not quoted
-      } else {
-        EXPECT_EQ(d.CellText(i, column, '.'), want) << "row " << i << " column " << column;
-      }
+      EXPECT_EQ(d.CellText(i, column, '.'), kDefaultSearchTexts[i][column])
+          << "row " << i << " column " << column;
     }
   }
   EXPECT_NEAR(d.Solution(0).Gap, 17.765, 5e-4);
@@ -200,11 +194,8 @@ TEST(ShiftLoops, InnerLoopRestartsForEverySunCoefficient) {
   f.design.XSMin = -0.1, f.design.XSMax = 0.1;
   f.design.Button1Click();
   EXPECT_EQ(f.Listed(&SolutionRecord::X1), (std::vector<double>{0, 0, 0, 0.1, 0.1, 0.1}));
-  std::vector<double> xs;  // from the lower end minus one step, by repeated addition
-  for (double x = -0.1 - 0.1 + 0.1; !(x > 0.1); x = x + 0.1) xs.push_back(x);
-  ASSERT_EQ(xs.size(), 3u);
-  xs.insert(xs.end(), xs.begin(), xs.end());
-  EXPECT_EQ(f.Listed(&SolutionRecord::XS), xs);
+  // -0.2 + 0.1, then + 0.1 twice: -0.1, 0 and 0.1 exactly, for each sun coefficient.
+  EXPECT_EQ(f.Listed(&SolutionRecord::XS), (std::vector<double>{-0.1, 0, 0.1, -0.1, 0, 0.1}));
 }
 
 TEST(ShiftLoops, ZeroStepMakesOnePassAtTheLowerEnds) {

@@ -26,6 +26,7 @@
 #include "core/design/tooth_design.h"
 #include "core/gear/gear_train.h"
 #include "core/gear/number_text.h"
+#include "default_search_rows.h"
 #include "ui/design/solution_list_model.h"
 #include "ui/design/t_form2.h"
 #include "ui/main_window/t_form1.h"
@@ -450,19 +451,15 @@ void DesignWindowTest::clickOnStartEntersTheTypedValueFirst() {
 void DesignWindowTest::defaultSearchListsFiveRows() {
   QVERIFY(ShowDesign());
   QTest::mouseClick(Button("Button1"), Qt::LeftButton);
-  // Gap texts the geometry gives for the rows of z1 = 27 with zS 28…30 are not checked.
-  const QStringList expected[5] = {
-      {"27", "27", "81", "0", "0", "0", "17.8", "0", "27"},
-      {"27", "28", "81", "0", "0", "-1.127", "", "0", "27.5"},
-      {"27", "29", "81", "0", "0", "-2.469", "", "0", "28"},
-      {"27", "30", "81", "0", "0", "-3.988", "", "0", "28.5"},
-      {"30", "30", "90", "0", "0", "0", "20", "0", "30"},
-  };
-  QCOMPARE(ShownRows(), 5);
-  for (int row = 0; row < 5; ++row) {
-    QStringList texts = RowTexts(row);
-    if (expected[row][6].isEmpty()) texts[6].clear();
-    QCOMPARE(texts, expected[row]);
+  QCOMPARE(ShownRows(), kDefaultSearchRows);
+  // The real columns with the regional separator, as the list shows them.
+  const QChar separator = planetary::SolutionListModel::RegionalSeparator();
+  for (int row = 0; row < kDefaultSearchRows; ++row) {
+    QStringList expected;
+    for (const char* text : kDefaultSearchTexts[row]) {
+      expected << QString(text).replace('.', separator);
+    }
+    QCOMPARE(RowTexts(row), expected);
   }
   QCOMPARE(LabelText("Label39"), QString("5"));
   QVERIFY(Child<QLabel>("Label39")->font().bold());
