@@ -644,7 +644,11 @@ void DesignWindowTest::holdUpResumeAndEraseDuringSearch() {
     int shownWhileHeld = -1;
     bool sketchWhite = false;
   } seen;
-  QTimer::singleShot(60, form_.get(), [&] {
+  // Held once the first rows are listed, however fast the machine.
+  QTimer hold;
+  connect(&hold, &QTimer::timeout, form_.get(), [&] {
+    if (design.SolutionRows() == 0) return;
+    hold.stop();
     seen.runningAtHold = design.SearchUnderWay();
     seen.statusInk = Child<QLabel>("Label39")->palette().color(QPalette::ButtonText);
     seen.sketchWhite = AllWhite(Sketch());
@@ -664,6 +668,7 @@ void DesignWindowTest::holdUpResumeAndEraseDuringSearch() {
       });
     });
   });
+  hold.start(1);
   QTest::mouseClick(Button("Button1"), Qt::LeftButton);
 
   QVERIFY(seen.runningAtHold);
