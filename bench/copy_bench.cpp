@@ -14,11 +14,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include "ui/design/solution_list_view.h"
+#include "ui/design_window/solution_list_view.h"
 
 #include "core/gear/gear_train.h"
 #include "search_workload.h"
-#include "ui/design/t_form2.h"
+#include "ui/design_window/t_form2.h"
 
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

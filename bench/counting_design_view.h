@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/design/design_view.h"
+#include "core/tooth_design/design_view.h"
 
 namespace planetary {
 

@@ -24,10 +24,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
-#include "ui/design/solution_list_view.h"
+#include "ui/design_window/solution_list_view.h"
 
 #include "core/gear/gear_train.h"
-#include "ui/design/t_form2.h"
+#include "ui/design_window/t_form2.h"
 
 namespace {
 

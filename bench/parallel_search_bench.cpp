@@ -19,12 +19,12 @@
 #include <thread>
 #include <vector>
 
-#include "core/design/tooth_design.h"
 #include "core/gear/gear_train.h"
 #include "core/search/listed_set.h"
 #include "core/search/search_engine.h"
 #include "core/search/sequential_search.h"
 #include "core/search/solution_store.h"
+#include "core/tooth_design/tooth_design.h"
 #include "counting_design_view.h"
 #include "search_workload.h"
 

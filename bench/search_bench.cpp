@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "core/design/design_view.h"
-#include "core/design/tooth_design.h"
 #include "core/gear/gear_train.h"
+#include "core/tooth_design/design_view.h"
+#include "core/tooth_design/tooth_design.h"
 #include "counting_design_view.h"
 #include "search_workload.h"
 

@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-#include "core/design/tooth_design.h"
+#include "core/tooth_design/tooth_design.h"
 
 namespace planetary {
 

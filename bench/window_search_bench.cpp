@@ -27,14 +27,14 @@
 #include <thread>
 #include <vector>
 
-#include "core/design/design_view.h"
-#include "core/design/tooth_design.h"
 #include "core/gear/gear_train.h"
 #include "core/search/listed_set.h"
 #include "core/search/search_engine.h"
+#include "core/tooth_design/design_view.h"
+#include "core/tooth_design/tooth_design.h"
 #include "counting_design_view.h"
 #include "search_workload.h"
-#include "ui/design/t_form2.h"
+#include "ui/design_window/t_form2.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QIcon>
 
 #include "core/gear/gear_train.h"
-#include "ui/design/t_form2.h"
+#include "ui/design_window/t_form2.h"
 #include "ui/main_window/t_form1.h"
 
 int main(int argc, char* argv[]) {

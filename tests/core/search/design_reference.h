@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "core/design/tooth_design.h"
 #include "core/gear/gear_train.h"
 #include "core/search/search_setup.h"
+#include "core/tooth_design/tooth_design.h"
 #include "design_fixture.h"
 
 namespace planetary {

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/design/tooth_design.h"
 #include "core/gear/gear_train.h"
+#include "core/tooth_design/tooth_design.h"
 
 namespace planetary {
 

@@ -20,7 +20,7 @@
 #include "main_window_driver.h"
 #include "main_window_fixture.h"
 #include "modal_box_watch.h"
-#include "ui/design/t_form2.h"
+#include "ui/design_window/t_form2.h"
 
 class MainWindowVersionTest : public MainWindowFixture {
   Q_OBJECT

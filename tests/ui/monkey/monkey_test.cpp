@@ -20,11 +20,11 @@
 #include <map>
 #include <memory>
 #include <random>
-#include "ui/design/solution_list_view.h"
+#include "ui/design_window/solution_list_view.h"
 
-#include "core/design/tooth_design.h"
 #include "core/gear/gear_train.h"
-#include "ui/design/t_form2.h"
+#include "core/tooth_design/tooth_design.h"
+#include "ui/design_window/t_form2.h"
 #include "ui/main_window/t_form1.h"
 
 namespace planetary {

@@ -11,10 +11,10 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <memory>
-#include "ui/design/solution_list_view.h"
+#include "ui/design_window/solution_list_view.h"
 
 #include "core/gear/gear_train.h"
-#include "ui/design/t_form2.h"
+#include "ui/design_window/t_form2.h"
 #include "ui/main_window/t_form1.h"
 
 using planetary::GearTrain;

@@ -1,0 +1,76 @@
+// Readouts of the selection and the status line; the copied lines of the selection.
+
+#include "core/tooth_design/selection_readout.h"
+
+#include <array>
+#include <charconv>
+
+#include "core/gear/number_text.h"
+#include "core/gear/readout_text.h"
+
+namespace planetary {
+namespace {
+
+using C = DesignControl;
+
+struct SelectionValue {
+  DesignControl label;
+  const char* readout;
+};
+
+constexpr std::array<SelectionValue, 8> kValues = {{
+    {C::Label28, "Sun gear teeth z1"},
+    {C::Label30, "Satellite teeth zS"},
+    {C::Label32, "Ring gear teeth z2"},
+    {C::Label34, "Sun gear AMC x1"},
+    {C::Label36, "Satellite AMC xS"},
+    {C::Label38, "Ring gear AMC x2"},
+    {C::Label49, "Ratio u"},
+    {C::Label59, "Working centre distance aw [mm]"},
+}};
+
+// The shortest decimal that reads back as the same double: 1, 20, 0.25, 1.0005.
+std::string Shortest(double value) {
+  std::array<char, 32> digits{};
+  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+  return std::string(digits.data(), end);
+}
+
+}  // namespace
+
+std::string SelectionReadout(DesignControl label, std::string_view text) {
+  for (const SelectionValue& value : kValues) {
+    if (value.label == label) return NameEqualsValue(value.readout, ValueAfterEquals(text));
+  }
+  return {};
+}
+
+std::string StatusReadout(std::string_view status) {
+  std::string text(kResultsCaption);
+  const std::string_view shown = Trimmed(status);
+  if (!shown.empty()) {
+    text += ": ";
+    text += shown;
+  }
+  return text;
+}
+
+std::string SelectionLines(const ShownSelection& shown) {
+  const SolutionRecord& r = shown.set;
+  std::string text;
+  text += "z1 = " + IntegerText(r.Z1) + '\n';
+  text += "zS = " + IntegerText(r.ZS) + '\n';
+  text += "z2 = " + IntegerText(r.Z2) + '\n';
+  text += "x1 = " + Fixed3Text(r.X1) + '\n';
+  text += "xS = " + Fixed3Text(r.XS) + '\n';
+  text += "x2 = " + Fixed3Text(r.X2) + '\n';
+  text += "u = " + Fixed3Text(shown.ratio) + '\n';
+  text += "aw = " + Fixed3Text(r.Aw) + " mm\n";
+  text += "mn = " + Shortest(shown.mn) + " mm\n";
+  text += "\u03b1n = " + Shortest(shown.alphaNDeg) + "\u00b0\n";
+  text += "\u03b2 = " + Shortest(shown.betaDeg) + "\u00b0\n";
+  text += "h*aS = " + Shortest(shown.haS) + '\n';
+  return text;
+}
+
+}  // namespace planetary

@@ -1,0 +1,15 @@
+#pragma once
+// Draws the figures of the gearbox sketch into the sketch bitmap.
+
+#include <QImage>
+
+#include "core/tooth_design/sketch.h"
+
+namespace planetary {
+
+// Fills the sketch's rectangle white, frames it black with the frame's pen width (inside the
+// rectangle), draws the circles in order, outlined and filled white, without antialiasing, and
+// then the captions over them.
+void PaintSketch(QImage& bitmap, const Sketch& sketch);
+
+}  // namespace planetary

@@ -1,0 +1,166 @@
+// The results list as an accessible table over its model.
+
+#include "ui/design_window/solution_list_accessible.h"
+
+#include <QAccessibleWidget>
+#include <QHash>
+#include <QItemSelectionModel>
+#include <QPointer>
+
+#include "ui/design_window/solution_list_view.h"
+
+namespace planetary {
+namespace {
+
+// A header cell (row -1) or a list cell, read from the view's model when asked.
+class ListCell : public QAccessibleInterface {
+ public:
+  ListCell(SolutionListView* view, int row, int column) : view_(view), row_(row), column_(column) {}
+
+  bool isValid() const override {
+    return view_ && view_->model() != nullptr && row_ < view_->model()->rowCount() &&
+           column_ < view_->model()->columnCount();
+  }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return view_ ? view_->window()->windowHandle() : nullptr; }
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(view_.data());
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QString text(QAccessible::Text t) const override {
+    if (t != QAccessible::Name || !isValid()) return {};
+    const QAbstractItemModel* model = view_->model();
+    if (row_ < 0) return model->headerData(column_, Qt::Horizontal).toString().trimmed();
+    return model->index(row_, column_).data().toString();
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    if (!isValid()) return {};
+    if (row_ < 0) {
+      QHeaderView* header = view_->horizontalHeader();
+      const QPoint at = header->mapToGlobal(QPoint(header->sectionViewportPosition(column_), 0));
+      return {at, QSize(header->sectionSize(column_), header->height())};
+    }
+    const QRect cell = view_->visualRect(view_->model()->index(row_, column_));
+    return {view_->viewport()->mapToGlobal(cell.topLeft()), cell.size()};
+  }
+  QAccessible::Role role() const override {
+    return row_ < 0 ? QAccessible::ColumnHeader : QAccessible::Cell;
+  }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    if (!isValid() || row_ < 0) return state;
+    const QModelIndex index = view_->model()->index(row_, column_);
+    state.selectable = true;
+    state.focusable = true;
+    state.selected = view_->selectionModel()->isSelected(index);
+    state.focused = view_->hasFocus() && view_->currentIndex() == index;
+    return state;
+  }
+
+ private:
+  QPointer<SolutionListView> view_;
+  int row_, column_;
+};
+
+class ListTable : public QAccessibleWidget, public QAccessibleTableInterface {
+ public:
+  explicit ListTable(SolutionListView* view) : QAccessibleWidget(view, QAccessible::Table) {}
+  ~ListTable() override {
+    for (QAccessible::Id id : std::as_const(cells_)) QAccessible::deleteAccessibleInterface(id);
+  }
+
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
+
+  // The header cells, then the list cells row by row.
+  int childCount() const override { return Columns() * (Rows() + 1); }
+  QAccessibleInterface* child(int index) const override {
+    const int columns = Columns();
+    if (index < 0 || columns == 0 || index >= childCount()) return nullptr;
+    return Cell(index / columns - 1, index % columns);
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    for (auto it = cells_.cbegin(); it != cells_.cend(); ++it) {
+      if (QAccessible::accessibleInterface(it.value()) == child) {
+        const auto [row, column] = Position(it.key());
+        return (row + 1) * Columns() + column;
+      }
+    }
+    return -1;
+  }
+
+  QAccessibleInterface* caption() const override { return nullptr; }
+  QAccessibleInterface* summary() const override { return nullptr; }
+  QAccessibleInterface* cellAt(int row, int column) const override {
+    if (row < 0 || row >= Rows() || column < 0 || column >= Columns()) return nullptr;
+    return Cell(row, column);
+  }
+  int selectedCellCount() const override { return selectedRowCount() * Columns(); }
+  QList<QAccessibleInterface*> selectedCells() const override {
+    QList<QAccessibleInterface*> cells;
+    for (int row : selectedRows()) {
+      for (int column = 0; column < Columns(); ++column) cells << Cell(row, column);
+    }
+    return cells;
+  }
+  QString columnDescription(int column) const override {
+    return View()->model()->headerData(column, Qt::Horizontal).toString().trimmed();
+  }
+  QString rowDescription(int) const override { return {}; }
+  int selectedColumnCount() const override { return 0; }
+  int selectedRowCount() const override { return static_cast<int>(selectedRows().size()); }
+  int columnCount() const override { return Columns(); }
+  int rowCount() const override { return Rows(); }
+  QList<int> selectedColumns() const override { return {}; }
+  QList<int> selectedRows() const override {
+    QList<int> rows;
+    if (View()->selectionModel() == nullptr) return rows;
+    for (const QModelIndex& index : View()->selectionModel()->selectedRows()) rows << index.row();
+    return rows;
+  }
+  bool isColumnSelected(int) const override { return false; }
+  bool isRowSelected(int row) const override { return selectedRows().contains(row); }
+  bool selectRow(int row) override {
+    View()->selectRow(row);
+    return true;
+  }
+  bool selectColumn(int) override { return false; }
+  bool unselectRow(int) override { return false; }
+  bool unselectColumn(int) override { return false; }
+  void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+ private:
+  SolutionListView* View() const { return static_cast<SolutionListView*>(widget()); }
+  int Rows() const { return View()->model() ? View()->model()->rowCount() : 0; }
+  int Columns() const { return View()->model() ? View()->model()->columnCount() : 0; }
+  static qint64 Key(int row, int column) { return (qint64{row} + 1) << 16 | column; }
+  static std::pair<int, int> Position(qint64 key) {
+    return {static_cast<int>((key >> 16) - 1), static_cast<int>(key & 0xffff)};
+  }
+  QAccessibleInterface* Cell(int row, int column) const {
+    const qint64 key = Key(row, column);
+    if (const auto it = cells_.constFind(key); it != cells_.cend()) {
+      return QAccessible::accessibleInterface(it.value());
+    }
+    auto* cell = new ListCell(View(), row, column);
+    cells_.insert(key, QAccessible::registerAccessibleInterface(cell));
+    return cell;
+  }
+
+  mutable QHash<qint64, QAccessible::Id> cells_;
+};
+
+}  // namespace
+
+QAccessibleInterface* SolutionListAccessible(const QString&, QObject* object) {
+  if (auto* view = qobject_cast<SolutionListView*>(object)) return new ListTable(view);
+  return nullptr;
+}
+
+}  // namespace planetary

@@ -1,0 +1,55 @@
+#pragma once
+// The program right after start, with the design window created, as the design tests start.
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/gear/gear_train.h"
+#include "core/tooth_design/tooth_design.h"
+#include "fake_design_view.h"
+
+namespace planetary {
+
+struct DesignFixture {
+  DesignFixture() {
+    state.StartMainWindow();
+    design.FormCreate();
+  }
+
+  // Types a text into a field and leaves it.
+  void Type(DesignControl field, std::string_view text) {
+    view.SetText(field, text);
+    design.EditExit(field);
+  }
+
+  GearTrain state;
+  FakeDesignView view;
+  ToothDesign design{state, view};
+};
+
+inline std::vector<SolutionRecord> Records(const ToothDesign& d) {
+  std::vector<SolutionRecord> records;
+  for (std::size_t i = 0; i < d.SolutionRows(); ++i) records.push_back(d.Solution(i));
+  return records;
+}
+
+inline void ExpectSameRecords(const std::vector<SolutionRecord>& a,
+                              const std::vector<SolutionRecord>& b) {
+  ASSERT_EQ(a.size(), b.size());
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    EXPECT_EQ(a[i].Z1, b[i].Z1) << i;
+    EXPECT_EQ(a[i].ZS, b[i].ZS) << i;
+    EXPECT_EQ(a[i].Z2, b[i].Z2) << i;
+    EXPECT_EQ(a[i].X1, b[i].X1) << i;
+    EXPECT_EQ(a[i].XS, b[i].XS) << i;
+    EXPECT_EQ(a[i].X2, b[i].X2) << i;
+    EXPECT_EQ(a[i].Gap, b[i].Gap) << i;
+    EXPECT_EQ(a[i].Deviation, b[i].Deviation) << i;
+    EXPECT_EQ(a[i].Aw, b[i].Aw) << i;
+  }
+}
+
+}  // namespace planetary

@@ -1,0 +1,120 @@
+// The copied results list and selection: header line, tab-separated rows with the cells' texts
+// and the given separator, the texts that report a copy, the readouts of the selection and the
+// status line, and the selection's name = value lines.
+
+#include "core/tooth_design/results_copy.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/tooth_design/selection_readout.h"
+#include "design_fixture.h"
+
+namespace planetary {
+namespace {
+
+using C = DesignControl;
+
+TEST(ResultsCopy, HeaderLineHoldsTheTrimmedColumnNames) {
+  EXPECT_EQ(ResultsHeaderLine(), "z1\tzs\tz2\tx1\txs\tx2\tgap\tD [%]\taw\n");
+  EXPECT_EQ(TrimmedHeader(0), "z1");
+  EXPECT_EQ(TrimmedHeader(7), "D [%]");
+  EXPECT_EQ(TrimmedHeader(9), "");
+}
+
+struct LineCase {
+  const char* what;
+  int k;
+  char separator;
+  const char* line;
+};
+
+class ResultsLine : public testing::TestWithParam<LineCase> {};
+
+// The first row of the default search (version 3, u = 4): z 27/27/81 without shifts, gap
+// 17.765 mm (three digits: 17.8), aw 27 mm.
+TEST_P(ResultsLine, CellsAsTheListShowsThem) {
+  DesignFixture f;
+  f.view.SetText(C::Edit1, std::to_string(GetParam().k));
+  f.design.EditExit(C::Edit1);
+  f.design.Button1Click();
+  ASSERT_GT(f.design.SolutionRows(), 0u);
+  std::string text = "before\n";
+  AppendResultsLine(f.design, 0, GetParam().separator, text);
+  EXPECT_EQ(text, std::string("before\n") + GetParam().line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ResultsLine,
+    testing::Values(LineCase{"Point", 3, '.', "27\t27\t81\t0\t0\t0\t17.8\t0\t27\n"},
+                    LineCase{"Comma", 3, ',', "27\t27\t81\t0\t0\t0\t17,8\t0\t27\n"},
+                    LineCase{"TwoSatellitesLeaveTheGapEmpty", 2, '.',
+                             "27\t27\t81\t0\t0\t0\t\t0\t27\n"}),
+    [](const testing::TestParamInfo<LineCase>& info) { return info.param.what; });
+
+TEST(ResultsCopy, ReportTexts) {
+  EXPECT_EQ(CopyProgressText(200000, 812660), "Copying 200000 of 812660 rows");
+  EXPECT_EQ(CopiedRowsText(1, 1), "Copied 1 row");
+  EXPECT_EQ(CopiedRowsText(812, 812), "Copied 812 rows");
+  EXPECT_EQ(CopiedRowsText(1000000, 1250000), "Copied the first 1000000 of 1250000 rows");
+  EXPECT_EQ(kCopyRowLimit, 1000000u);
+}
+
+struct ReadoutCase {
+  DesignControl label;
+  const char* text;
+  const char* readout;
+};
+
+class SelectionReadoutOf : public testing::TestWithParam<ReadoutCase> {};
+
+TEST_P(SelectionReadoutOf, NamesGearSymbolAndValue) {
+  EXPECT_EQ(SelectionReadout(GetParam().label, GetParam().text), GetParam().readout);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Labels, SelectionReadoutOf,
+    testing::Values(ReadoutCase{C::Label28, "z  = 27", "Sun gear teeth z1 = 27"},
+                    ReadoutCase{C::Label30, "z  = 29", "Satellite teeth zS = 29"},
+                    ReadoutCase{C::Label32, "z  = 81", "Ring gear teeth z2 = 81"},
+                    ReadoutCase{C::Label34, "x  = 0.250", "Sun gear AMC x1 = 0.250"},
+                    ReadoutCase{C::Label36, "x  = -1.125", "Satellite AMC xS = -1.125"},
+                    ReadoutCase{C::Label38, "x  = 0.000", "Ring gear AMC x2 = 0.000"},
+                    ReadoutCase{C::Label49, "u  = 4.000", "Ratio u = 4.000"},
+                    ReadoutCase{C::Label59, "a  = 30.000",
+                                "Working centre distance aw [mm] = 30.000"},
+                    ReadoutCase{C::Label28, "z  = ", "Sun gear teeth z1: none"},
+                    ReadoutCase{C::Label49, "u  = ", "Ratio u: none"},
+                    ReadoutCase{C::Label39, "5", ""}));
+
+TEST(StatusReadout, CaptionAndStatus) {
+  EXPECT_EQ(StatusReadout("812"), "Results of solving, number of found solutions: 812");
+  EXPECT_EQ(StatusReadout("Calculation is in progress"),
+            "Results of solving, number of found solutions: Calculation is in progress");
+  EXPECT_EQ(StatusReadout(""), "Results of solving, number of found solutions");
+}
+
+TEST(SelectionLines, ValuesOfTheShownSelection) {
+  DesignFixture f;
+  EXPECT_FALSE(f.design.Shown().has_value());
+  // The default search's last row, z 30/30/90 without shifts: aw = 60 · 1 mm / 2 = 30 mm.
+  f.design.Button1Click();
+  ASSERT_EQ(f.design.SolutionRows(), 5u);
+  f.Type(C::Edit8, "1.25");
+  f.Type(C::Edit10, "8.5");
+  f.view.selected = 4;
+  f.design.SelectSolution();
+  ASSERT_TRUE(f.design.Shown().has_value());
+  EXPECT_EQ(SelectionLines(*f.design.Shown()),
+            "z1 = 30\nzS = 30\nz2 = 90\nx1 = 0.000\nxS = 0.000\nx2 = 0.000\nu = 4.000\n"
+            "aw = 30.000 mm\nmn = 1.25 mm\n\u03b1n = 20\u00b0\n\u03b2 = 8.5\u00b0\nh*aS = 1\n");
+  // Inputs changed after the selection do not change what it shows.
+  f.Type(C::Edit8, "2");
+  EXPECT_EQ(f.design.Shown()->mn, 1.25);
+  f.design.Button4Click();
+  EXPECT_FALSE(f.design.Shown().has_value());
+}
+
+}  // namespace
+}  // namespace planetary

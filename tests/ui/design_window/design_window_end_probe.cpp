@@ -1,0 +1,55 @@
+// The program's windows as the program builds them, with the design window's "End" pressed
+// while a search runs: prints what happened once the program's event loop has ended. Run by
+// the design window test, which expects the loop to end with the search stopped.
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+
+#include "core/gear/gear_train.h"
+#include "ui/design_window/t_form2.h"
+#include "ui/main_window/t_form1.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  planetary::GearTrain state;
+  planetary::TForm2* form2 = nullptr;
+  planetary::TForm1 form1(state, [&form2] { form2->exec(); });
+  planetary::TForm2 design(state, &form1);
+  form2 = &design;
+  form1.show();
+
+  planetary::ToothDesign& search = design.Design();
+  std::size_t rowsAtEnd = 0;
+  bool searching = false;
+  // Inside the design window's modal showing: a long search, and "End" while it runs.
+  QTimer::singleShot(0, &design, [&] {
+    search.Tolerance = 5;
+    search.Z1Min = 5, search.Z1Max = 60;
+    search.ZSMin = 5, search.ZSMax = 60;
+    search.Z2Max = 300;
+    search.XStep = 0.05;
+    search.X1Min = -0.5, search.X1Max = 1;
+    search.XSMin = -0.5, search.XSMax = 1;
+    QTimer::singleShot(60, &design, [&] {
+      searching = search.SearchUnderWay();
+      rowsAtEnd = search.SolutionRows();
+      QTest::mouseClick(design.findChild<QPushButton*>("Button3"), Qt::LeftButton);
+    });
+    QTest::mouseClick(design.findChild<QPushButton*>("Button1"), Qt::LeftButton);
+  });
+  QTimer::singleShot(0, &form1, [&] {
+    QTest::mouseClick(form1.findChild<QPushButton*>("Button2"), Qt::LeftButton);
+  });
+  const int code = QApplication::exec();
+  if (searching && search.SolutionRows() == rowsAtEnd && !search.SearchUnderWay() &&
+      !design.isVisible()) {
+    std::printf("ended with the search stopped at %zu rows\n", rowsAtEnd);
+  } else {
+    std::printf("ended: searching %d, rows %zu of %zu at the end\n", searching,
+                search.SolutionRows(), rowsAtEnd);
+  }
+  return code;
+}
