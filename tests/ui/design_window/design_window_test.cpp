@@ -780,6 +780,11 @@ void DesignWindowTest::erasedListGivesItsMemoryBack() {
   QSKIP("AddressSanitizer keeps freed memory in its quarantine");
 #endif
   QVERIFY(ShowDesign());
+  // A first small search and its Erase: what the toolkit and the search threads set up once
+  // (glyph caches, thread stacks) is in place before the measurement starts.
+  QTest::mouseClick(Button("Button1"), Qt::LeftButton);
+  QVERIFY(ShownRows() > 0);
+  QTest::mouseClick(Button("Button4"), Qt::LeftButton);
   TypeHeavySearch("0.02");  // millions of rows, far more than any allocator keeps at hand
   QCoreApplication::processEvents();
   const long long before = ResidentBytes();

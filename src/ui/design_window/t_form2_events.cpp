@@ -1,0 +1,207 @@
+// The design window's event routing: keys, field exits, clicks, the list's events and its
+// copies go to the design calculations; the rows a search lists are shown in batches.
+
+#include "ui/design_window/t_form2.h"
+
+#include <QClipboard>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QShowEvent>
+
+#include "core/tooth_design/selection_readout.h"
+#include "ui/common/classic_controls.h"
+#include "ui/common/reader_tree.h"
+#include "ui/design_window/paint_box.h"
+#include "ui/design_window/sketch_painter.h"
+#include "ui/design_window/solution_cell_delegate.h"
+#include "ui/design_window/solution_list_model.h"
+#include "ui/design_window/solution_list_view.h"
+#include "ui/design_window/t_form2_layout.h"
+
+namespace planetary {
+
+using namespace design_window_layout;
+using C = DesignControl;
+
+bool TForm2::eventFilter(QObject* watched, QEvent* event) {
+  const int field = FieldIndex(watched);
+  if (field >= 0) {
+    const auto control = static_cast<C>(field);
+    if (event->type() == QEvent::KeyPress && IsEnter(static_cast<QKeyEvent*>(event))) {
+      design_.FormKeyPress(control, 13);
+      return true;
+    }
+    if (event->type() == QEvent::FocusOut && !focusing_) {
+      // Focus that leaves with the window (a message box, another program) or for a popup
+      // menu is no exit from the field.
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+        design_.EditExit(control);
+      }
+    }
+  } else if (watched == list_) {
+    if (event->type() == QEvent::KeyPress && IsEnter(static_cast<QKeyEvent*>(event))) {
+      design_.FormKeyPress(C::ListView1, 13);
+      design_.ListView1KeyPress(13);
+      return true;
+    }
+    // Ctrl+C copies the selected row, not the one cell the list would copy by itself (the key
+    // arrives here only when the "Copy" entry is disabled: no row is selected).
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+      CopySelectedRow();
+      return true;
+    }
+    // The current row shows as focused only while the list has the focus: readers take a
+    // focused cell for the place of the focus.
+    if (event->type() == QEvent::FocusOut) {
+      leftRow_ = list_->selectionModel()->currentIndex();
+      list_->selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
+    } else if (event->type() == QEvent::FocusIn && leftRow_.isValid()) {
+      list_->selectionModel()->setCurrentIndex(leftRow_, QItemSelectionModel::NoUpdate);
+      leftRow_ = QPersistentModelIndex();
+    }
+  } else if (list_ != nullptr && watched == list_->viewport()) {
+    // Also a double click beside the rows: it acts on the row selected before.
+    if (event->type() == QEvent::MouseButtonDblClick) design_.ListView1DblClick();
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void TForm2::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // Restoring a minimised window is no new showing.
+  if (!event->spontaneous()) design_.FormShow();
+}
+
+void TForm2::keyPressEvent(QKeyEvent* event) {
+  // The window is left by its buttons and its close box only, not by Escape.
+  if (event->key() == Qt::Key_Escape) {
+    event->accept();
+    return;
+  }
+  // Enter on a button presses it, as Space does.
+  if (IsEnter(event)) {
+    if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && button->isEnabled()) {
+      button->click();
+    }
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void TForm2::done(int result) {
+  if (design_.SearchUnderWay()) {
+    // The search stops at once; the window closes as soon as it has returned.
+    design_.StopSearch();
+    closePending_ = true;
+    closeResult_ = result;
+    return;
+  }
+  closePending_ = false;
+  QDialog::done(result);
+}
+
+void TForm2::Click(void (ToothDesign::*operation)()) {
+  (design_.*operation)();
+  // A search may have ended in the handler ("Start"), and a close waits for it.
+  PublishRows();
+  if (closePending_ && !design_.SearchUnderWay()) done(closeResult_);
+}
+
+void TForm2::PublishRows() {
+  published_ = std::chrono::steady_clock::now();
+  rowsTimer_.stop();
+  ShowStatus();
+  model_->Publish();
+  if (scrollPending_) {
+    scrollPending_ = false;
+    list_->scrollToBottom();
+  }
+}
+
+void TForm2::PaintBox1Paint(QPainter& canvas) {
+  const QRect area = sketchBitmap_.rect();
+  if (sketchWhite_) {
+    canvas.fillRect(area, Qt::white);
+    return;
+  }
+  const std::optional<Sketch> sketch = design_.PaintBox1Paint();
+  if (!sketch) return;
+  PaintSketch(sketchBitmap_, *sketch);
+  canvas.drawImage(0, 0, sketchBitmap_);
+}
+
+std::string TForm2::Text(DesignControl control) const {
+  if (control == C::Label39) return statusText_;
+  const QWidget* widget = Widget(control);
+  QString text;
+  if (const auto* label = qobject_cast<const QLabel*>(widget)) text = label->text();
+  if (const auto* field = qobject_cast<const QLineEdit*>(widget)) text = field->text();
+  if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) text = button->text();
+  return text.toStdString();
+}
+
+void TForm2::ShowStatus() {
+  if (!statusPending_) return;
+  statusPending_ = false;
+  const QString text = FromUtf8(statusText_);
+  if (status_->text() == text) return;
+  status_->setText(text);
+  FitLabel(status_);
+  SetReaderName(status_, FromUtf8(StatusReadout(statusText_)));
+  PlaceCopyStatus();
+}
+
+void TForm2::EnableCopies() {
+  copyRow_->setEnabled(list_->selectionModel()->hasSelection());
+  copyAllRows_->setEnabled(model_->rowCount() > 0);
+}
+
+void TForm2::CopySelectedRow() {
+  const std::optional<std::size_t> row = SelectedRow();
+  if (!row) return;
+  rowsCopy_.Start(*row, 1, SolutionListModel::RegionalSeparator());
+}
+
+void TForm2::CopyAllRows() {
+  // The rows the search has listed so far, also those the list shows at its next update.
+  rowsCopy_.Start(0, design_.SolutionRows(), SolutionListModel::RegionalSeparator());
+}
+
+void TForm2::CopySelection() {
+  const std::optional<ShownSelection>& shown = design_.Shown();
+  if (!shown) return;
+  QGuiApplication::clipboard()->setText(FromUtf8(SelectionLines(*shown)));
+  ShowCopyStatus(std::string(kCopiedSelectionText));
+}
+
+void TForm2::ShowCopyStatus(const std::string& text) {
+  copyStatus_->setText(FromUtf8(text));
+  copyStatus_->setAccessibleName(copyStatus_->text());
+  copyStatus_->setVisible(!text.empty());
+  PlaceCopyStatus();
+  // A search that runs dispatches seldom; the progress of a copy shows at once.
+  if (copyStatus_->isVisible()) copyStatus_->repaint();
+}
+
+void TForm2::PlaceCopyStatus() {
+  // Beside the status label, which keeps its own texts; above it where a long status ("The
+  // list is full: …") leaves no room beside it in the window.
+  const int width = copyStatus_->fontMetrics().horizontalAdvance(copyStatus_->text());
+  QPoint at(status_->x(), status_->y() + kCopyStatusRaise);
+  if (!status_->text().isEmpty()) {
+    at.setX(status_->geometry().right() + kCopyStatusGap);
+    if (at.x() + width > kClientSize.width()) at = {status_->x(), status_->y() - kCopyStatusAbove};
+  }
+  copyStatus_->setGeometry(at.x(), at.y(), width, kCopyStatusHeight);
+}
+
+}  // namespace planetary
