@@ -224,7 +224,7 @@ void ToothDesign::EditExit(DesignControl field) {
 }
 
 void ToothDesign::FormKeyPress(DesignControl focused, char key) {
-  if (key == 13) EditExit(focused);
+  if (key == kEnterKey) EditExit(focused);
 }
 
 void ToothDesign::NormalizeRanges() {

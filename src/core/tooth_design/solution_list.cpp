@@ -93,7 +93,7 @@ void ToothDesign::SelectSolution() {
 }
 
 void ToothDesign::ListView1KeyPress(char key) {
-  if (key == 13) SelectSolution();
+  if (key == kEnterKey) SelectSolution();
 }
 
 void ToothDesign::Button2Click() {

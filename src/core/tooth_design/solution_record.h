@@ -18,12 +18,10 @@ struct SolutionRecord {
 };
 static_assert(sizeof(SolutionRecord) <= 64, "records stay one cache line");
 
-// Column headers of the results list, left to right, with their widths in pixels.
+// Column headers of the results list, left to right.
 inline constexpr int kSolutionColumns = 9;
 inline constexpr std::array<std::string_view, kSolutionColumns> kSolutionHeaders = {
     "     z1  ", "     zs  ", "     z2  ", "     x1", "      xs",
     "      x2",  "   gap",    "   D [%]",  "     aw"};
-inline constexpr std::array<int, kSolutionColumns> kSolutionColumnWidths = {80, 80, 80, 80, 80,
-                                                                            80, 78, 78, 92};
 
 }  // namespace planetary

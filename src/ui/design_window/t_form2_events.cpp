@@ -34,7 +34,7 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event) {
   if (field >= 0) {
     const auto control = static_cast<C>(field);
     if (event->type() == QEvent::KeyPress && IsEnter(static_cast<QKeyEvent*>(event))) {
-      design_.FormKeyPress(control, 13);
+      design_.FormKeyPress(control, kEnterKey);
       return true;
     }
     if (event->type() == QEvent::FocusOut && !focusing_) {
@@ -47,8 +47,8 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event) {
     }
   } else if (watched == list_) {
     if (event->type() == QEvent::KeyPress && IsEnter(static_cast<QKeyEvent*>(event))) {
-      design_.FormKeyPress(C::ListView1, 13);
-      design_.ListView1KeyPress(13);
+      design_.FormKeyPress(C::ListView1, kEnterKey);
+      design_.ListView1KeyPress(kEnterKey);
       return true;
     }
     // Ctrl+C copies the selected row, not the one cell the list would copy by itself (the key

@@ -162,6 +162,10 @@ inline constexpr ButtonLayout kButtons[] = {
     {"Button3", "End", 798, 494, 87, 32, &ToothDesign::Button3Click},
 };
 
+// The results list's column widths, left to right [px].
+inline constexpr std::array<int, kSolutionColumns> kSolutionColumnWidths = {80, 80, 80, 80, 80,
+                                                                            80, 78, 78, 92};
+
 QFont FontOf(const QFont& base, int pixels, bool bold = false);
 // Labels grow to the right with their text, as the layout's labels size themselves.
 void FitLabel(QLabel* label);

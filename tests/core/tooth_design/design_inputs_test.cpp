@@ -247,10 +247,10 @@ TEST(DesignKeys, EnterInAFieldRunsItsEntryOnly) {
   f.view.SetText(C::Edit1, "1");
   f.design.FormKeyPress(C::Edit1, 'a');
   EXPECT_TRUE(f.view.messages.empty());
-  f.design.FormKeyPress(C::Button1, 13);
-  f.design.FormKeyPress(C::ListView1, 13);
+  f.design.FormKeyPress(C::Button1, kEnterKey);
+  f.design.FormKeyPress(C::ListView1, kEnterKey);
   EXPECT_TRUE(f.view.messages.empty());
-  f.design.FormKeyPress(C::Edit1, 13);
+  f.design.FormKeyPress(C::Edit1, kEnterKey);
   ASSERT_EQ(f.view.messages.size(), 1u);
   EXPECT_EQ(f.view.messages[0].text, kK);
   EXPECT_EQ(f.design.K, 3);
