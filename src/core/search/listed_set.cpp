@@ -7,34 +7,17 @@
 #include <limits>
 #include <optional>
 
+#include "core/gear/arrangement.h"
+
 namespace planetary {
 
 double RatioDeviation(const SearchSetup& setup, int z1Teeth, int z2Teeth) {
-  const double z1 = z1Teeth, z2 = z2Teeth;
-  const double sum = static_cast<double>(std::int64_t{z1Teeth} + z2Teeth);
-  double r = 0;
-  switch (setup.Version) {
-    case 1:
-      r = sum / z2;
-      break;
-    case 2:
-      r = z2 / sum;
-      break;
-    case 3:
-      r = z2 / z1 + 1;
-      break;
-    case 4:
-      r = z1 / sum;
-      break;
-    case 5:
-      r = z2 / z1;
-      break;
-    case 6:
-      r = z1 / z2;
-      break;
-    default:
-      break;
-  }
+  // The ratio of the found teeth in the search's version, as the version table forms it.
+  const Arrangement& arrangement = ArrangementOf(setup.Version);
+  const double r = arrangement.blockedKind
+                       ? arrangement.fromTeeth(z1Teeth, z2Teeth,
+                                               static_cast<double>(std::int64_t{z1Teeth} + z2Teeth))
+                       : 0;
   double deviation = r / setup.RatioEntered - 1;
   deviation = deviation * 100;
   return deviation;

@@ -5,16 +5,10 @@
 #include <cmath>
 #include <limits>
 
+#include "core/gear/arrangement.h"
+
 namespace planetary {
 namespace {
-
-constexpr double kUnbounded = std::numeric_limits<double>::infinity();
-
-// n / d, where a zero divisor stands for the limit from the side of the admissible ratios,
-// which is +∞ for every bound of the ring window.
-double Over(double n, double d) {
-  return d == 0 ? kUnbounded : n / d;
-}
 
 double Frac(double q) {
   return q - std::trunc(q);
@@ -42,31 +36,9 @@ SearchSetup MakeSearchSetup(const SearchInputs& in) {
 RingTeeth RingWindow(int version, double ratioLow, double ratioHigh, int z2Max,
                      std::int64_t z1Teeth) {
   const double z1 = static_cast<double>(z1Teeth);
-  const double low = ratioLow, high = ratioHigh;
-  double lo = 0, hi = 0;
-  switch (version) {
-    case 1:
-      lo = Over(z1, high - 1), hi = Over(z1, low - 1);
-      break;
-    case 2:
-      lo = Over(low, 1 - low) * z1, hi = Over(high, 1 - high) * z1;
-      break;
-    case 3:
-      lo = (low - 1) * z1, hi = (high - 1) * z1;
-      break;
-    case 4:
-      lo = Over(1 - high, high) * z1, hi = Over(1 - low, low) * z1;
-      break;
-    case 5:
-      lo = z1 * low, hi = z1 * high;
-      break;
-    case 6:
-      lo = Over(z1, high), hi = Over(z1, low);
-      break;
-    default:
-      lo = hi = std::numeric_limits<double>::quiet_NaN();
-      break;
-  }
+  const Arrangement& arrangement = ArrangementOf(version);
+  const double lo = arrangement.ringLow(z1, ratioLow, ratioHigh);
+  const double hi = arrangement.ringHigh(z1, ratioLow, ratioHigh);
   // A ring has one tooth at least, and the bounds are compared as reals before any
   // conversion, so nothing wraps.
   RingTeeth r;
