@@ -881,7 +881,11 @@ void DesignWindowTest::closingDuringSearchStopsIt() {
         form_->close();
       }
     };
-    QTimer::singleShot(60, form_.get(), [&, close] {
+    // Once the first rows are listed, however fast the build.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, form_.get(), [&, close] {
+      if (form_->Design().SolutionRows() == 0) return;
+      poll.stop();
       if (!held) {
         close();
         return;
@@ -889,6 +893,7 @@ void DesignWindowTest::closingDuringSearchStopsIt() {
       QTest::mouseClick(Button("Button5"), Qt::LeftButton);
       QTimer::singleShot(30, form_.get(), close);
     });
+    poll.start(1);
     QTest::mouseClick(Button("Button1"), Qt::LeftButton);
     // The click on Start returns once the search has stopped: the window is closed by then.
     shownAfterSearch = form_->isVisible();
@@ -925,11 +930,16 @@ void DesignWindowTest::endProgram() {
       return;
     }
     TypeHeavySearch();
-    QTimer::singleShot(60, form_.get(), [&] {
+    // Once the first rows are listed, however fast the build.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, form_.get(), [&] {
+      if (form_->Design().SolutionRows() == 0) return;
+      poll.stop();
       rowsAtEnd = form_->Design().SolutionRows();
       QTest::mouseClick(Button("Button3"), Qt::LeftButton);
       endsInside = ends_;
     });
+    poll.start(1);
     QTest::mouseClick(Button("Button1"), Qt::LeftButton);
   });
   QCOMPARE(ends_, 1);
