@@ -2,6 +2,7 @@
 
 #include "ui/common/classic_controls.h"
 
+#include <QFont>
 #include <QPalette>
 #include <QWidget>
 
@@ -10,6 +11,14 @@ namespace planetary {
 void MakeOpaque(QWidget* widget) {
   widget->setBackgroundRole(QPalette::Button);
   widget->setAutoFillBackground(true);
+}
+
+void SetWindowFont(QWidget* window, int pixels) {
+  QFont font;
+  font.setFamilies({"DejaVu Sans Condensed", "Sans Serif"});
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(pixels);
+  window->setFont(font);
 }
 
 }  // namespace planetary

@@ -6,14 +6,9 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "ui/common/classic_controls.h"
+
 namespace planetary {
-namespace {
-
-QColor ColourOf(SketchColour colour) {
-  return QColor(colour.r, colour.g, colour.b);
-}
-
-}  // namespace
 
 void PaintSketch(QImage& bitmap, const Sketch& sketch) {
   QPainter painter(&bitmap);
@@ -31,7 +26,7 @@ void PaintSketch(QImage& bitmap, const Sketch& sketch) {
 
   painter.setBrush(Qt::white);
   for (const SketchCircle& circle : sketch.circles) {
-    QPen pen(ColourOf(circle.pen));
+    QPen pen(ToQColor(circle.pen));
     pen.setWidth(circle.penWidth);
     painter.setPen(pen);
     const double r = circle.radius;

@@ -46,11 +46,7 @@ TForm2::TForm2(GearTrain& state, QWidget* parent, std::function<void()> endProgr
   move(kPlace);
   setBackgroundRole(QPalette::Button);
   setAutoFillBackground(true);
-  QFont windowFont;
-  windowFont.setFamilies({"DejaVu Sans Condensed", "Sans Serif"});
-  windowFont.setStyleHint(QFont::SansSerif);
-  windowFont.setPixelSize(kWindowFontPixels);
-  setFont(windowFont);
+  SetWindowFont(this, kWindowFontPixels);
   SetReaderRole(this, QAccessible::Dialog);
 
   // Created in the tab order, which is the focus chain's order of creation; moving compound

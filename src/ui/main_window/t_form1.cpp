@@ -32,11 +32,7 @@ TForm1::TForm1(GearTrain& state, std::function<void()> openDesign, QWidget* pare
   setFixedSize(kClientSize);
   setBackgroundRole(QPalette::Button);
   setAutoFillBackground(true);
-  QFont windowFont;
-  windowFont.setFamilies({"DejaVu Sans Condensed", "Sans Serif"});
-  windowFont.setStyleHint(QFont::SansSerif);
-  windowFont.setPixelSize(kWindowFontPixels);
-  setFont(windowFont);
+  SetWindowFont(this, kWindowFontPixels);
   SetReaderRole(this, QAccessible::Window);
 
   for (int picture = 1; picture <= 7; ++picture) {

@@ -2,21 +2,20 @@
 
 #include "ui/main_window/t_form1_layout.h"
 
-#include "core/gear/member_colours.h"
+#include "ui/common/classic_controls.h"
 
 namespace planetary::main_window_layout {
 
 QColor ColourOf(Ink ink) {
-  const auto colour = [](Rgb c) { return QColor(c.r, c.g, c.b); };
   switch (ink) {
     case Ink::Red:
-      return colour(kMemberColours[kSun]);
+      return ToQColor(kMemberColours[kSun]);
     case Ink::Blue:
-      return colour(kMemberColours[kRing]);
+      return ToQColor(kMemberColours[kRing]);
     case Ink::Green:
-      return colour(kMemberColours[kCarrier]);
+      return ToQColor(kMemberColours[kCarrier]);
     case Ink::Black:
-      return colour(kSatelliteColour);
+      return ToQColor(kSatelliteColour);
     case Ink::Default:
       break;
   }

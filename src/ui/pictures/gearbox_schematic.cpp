@@ -11,7 +11,7 @@
 #include <numbers>
 #include <vector>
 
-#include "core/gear/member_colours.h"
+#include "ui/common/classic_controls.h"
 
 namespace planetary {
 namespace {
@@ -272,18 +272,17 @@ void DrawLabel(QPainter& painter, const QString& text, PictureMember member) {
 }  // namespace
 
 QColor GearboxSchematic::ColourOf(PictureMember member) {
-  const auto rgb = [](Rgb c) { return QColor(c.r, c.g, c.b); };
   switch (member) {
     case PictureMember::kSun:
-      return rgb(kMemberColours[kSun]);
+      return ToQColor(kMemberColours[kSun]);
     case PictureMember::kRing:
-      return rgb(kMemberColours[kRing]);
+      return ToQColor(kMemberColours[kRing]);
     case PictureMember::kCarrier:
-      return rgb(kMemberColours[kCarrier]);
+      return ToQColor(kMemberColours[kCarrier]);
     case PictureMember::kNone:
       break;
   }
-  return rgb(kSatelliteColour);
+  return ToQColor(kSatelliteColour);
 }
 
 QRectF GearboxSchematic::BlockRect(PictureMember member) {
