@@ -35,6 +35,7 @@ int main(int argc, char* argv[]) {
   planetary::SetSearchWorkload(design);
   design.XStep = step;
   design.Button1Click();
+  if (!QTest::qWaitFor([&] { return !design.SearchUnderWay(); }, 600000)) return 1;
   const int rows = static_cast<int>(design.SolutionRows());
   auto* list = form.findChild<planetary::SolutionListView*>("ListView1");
   if (!QTest::qWaitFor([&] { return list->model()->rowCount() == rows; }, 60000)) return 1;

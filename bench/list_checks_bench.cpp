@@ -99,6 +99,7 @@ int main(int argc, char* argv[]) {
   if (!QTest::qWaitForWindowExposed(&form)) return 1;
   SetSearch(form.Design());
   QTest::mouseClick(form.findChild<QPushButton*>("Button1"), Qt::LeftButton);
+  if (!QTest::qWaitFor([&] { return !form.Design().SearchUnderWay(); }, 600000)) return 1;
   QTest::qWait(20);
   auto* list = form.findChild<planetary::SolutionListView*>("ListView1");
   QAbstractItemModel* model = list->model();

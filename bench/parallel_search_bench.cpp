@@ -151,7 +151,7 @@ void Workload(const char* name, double step, bool withDesign) {
   double designRate = 0;
   if (withDesign) {
     const Clock::time_point start = Clock::now();
-    design.design.Button1Click();
+    RunSearch(design.design);
     const double t = Seconds(start);
     designRate = static_cast<double>(evaluations) / t;
     std::printf(

@@ -29,27 +29,6 @@ struct Candidate {
   double x1, xS;
 };
 
-// Keeps every 64th set the search evaluated: when a dispatch comes, the state holds the set
-// of the last evaluation.
-class SamplingView : public CountingView {
- public:
-  void Watch(const GearTrain& state, const ToothDesign& design) {
-    state_ = &state;
-    design_ = &design;
-  }
-  void ProcessPendingEvents() override {
-    if (++pauses % 64 == 0) {
-      samples.push_back({state_->Z1, state_->ZS, state_->Z2, design_->X1, design_->XS});
-    }
-  }
-  std::vector<Candidate> samples;
-
- private:
-  const GearTrain* state_ = nullptr;
-  const ToothDesign* design_ = nullptr;
-};
-
-template <typename View = CountingView>
 struct Workload {
   Workload() {
     state.StartMainWindow();
@@ -57,7 +36,7 @@ struct Workload {
     SetSearchWorkload(design);
   }
   GearTrain state;
-  View view;
+  CountingView view;
   ToothDesign design{state, view};
 };
 
@@ -71,12 +50,11 @@ struct Figures {
 void BM_Search(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
-    auto w = std::make_unique<Workload<>>();
+    auto w = std::make_unique<Workload>();
     state.ResumeTiming();
-    w->design.Button1Click();
+    RunSearch(w->design);
     state.PauseTiming();
-    // One dispatch before every evaluation and one after every listed row.
-    figures.evaluations = w->view.pauses - static_cast<long long>(w->view.rows);
+    figures.evaluations = static_cast<long long>(w->view.evaluations);
     figures.rows = w->view.rows;
     state.ResumeTiming();
   }
@@ -89,17 +67,22 @@ void BM_Search(benchmark::State& state) {
 
 const std::vector<Candidate>& Samples() {
   static const std::vector<Candidate> samples = [] {
-    Workload<SamplingView> w;
-    w.view.Watch(w.state, w.design);
-    w.design.Button1Click();
-    return w.view.samples;
+    // Every 64th listed set of the workload.
+    Workload w;
+    RunSearch(w.design);
+    std::vector<Candidate> samples;
+    for (std::size_t row = 0; row < w.design.SolutionRows(); row += 64) {
+      const SolutionRecord r = w.design.Solution(row);
+      samples.push_back({r.Z1, r.ZS, r.Z2, r.X1, r.XS});
+    }
+    return samples;
   }();
   return samples;
 }
 
 void BM_SolveMesh(benchmark::State& state) {
   const std::vector<Candidate>& samples = Samples();
-  Workload<> w;
+  Workload w;
   w.design.PrepareMeshConstants();
   for (auto _ : state) {
     for (const Candidate& c : samples) {
@@ -116,7 +99,7 @@ void BM_SolveMesh(benchmark::State& state) {
 
 void BM_SolveInvolute(benchmark::State& state) {
   std::vector<double> targets;
-  Workload<> w;
+  Workload w;
   w.design.PrepareMeshConstants();
   for (const Candidate& c : Samples()) {
     w.state.Z1 = c.z1, w.state.ZS = c.zS, w.state.Z2 = c.z2;
@@ -144,7 +127,7 @@ struct LibraryCalls {
 const LibraryCalls& Trace() {
   static const LibraryCalls calls = [] {
     LibraryCalls calls;
-    Workload<> w;
+    Workload w;
     w.design.PrepareMeshConstants();
     for (const Candidate& c : Samples()) {
       w.state.Z1 = c.z1, w.state.ZS = c.zS, w.state.Z2 = c.z2;
@@ -243,7 +226,7 @@ int main(int argc, char** argv) {
   std::printf("\nsearch: %lld mesh evaluations, %zu rows, %.3g evaluations/s\n", f.evaluations,
               f.rows, f.evaluationsPerSecond);
   {
-    const planetary::Workload<> counted;
+    const planetary::Workload counted;
     std::printf("counted before the search: %llu mesh evaluations\n",
                 static_cast<unsigned long long>(counted.design.MeshEvaluations()));
   }

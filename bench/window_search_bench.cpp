@@ -62,7 +62,7 @@ class StampedEvent : public QEvent {
 };
 
 // Receives the stamped events on the window thread and keeps the delays of those that the
-// search's dispatches delivered.
+// window's event loop delivered while a search ran.
 class LatencyProbe : public QObject {
  public:
   bool event(QEvent* event) override {
@@ -97,7 +97,7 @@ Run CoreSearch(double step) {
   planetary::SetSearchWorkload(design);
   design.XStep = step;
   const Clock::time_point start = Clock::now();
-  design.Button1Click();
+  planetary::RunSearch(design);
   return {Seconds(start), design.SolutionRows()};
 }
 
@@ -121,6 +121,7 @@ int Memory(planetary::TForm2& form, QPushButton* start, double step) {
   const double before = StatusMegabytes("VmRSS");
   const Clock::time_point begin = Clock::now();
   QTest::mouseClick(start, Qt::LeftButton);
+  if (!form.WaitForSearch(3600000)) return 1;
   const double seconds = Seconds(begin);
   QCoreApplication::processEvents();
   const double after = StatusMegabytes("VmRSS");
@@ -159,7 +160,7 @@ int main(int argc, char* argv[]) {
 
   double bestCore = 1e300, bestWindow = 1e300, worstDelay = 0, p99 = 0;
   std::size_t coreRows = 0, windowRows = 0, received = 0;
-  long long dispatches = 0;
+  long long steps = 0;
   for (int run = 0; run < runs; ++run) {
     const Run core = CoreSearch(step);
     bestCore = std::min(bestCore, core.seconds);
@@ -177,9 +178,10 @@ int main(int argc, char* argv[]) {
     QCoreApplication::processEvents();
     probe.delays.clear();
     probe.searching = true;
-    const long long dispatchesBefore = form.Pump().Dispatches();
+    const long long stepsBefore = form.SearchSteps();
     const Clock::time_point begin = Clock::now();
     QTest::mouseClick(start, Qt::LeftButton);
+    if (!form.WaitForSearch(3600000)) return 1;
     const double window = Seconds(begin);
     probe.searching = false;
     posting = false;
@@ -187,7 +189,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication::processEvents();
     bestWindow = std::min(bestWindow, window);
     windowRows = form.Design().SolutionRows();
-    dispatches = form.Pump().Dispatches() - dispatchesBefore;
+    steps = form.SearchSteps() - stepsBefore;
     received = probe.delays.size();
     const double worst = probe.Quantile(1), p99run = probe.Quantile(0.99);
     worstDelay = std::max(worstDelay, worst);
@@ -202,9 +204,9 @@ int main(int argc, char* argv[]) {
   }
   std::printf(
       "rows %zu; best core %.3f s, best window %.3f s; window speed / core speed = %.3f; "
-      "%lld dispatches, %zu posted events in the last run; event delay 99 %% %.2f ms, worst "
+      "%lld steps, %zu posted events in the last run; event delay 99 %% %.2f ms, worst "
       "%.2f ms\n",
-      coreRows, bestCore, bestWindow, bestCore / bestWindow, dispatches, received, 1e3 * p99,
+      coreRows, bestCore, bestWindow, bestCore / bestWindow, steps, received, 1e3 * p99,
       1e3 * worstDelay);
 
   // A held-up search waits for events without spinning: the CPU time of half a second held up,
@@ -225,6 +227,7 @@ int main(int argc, char* argv[]) {
     });
   });
   QTest::mouseClick(start, Qt::LeftButton);
+  if (!form.WaitForSearch(3600000)) return 1;
   std::printf("held up for %.0f ms: %.1f ms of CPU (%.1f %% of one core)\n", 1e3 * heldWall,
               1e3 * heldCpu, 100 * heldCpu / heldWall);
   return 0;

@@ -1,7 +1,6 @@
 #pragma once
 // What the design calculations need of the design window. The Qt window implements it; the
-// tests drive ToothDesign through a recording fake. Every call happens on the window thread,
-// also from inside a running search (through ProcessPendingEvents).
+// tests drive ToothDesign through a recording fake. Every call happens on the window thread.
 
 #include <cstddef>
 #include <cstdint>
@@ -74,8 +73,8 @@ class DesignView {
   // Makes the control the window's focused control (fields, ListView1, Button5).
   virtual void Focus(DesignControl control) = 0;
 
-  // The results list. Core appends rows and then reports them, a batch at every dispatch
-  // point of a search; the list model keeps its own row count and advances it inside
+  // The results list. Core appends rows and then reports them, a batch at every step of a
+  // search; the list model keeps its own row count and advances it inside
   // beginInsertRows/endInsertRows, reading the cells from ToothDesign::CellText on demand.
   virtual void RowsAppended(std::size_t first, std::size_t count) = 0;
   // The memory the view itself spends on each row it shows, for the list's memory budget.
@@ -87,11 +86,10 @@ class DesignView {
   // The row the user selected in ListView1, if any.
   virtual std::optional<std::size_t> SelectedRow() const = 0;
 
-  // One dispatch of the window events pending now (clicks, keys, repaints); their handlers run
-  // nested and may call any ToothDesign operation. A running search calls it every few
-  // milliseconds; while the search is held up (ToothDesign::Running false) it waits for the
-  // next event, so that a held search takes no processor time.
-  virtual void ProcessPendingEvents() = 0;
+  // Asks for one call of ToothDesign::SearchStep from the window's event loop, once the events
+  // pending now are handled and no handler runs. A running search asks after each of its
+  // steps, and after Resume; a held one asks for none, so that it takes no processor time.
+  virtual void ScheduleSearchStep() = 0;
   // The progress of a running search next to the status: mesh evaluations done of all, and
   // an estimate of the seconds left; hidden when the search ends or is erased.
   virtual void ShowProgress(std::uint64_t done, std::uint64_t total, double secondsLeft) = 0;
@@ -106,8 +104,7 @@ class DesignView {
   // Repaints the sketch now; the painting asks ToothDesign::PaintBox1Paint for its figures.
   virtual void RepaintSketch() = 0;
 
-  // Ends the window's modal showing. During a search ("Back" or "End" pressed inside a dispatch)
-  // it may take effect only once the search has returned.
+  // Ends the window's modal showing.
   virtual void CloseWindow() = 0;
   // Ends the program after the current event (e.g. by leaving the event loop).
   virtual void EndProgram() = 0;

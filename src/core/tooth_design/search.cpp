@@ -1,9 +1,9 @@
-// The search driver of the design window: Start takes a copy of the inputs, the workers of a
-// ParallelSearch evaluate the sets, and this thread takes their rows into the list in the
-// order of the sequential search, shows the progress and dispatches the window's events, in
-// which "Hold up", "Erase", "Start", "Back", "End" and the list can act.
+// The search driver of the design window: Start takes a copy of the inputs and begins a
+// session whose workers evaluate the sets; every step that the window's event loop runs takes
+// their rows into the list in the order of the sequential search and shows the progress, until
+// the last one ends the search. "Hold up", "Erase", "Start", "Back" and "End" act on the
+// session between two steps.
 
-#include <chrono>
 #include <new>
 #include <string>
 
@@ -15,41 +15,12 @@
 namespace planetary {
 
 using C = DesignControl;
-using Clock = std::chrono::steady_clock;
 
 namespace {
 
 // Address space a worker thread takes: its stack, and room for the sets it holds ahead of
 // the list.
 constexpr std::uint64_t kAddressSpacePerWorker = std::uint64_t{16} << 20;
-
-// The window's events are dispatched at least this often while the search runs.
-constexpr std::chrono::milliseconds kDispatchInterval{8};
-// Rows are taken into the list in batches of about this many, for about this long between
-// two dispatches: the window keeps answering, and the list keeps up with every worker.
-constexpr std::size_t kRowsPerTake = std::size_t{1} << 16;
-constexpr std::chrono::milliseconds kTakeTime{4};
-
-// The time the search has run, holds left out, and the time the rest would take at that pace.
-class ProgressClock {
- public:
-  void Run(bool running) {
-    const Clock::time_point now = Clock::now();
-    if (running_) busy_ += now - since_;
-    since_ = now;
-    running_ = running;
-  }
-  double SecondsLeft(std::uint64_t done, std::uint64_t total) const {
-    if (done == 0 || done >= total) return 0;
-    const double busy = std::chrono::duration<double>(busy_).count();
-    return busy * static_cast<double>(total - done) / static_cast<double>(done);
-  }
-
- private:
-  Clock::duration busy_{};
-  Clock::time_point since_ = Clock::now();
-  bool running_ = true;
-};
 
 }  // namespace
 
@@ -93,62 +64,40 @@ bool ToothDesign::RefusesStart() {
 
 void ToothDesign::Button1Click() {
   if (RefusesStart()) return;
+  // A running search ends here without a word, and hands back all it held before the new one
+  // takes anything.
+  AbandonSearch();
   ClearSolutions();
   s_.DesignInvalid = false;
   Running = true;
   view_.SetText(C::Button5, "Hold up");
   NormalizeRanges();
-  if (Search()) view_.Focus(C::ListView1);
+  BeginSearch();
 }
 
 void ToothDesign::Button5Click() {
   Running = !Running;
   view_.SetText(C::Button5, Running ? "Hold up" : "Resume");
-  if (active_ == nullptr) return;
+  if (!session_) return;
   if (Running) {
-    active_->Resume();
+    session_->Resume();
+    view_.ScheduleSearchStep();
   } else {
-    active_->Hold();
+    session_->Hold();
   }
 }
 
 void ToothDesign::AbandonSearch() {
-  ++searchGeneration_;
-  if (active_ != nullptr) active_->Stop();
+  if (!session_) return;
+  session_.reset();
+  ReturnFreeMemory();
 }
 
 void ToothDesign::StopSearch() {
-  if (!SearchUnderWay()) return;
-  stopRequested_ = true;
-  if (active_ != nullptr) active_->Stop();
+  if (session_) EndSearch();
 }
 
-bool ToothDesign::Continues(std::uint64_t generation) const {
-  return generation == searchGeneration_ && !s_.DesignInvalid && !stopRequested_;
-}
-
-void ToothDesign::TakeRows(ParallelSearch& search) {
-  const std::size_t first = store_.Size();
-  const Clock::time_point until = Clock::now() + kTakeTime;
-  while (search.TakeReady(store_, kRowsPerTake) > 0 && Clock::now() < until) {
-  }
-  const std::size_t added = store_.Size() - first;
-  if (added == 0) return;
-  SolutionCount = static_cast<int>(store_.Size());
-  view_.RowsAppended(first, added);
-  view_.ScrollToLastRow();
-  view_.SetText(C::Label39, IntegerText(SolutionCount));
-}
-
-// Returns false when the search was abandoned (a nested Start, End): then it has shown
-// nothing of its end.
-bool ToothDesign::Search() {
-  ++searchDepth_;
-  // A Start during a search: the interrupted one's workers stop now, not when it returns.
-  ParallelSearch* const interrupted = active_;
-  if (interrupted != nullptr) interrupted->Stop();
-  stopRequested_ = false;
-  const std::uint64_t generation = ++searchGeneration_;
+void ToothDesign::BeginSearch() {
   view_.PaintSketchWhite();
   s_.SketchReady = false;
   PrepareMeshConstants();
@@ -163,38 +112,44 @@ bool ToothDesign::Search() {
   view_.Focus(C::Button5);
   view_.SetStatusStyle(StatusStyle::Progress);
   view_.SetText(C::Label39, "Calculation is in progress");
-
   listSetup_ = MakeSearchSetup(NextSearchInputs());
-  SearchOutcome outcome = SearchOutcome::Running;
-  {
-    ParallelSearch search(listSetup_, workers_);
-    active_ = &search;
-    ProgressClock clock;
-    for (;;) {
-      if (Running) {
-        search.WaitForProgress(kDispatchInterval);
-        try {
-          TakeRows(search);
-        } catch (const std::bad_alloc&) {
-          listFull_ = true;
-          search.Stop();
-        }
-        const std::uint64_t done = search.EvaluationsDone(), total = search.EvaluationsTotal();
-        view_.ShowProgress(done, total, clock.SecondsLeft(done, total));
-      }
-      view_.ProcessPendingEvents();
-      clock.Run(Running);
-      if (!Continues(generation) || search.Finished()) break;
-    }
-    outcome = search.Outcome();
-    active_ = interrupted;
-  }
-  // The plan, the table and the workers' buffers are gone: what stays is the list.
-  ReturnFreeMemory();
+  session_ = std::make_unique<SearchSession>(listSetup_, workers_);
+  view_.ScheduleSearchStep();
+}
 
-  --searchDepth_;
-  if (generation != searchGeneration_) return false;
-  stopRequested_ = false;
+void ToothDesign::SearchStep() {
+  // A step asked for before a hold or the end of the search finds nothing to do.
+  if (!session_ || !Running) return;
+  // The end follows the step that took the last rows, so that the window answers in between.
+  const bool finished = session_->Finished();
+  const std::size_t first = store_.Size();
+  try {
+    session_->TakeRows(store_);
+  } catch (const std::bad_alloc&) {
+    listFull_ = true;
+    session_->Stop();
+  }
+  const std::size_t added = store_.Size() - first;
+  if (added > 0) {
+    SolutionCount = static_cast<int>(store_.Size());
+    view_.RowsAppended(first, added);
+    view_.ScrollToLastRow();
+    view_.SetText(C::Label39, IntegerText(SolutionCount));
+  }
+  view_.ShowProgress(session_->EvaluationsDone(), session_->EvaluationsTotal(),
+                     session_->SecondsLeft());
+  if (finished) {
+    EndSearch();
+  } else {
+    view_.ScheduleSearchStep();
+  }
+}
+
+void ToothDesign::EndSearch() {
+  session_->Stop();
+  const SearchOutcome outcome = session_->Outcome();
+  // The plan, the table and the workers' buffers go: what stays is the list.
+  AbandonSearch();
   // A search that ended held up (Erase, Back, the close box) leaves no hold behind.
   if (!Running) {
     Running = true;
@@ -203,12 +158,13 @@ bool ToothDesign::Search() {
   view_.HideProgress();
   view_.SetStatusStyle(StatusStyle::Done);
   // After "Erase" the label stays as empty as the list.
-  if (s_.DesignInvalid) return true;
-  listFull_ = listFull_ || outcome == SearchOutcome::ListFull;
-  view_.SetText(C::Label39, listFull_
-                                ? "The list is full: " + IntegerText(SolutionCount) + " solutions"
-                                : IntegerText(SolutionCount));
-  return true;
+  if (!s_.DesignInvalid) {
+    listFull_ = listFull_ || outcome == SearchOutcome::ListFull;
+    view_.SetText(C::Label39, listFull_
+                                  ? "The list is full: " + IntegerText(SolutionCount) + " solutions"
+                                  : IntegerText(SolutionCount));
+  }
+  view_.Focus(C::ListView1);
 }
 
 }  // namespace planetary

@@ -121,9 +121,9 @@ void ToothDesign::Button3Click() {
 }
 
 void ToothDesign::Button4Click() {
-  if (active_ != nullptr) active_->Stop();
   s_.Ratio = s_.RatioEntered;
   s_.DesignInvalid = true;
+  StopSearch();
   view_.SetText(C::Label39, "");
   ClearSolutions();
   ResetSelectionLabels();

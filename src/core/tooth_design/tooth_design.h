@@ -11,13 +11,15 @@
 //   Button2Click "Back", Button3Click "End"; list: ListView1DblClick, ListView1KeyPress;
 // - list model: SolutionRows, Solution and CellText, on demand, after RowsAppended;
 // - sketch painting: PaintBox1Paint at every repaint of the sketch area.
-// A search runs inside Button1Click: worker threads evaluate the sets while the window thread
-// takes their rows into the list and calls DesignView::ProcessPendingEvents, in which any of
-// these handlers may run nested. Only the window thread touches the view and this object.
+// - a running search: SearchStep whenever the view was asked to schedule one.
+// "Start" begins a search session and returns: worker threads evaluate the sets while each
+// step, run by the window's event loop, takes their rows into the list. Every handler runs by
+// itself between two steps; only the window thread touches the view and this object.
 
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -27,6 +29,7 @@
 #include "core/search/search_setup.h"
 #include "core/search/solution_store.h"
 #include "core/tooth_design/design_view.h"
+#include "core/tooth_design/search_session.h"
 #include "core/tooth_design/shown_selection.h"
 #include "core/tooth_design/sketch.h"
 #include "core/tooth_design/solution_record.h"
@@ -123,17 +126,22 @@ class ToothDesign {
   // not negative); "Start" refuses, with a message and the focus on the step field, a search of
   // more than kMostMeshEvaluations mesh evaluations, which could not finish. The search reads a
   // copy of the inputs taken at its start: an entry made meanwhile changes only the next one.
-  // "Hold up" puts the workers to sleep; "Erase", a Start during a search, "Back", the close
-  // box and "End" stop them at once. The search writes nothing into GearTrain.
+  // "Start" ends a running search, with all it holds, before it begins the next; "Hold up" puts
+  // the workers to sleep; "Erase", "Back" and the close box end the search at once, "End"
+  // without a word. The search writes nothing into GearTrain.
   void Button1Click();
   void Button5Click();
-  // Makes a running search return without adding or showing anything more, e.g. before the
-  // program ends. A nested Start does the same to the search it interrupts.
+  // One step of a running search: takes the rows the workers have ready into the list for a
+  // few milliseconds, shows them with the progress, and asks for the next step or ends the
+  // search. Does nothing while the search is held up or when none runs.
+  void SearchStep();
+  // Ends a running search without adding or showing anything more, e.g. before the program
+  // ends.
   void AbandonSearch();
-  // Makes a running or held-up search end at once as at its end: the rows found stay, the
-  // status shows their count. "Back" does this; so does the window's close box.
+  // Ends a running or held-up search at once as at its end: the rows found stay, the status
+  // shows their count. "Back" does this; so does the window's close box.
   void StopSearch();
-  bool SearchUnderWay() const { return searchDepth_ > 0; }
+  bool SearchUnderWay() const { return session_ != nullptr; }
   // The mesh evaluations a search started now would make, counted exactly by the search's own
   // plan; kCountless beyond 64 bits.
   std::uint64_t MeshEvaluations() const;
@@ -148,7 +156,7 @@ class ToothDesign {
   void LimitListMemory(std::uint64_t bytes) { listBudget_ = bytes; }
   bool ListFull() const { return listFull_; }
 
-  // Solution list and selection. SelectSolution takes DesignView::SelectedRow. "Back" stops a
+  // Solution list and selection. SelectSolution takes DesignView::SelectedRow. "Back" ends a
   // running search, then hands over the ratio of the row selected since the list was last
   // filled, and changes neither Ratio nor RatioEntered when there is none. "End" abandons a
   // running search.
@@ -203,10 +211,9 @@ class ToothDesign {
   template <typename T, typename Admits>
   void Enter(DesignControl field, T& variable, Admits admits, std::string_view message);
   void Reject(DesignControl field, std::string_view message);
-  bool Search();
-  bool Continues(std::uint64_t generation) const;
-  // Takes the rows the workers have ready into the list and shows them with their count.
-  void TakeRows(ParallelSearch& search);
+  void BeginSearch();
+  // The end of a running search: its session goes, the window shows the count.
+  void EndSearch();
   void ResetSelectionLabels();
 
   GearTrain& s_;
@@ -218,11 +225,8 @@ class ToothDesign {
   std::optional<SolutionRecord> chosen_;     // selected since the list was last cleared
   std::optional<ShownSelection> shown_;
   unsigned workers_ = AvailableCpus();
-  ParallelSearch* active_ = nullptr;  // the innermost running search
-  std::uint64_t searchGeneration_ = 0;
-  int searchDepth_ = 0;
-  bool stopRequested_ = false;  // StopSearch: the search ends as at its end
-  bool sketchDrawn_ = false;    // the sketch pen has width 2 after the first drawing
+  std::unique_ptr<SearchSession> session_;  // the running search
+  bool sketchDrawn_ = false;                // the sketch pen has width 2 after the first drawing
 };
 
 }  // namespace planetary

@@ -2,7 +2,7 @@
 // The design window: tooth numbers and addendum modification coefficients that realise the
 // main window's ratio. Builds its controls at their fixed places, implements the view that the
 // design calculations write to, and routes the user's events to those calculations. Shown
-// modally from the main window; a search runs inside its "Start" handler.
+// modally from the main window; a search runs in steps that its event loop calls.
 
 #include <QDialog>
 #include <QImage>
@@ -18,7 +18,7 @@
 #include "core/tooth_design/design_view.h"
 #include "core/tooth_design/tooth_design.h"
 #include "ui/common/control_table.h"
-#include "ui/design_window/event_pump.h"
+#include "ui/common/handler_guard.h"
 #include "ui/design_window/rows_copy.h"
 #include "ui/design_window/solution_list_view.h"
 
@@ -43,11 +43,18 @@ class TForm2 : public QDialog, public DesignView {
 
   ToothDesign& Design() { return design_; }
   const SolutionListModel& ListModel() const { return *model_; }
-  const EventPump& Pump() const { return pump_; }
+  // The window's handlers as they ran: none inside another.
+  const HandlerGuard& Handlers() const { return handlers_; }
+  // Steps of searches run since the window was created.
+  long long SearchSteps() const { return searchSteps_; }
   // The text of the time left next to the progress bar, e.g. "12 s left".
   static QString TimeLeftText(double seconds);
   // The off-screen sketch as the last drawing left it.
   const QImage& SketchBitmap() const { return sketchBitmap_; }
+
+  // Runs the window's event loop until no search is under way, `timeoutMs` at most; true when
+  // none is.
+  bool WaitForSearch(int timeoutMs);
 
   std::string Text(DesignControl control) const override;
   void SetText(DesignControl control, std::string_view text) override;
@@ -61,7 +68,7 @@ class TForm2 : public QDialog, public DesignView {
   void AllRowsRemoved() override;
   void ScrollToLastRow() override;
   std::optional<std::size_t> SelectedRow() const override;
-  void ProcessPendingEvents() override;
+  void ScheduleSearchStep() override;
   void ShowSelectionChecks(const checks::CheckTexts& texts) override;
   void ShowProgress(std::uint64_t done, std::uint64_t total, double secondsLeft) override;
   void HideProgress() override;
@@ -70,14 +77,16 @@ class TForm2 : public QDialog, public DesignView {
   void CloseWindow() override;
   void EndProgram() override;
 
-  // Closing during a search (Back, the close box) stops it; the window closes once the search
-  // has returned, which it does right after the dispatch that closed it.
-  void done(int result) override;
+ signals:
+  // A search ended: ran out, filled the list, or was stopped by a handler.
+  void searchEnded();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // The close box: a running search ends as at its end, then the window closes.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   static constexpr std::size_t kControlCount =
@@ -98,8 +107,13 @@ class TForm2 : public QDialog, public DesignView {
   // latest status text.
   void PublishRows();
   void ShowStatus();
-  // A button's operation; a close that waited for a search follows when the search is over.
+  // Runs one handler of the design calculations, never inside another, and shows the rows and
+  // the status it left.
+  template <typename Handler>
+  void Handle(Handler handler);
   void Click(void (ToothDesign::*operation)());
+  // The step a search asked for; after a handler when one is running.
+  void RunSearchStep();
   void PaintBox1Paint(QPainter& canvas);
   // The copies of the list ("Copy", Ctrl+C; "Copy all rows") and of "Selected solution"
   // ("Copy"), and their report beside the status label.
@@ -112,7 +126,10 @@ class TForm2 : public QDialog, public DesignView {
 
   ToothDesign design_;
   std::function<void()> endProgram_;
-  EventPump pump_;
+  HandlerGuard handlers_;
+  QTimer stepTimer_;        // the next step of a running search
+  bool stepWaits_ = false;  // the step came while a handler was running
+  long long searchSteps_ = 0;
   ControlTable<DesignControl, kControlCount> controls_;
   std::array<QLineEdit*, kFieldCount> fields_{};  // Edit1 … Edit18
   QLabel* status_ = nullptr;                      // Label39
@@ -130,8 +147,6 @@ class TForm2 : public QDialog, public DesignView {
   bool scrollPending_ = false;  // the last row is to be brought into view
   bool sketchWhite_ = false;    // the sketch area was painted white and shows nothing else
   bool focusing_ = false;       // the program moves the focus: no field exit
-  bool closePending_ = false;   // closing waits for the running search
-  int closeResult_ = Accepted;
   RowsCopy rowsCopy_;
   QLabel* copyStatus_ = nullptr;  // the count of the copied rows
   QAction* copyRow_ = nullptr;

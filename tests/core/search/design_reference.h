@@ -38,7 +38,7 @@ struct DesignRun {
   explicit DesignRun(Set set) {
     set(f.state, f.design);
     setup = MakeSearchSetup(InputsOf(f.design, f.state));
-    f.design.Button1Click();
+    f.Start();
     rows = Records(f.design);
   }
   DesignFixture f;

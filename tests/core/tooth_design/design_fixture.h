@@ -19,12 +19,33 @@ struct DesignFixture {
     design.FormCreate();
   }
 
+  // The window's event loop while a search runs: a turn in which the user may act, then the
+  // step the search asked for, until the search has ended.
+  void RunSearch() {
+    for (long long turn = 0; turn < kMostTurns; ++turn) {
+      if (!design.SearchUnderWay()) return;
+      ++view.turns;
+      if (view.betweenSteps) view.betweenSteps();
+      if (view.stepScheduled) {
+        view.stepScheduled = false;
+        design.SearchStep();
+      }
+    }
+    ADD_FAILURE() << "the search did not end in " << kMostTurns << " turns";
+  }
+  // "Start", and the search it begins until its end.
+  void Start() {
+    design.Button1Click();
+    RunSearch();
+  }
+
   // Types a text into a field and leaves it.
   void Type(DesignControl field, std::string_view text) {
     view.SetText(field, text);
     design.EditExit(field);
   }
 
+  static constexpr long long kMostTurns = 100000000;
   GearTrain state;
   FakeDesignView view;
   ToothDesign design{state, view};

@@ -38,7 +38,7 @@ TEST_P(ResultsLine, CellsAsTheListShowsThem) {
   DesignFixture f;
   f.view.SetText(C::Edit1, std::to_string(GetParam().k));
   f.design.EditExit(C::Edit1);
-  f.design.Button1Click();
+  f.Start();
   ASSERT_GT(f.design.SolutionRows(), 0u);
   std::string text = "before\n";
   AppendResultsLine(f.design, 0, GetParam().separator, text);
@@ -99,7 +99,7 @@ TEST(SelectionLines, ValuesOfTheShownSelection) {
   DesignFixture f;
   EXPECT_FALSE(f.design.Shown().has_value());
   // The default search's last row, z 30/30/90 without shifts: aw = 60 · 1 mm / 2 = 30 mm.
-  f.design.Button1Click();
+  f.Start();
   ASSERT_EQ(f.design.SolutionRows(), 5u);
   f.Type(C::Edit8, "1.25");
   f.Type(C::Edit10, "8.5");

@@ -84,7 +84,7 @@ TEST_P(SearchSize, IsCountedBeforeTheSearch) {
   DesignFixture f;
   c.set(f.design);
   EXPECT_EQ(f.design.MeshEvaluations(), c.evaluations);
-  f.design.Button1Click();
+  f.Start();
   EXPECT_TRUE(f.view.messages.empty());
   // The workers made exactly as many evaluations, and the progress counted them all.
   ASSERT_FALSE(f.view.progress.empty());
@@ -129,19 +129,19 @@ TEST(StartRefusal, SearchAtTheLimitStarts) {
   DesignFixture f;
   OneSetOfShifts(f.design, 10000000, 10000000);
   ASSERT_EQ(f.design.MeshEvaluations(), ToothDesign::kMostMeshEvaluations);
-  f.view.onDispatch = [&] { f.design.Button4Click(); };
-  f.design.Button1Click();
+  f.view.betweenSteps = [&] { f.design.Button4Click(); };
+  f.Start();
   EXPECT_TRUE(f.view.messages.empty());
-  EXPECT_EQ(f.view.dispatches, 1);
+  EXPECT_EQ(f.view.turns, 1);
 }
 
 TEST(StartRefusal, OneEvaluationBeyondTheLimitIsRefused) {
   DesignFixture f;
-  f.design.Button1Click();
+  f.Start();
   OneSetOfShifts(f.design, 10000001, 10000000);
   f.view.focused.clear();
-  const long long dispatches = f.view.dispatches;
-  f.design.Button1Click();
+  const long long turns = f.view.turns;
+  f.Start();
   ASSERT_EQ(f.view.messages.size(), 1u);
   EXPECT_EQ(f.view.messages[0].title, "  Error !");
   EXPECT_EQ(f.view.messages[0].text,
@@ -149,7 +149,7 @@ TEST(StartRefusal, OneEvaluationBeyondTheLimitIsRefused) {
             "be searched. Enlarge the step of AMC x1 and xS or narrow their ranges.");
   EXPECT_EQ(f.view.focused, std::vector<DesignControl>{C::Edit12});
   // Nothing else happened: the list of the last search stays.
-  EXPECT_EQ(f.view.dispatches, dispatches);
+  EXPECT_EQ(f.view.turns, turns);
   EXPECT_EQ(f.design.SolutionRows(), 5u);
 }
 
@@ -160,23 +160,23 @@ TEST(StartRefusal, TinyStepIsCountedAndRefused) {
   f.Type(C::Edit16, "0.5");
   ASSERT_TRUE(f.view.messages.empty());
   EXPECT_EQ(f.design.MeshEvaluations(), ToothDesign::kCountless);
-  f.design.Button1Click();
+  f.Start();
   ASSERT_EQ(f.view.messages.size(), 1u);
   EXPECT_EQ(f.view.messages[0].text.rfind(
                 "The search would evaluate more than 18446744073709551615 gear sets;", 0),
             0u);
-  EXPECT_EQ(f.view.dispatches, 0);
+  EXPECT_EQ(f.view.turns, 0);
 }
 
 TEST(ListBudget, FullListStopsTheSearchWithItsRows) {
   DesignFixture f;
   f.design.LimitListMemory(3 * sizeof(ListedSet));
-  f.design.Button1Click();
+  f.Start();
   EXPECT_TRUE(f.design.ListFull());
   ASSERT_EQ(f.design.SolutionRows(), 3u);
   EXPECT_EQ(f.view.rows, 3u);
   DesignFixture all;
-  all.design.Button1Click();
+  all.Start();
   std::vector<SolutionRecord> first = Records(all.design);
   first.resize(3);
   ExpectSameRecords(Records(f.design), first);
@@ -188,7 +188,7 @@ TEST(ListBudget, FullListStopsTheSearchWithItsRows) {
 
   // A larger budget: the next search finds everything again.
   f.design.LimitListMemory(100 * sizeof(ListedSet));
-  f.design.Button1Click();
+  f.Start();
   EXPECT_FALSE(f.design.ListFull());
   EXPECT_EQ(f.design.SolutionRows(), 5u);
   EXPECT_EQ(f.view.statusTexts.back(), "5");
@@ -205,6 +205,7 @@ TEST(ListBudget, CountsTheViewsOwnMemoryPerRow) {
   design.FormCreate();
   design.LimitListMemory(4 * sizeof(ListedSet));
   design.Button1Click();
+  while (design.SearchUnderWay()) design.SearchStep();
   EXPECT_EQ(design.SolutionRows(), 2u);
   EXPECT_TRUE(design.ListFull());
 }

@@ -18,6 +18,11 @@ using C = DesignControl;
 TEST(DefaultSearch, ListsFiveSetsWithTheirTexts) {
   DesignFixture f;
   f.design.Button1Click();
+  // "Start" returns at once: the window answers before the search has listed a set.
+  EXPECT_TRUE(f.design.SearchUnderWay());
+  EXPECT_EQ(f.design.SolutionRows(), 0u);
+  EXPECT_TRUE(f.view.stepScheduled);
+  f.RunSearch();
   const ToothDesign& d = f.design;
   EXPECT_DOUBLE_EQ(d.RatioLow, 3.9999996);
   EXPECT_DOUBLE_EQ(d.RatioHigh, 4.0000004);
@@ -56,9 +61,7 @@ TEST(DefaultSearch, ListsFiveSetsWithTheirTexts) {
   EXPECT_NEAR(d.Solution(0).Gap, 17.765, 5e-4);
   EXPECT_NEAR(d.Solution(4).Gap, 19.962, 5e-4);
 
-  // Eight evaluations, each after one dispatch, and one dispatch after each of five rows.
-  EXPECT_GE(f.view.dispatches, 1);  // the window answered during the search
-  // The count shows at the dispatch points, growing, and once more at the end.
+  // The count shows at the steps that list sets, growing, and once more at the end.
   const std::vector<std::string>& status = f.view.statusTexts;
   ASSERT_GE(status.size(), 5u);
   EXPECT_EQ(std::vector<std::string>(status.begin(), status.begin() + 3),
@@ -78,7 +81,7 @@ TEST(DefaultSearch, ListsFiveSetsWithTheirTexts) {
 
 TEST(DefaultSearch, RingWindowsAndTheSetsThatFail) {
   DesignFixture f;
-  f.design.Button1Click();
+  f.Start();
   for (int z1 = 27; z1 <= 30; ++z1) {
     const RingTeeth w =
         RingWindow(f.state.Version, f.design.RatioLow, f.design.RatioHigh, f.design.Z2Max, z1);
@@ -175,7 +178,7 @@ TEST(ShiftLoops, AccumulateTheStepAndDropAnUpperEndRoundedAway) {
   f.design.XStep = 0.1;
   f.design.X1Min = 0, f.design.X1Max = 0.5;
   f.design.XSMin = 0, f.design.XSMax = 0;
-  f.design.Button1Click();
+  f.Start();
   EXPECT_EQ(f.Listed(&SolutionRecord::X1),
             (std::vector<double>{0, 0.1, 0.2, 0.30000000000000004, 0.4, 0.5}));
 
@@ -183,7 +186,7 @@ TEST(ShiftLoops, AccumulateTheStepAndDropAnUpperEndRoundedAway) {
   g.design.XStep = 0.1;
   g.design.X1Min = 0, g.design.X1Max = 0.3;
   g.design.XSMin = 0, g.design.XSMax = 0;
-  g.design.Button1Click();
+  g.Start();
   EXPECT_EQ(g.Listed(&SolutionRecord::X1), (std::vector<double>{0, 0.1, 0.2}));
 }
 
@@ -192,7 +195,7 @@ TEST(ShiftLoops, InnerLoopRestartsForEverySunCoefficient) {
   f.design.XStep = 0.1;
   f.design.X1Min = 0, f.design.X1Max = 0.1;
   f.design.XSMin = -0.1, f.design.XSMax = 0.1;
-  f.design.Button1Click();
+  f.Start();
   EXPECT_EQ(f.Listed(&SolutionRecord::X1), (std::vector<double>{0, 0, 0, 0.1, 0.1, 0.1}));
   // -0.2 + 0.1, then + 0.1 twice: -0.1, 0 and 0.1 exactly, for each sun coefficient.
   EXPECT_EQ(f.Listed(&SolutionRecord::XS), (std::vector<double>{-0.1, 0, 0.1, -0.1, 0, 0.1}));
@@ -205,11 +208,10 @@ TEST(ShiftLoops, ZeroStepMakesOnePassAtTheLowerEnds) {
   f.design.X1Max = 0.5;
   f.design.XSMin = -0.2, f.design.XSMax = 0.4;
   f.design.X2Max = 5;
-  f.design.Button1Click();
+  f.Start();
   ASSERT_EQ(f.design.SolutionRows(), 1u);
   EXPECT_EQ(f.design.Solution(0).X1, 0);
   EXPECT_EQ(f.design.Solution(0).XS, -0.2);
-  EXPECT_GE(f.view.dispatches, 1);
 }
 
 TEST(ShiftLoops, RangeNarrowerThanTheStepMakesOnePass) {
@@ -220,7 +222,7 @@ TEST(ShiftLoops, RangeNarrowerThanTheStepMakesOnePass) {
   f.design.X1Max = 0.4;  // narrower: one pass
   f.design.XSMax = 0.5;  // as wide as the step: two passes
   f.design.X2Min = -10;
-  f.design.Button1Click();
+  f.Start();
   EXPECT_EQ(f.design.X1Step, 0);
   EXPECT_EQ(f.design.XSStep, 0.5);
   EXPECT_EQ(f.design.SolutionRows(), 2u);
@@ -229,7 +231,7 @@ TEST(ShiftLoops, RangeNarrowerThanTheStepMakesOnePass) {
 TEST(TwoSatellites, ListEverySetTheMeshAcceptsWithoutGap) {
   DesignFixture f;
   f.design.K = 2;
-  f.design.Button1Click();
+  f.Start();
 
   DesignFixture check;
   check.design.PrepareMeshConstants();
@@ -261,7 +263,7 @@ TEST(NegativeShifts, ListOnlySetsWithAWorkingAngle) {
   f.design.XStep = 0.01;
   f.design.X1Min = -0.5, f.design.X1Max = 1;
   f.design.XSMin = -0.5, f.design.XSMax = 1;
-  f.design.Button1Click();
+  f.Start();
   ASSERT_GT(f.design.SolutionRows(), 0u);
   const double tanAlphaN = std::tan(kPi * 20 / 180);
   const double invAlphaT = tanAlphaN - kPi * 20 / 180;
@@ -275,7 +277,7 @@ TEST(StartWithMinimumAboveMaximum, SearchesOneSunToothNumber) {
   DesignFixture f;
   f.design.Z1Min = 30;
   f.design.Z1Max = 20;
-  f.design.Button1Click();
+  f.Start();
   EXPECT_EQ(f.design.Z1Max, 30);
   EXPECT_EQ(f.view.Text(C::Edit3), "30");
   ASSERT_EQ(f.design.SolutionRows(), 1u);

@@ -16,7 +16,7 @@ namespace {
 // The set z1 = zS = 30, z2 = 90 without shifts, module 1, selected from the default search.
 struct SketchFixture : DesignFixture {
   SketchFixture() {
-    design.Button1Click();
+    Start();
     view.selected = 4;
     design.SelectSolution();
   }
@@ -62,7 +62,7 @@ TEST(Sketch, FrameIsThickerFromTheSecondDrawingOn) {
   EXPECT_EQ(f.design.PaintBox1Paint()->framePenWidth, 2);
   f.design.Button4Click();
   EXPECT_FALSE(f.design.PaintBox1Paint());
-  f.design.Button1Click();
+  f.Start();
   f.design.SelectSolution();
   EXPECT_EQ(f.design.PaintBox1Paint()->framePenWidth, 2);
 }

@@ -15,7 +15,7 @@ using C = DesignControl;
 // became since.
 TEST(SolutionList, RowsKeepTheSetupOfTheirSearch) {
   DesignFixture f;
-  f.design.Button1Click();
+  f.Start();
   ASSERT_EQ(f.design.SolutionRows(), 5u);
   const std::vector<SolutionRecord> before = Records(f.design);
   std::vector<std::string> texts;
@@ -39,10 +39,10 @@ TEST(SolutionList, RowsKeepTheSetupOfTheirSearch) {
 
 TEST(SolutionList, GapColumnFollowsTheSatellitesOfTheSearch) {
   DesignFixture f;
-  f.design.Button1Click();
+  f.Start();
   EXPECT_EQ(f.design.CellText(0, 6, '.'), "17.8");
   f.design.K = 2;
-  f.design.Button1Click();
+  f.Start();
   ASSERT_GT(f.design.SolutionRows(), 0u);
   EXPECT_EQ(f.design.CellText(0, 6, '.'), "");
   EXPECT_FALSE(f.design.Solution(0).GapShown);
@@ -52,7 +52,7 @@ TEST(SolutionList, GapColumnFollowsTheSatellitesOfTheSearch) {
 
 TEST(SolutionList, ClearShowsItsProgressAndRemovesAllRows) {
   DesignFixture f;
-  f.design.Button1Click();
+  f.Start();
   f.view.statusTexts.clear();
   f.view.repainted.clear();
   const int removals = f.view.removals;
@@ -67,7 +67,7 @@ TEST(SolutionList, ClearShowsItsProgressAndRemovesAllRows) {
 // After a default search, with the rows (27, 27, 81) … (30, 30, 90) in the list.
 struct ListFixture : DesignFixture {
   ListFixture() {
-    design.Button1Click();
+    Start();
     view.texts.clear();
   }
   void Select(std::size_t row) {
@@ -106,7 +106,7 @@ TEST(Selection, CopiesTheRecordedGapAlsoForTwoSatellites) {
   DesignFixture f;
   f.design.K = 2;
   f.design.Gap = 19.5;  // handed on to every row of a search with two satellites
-  f.design.Button1Click();
+  f.Start();
   ASSERT_GT(f.design.SolutionRows(), 0u);
   f.design.Gap = 0;
   f.view.selected = 0;

@@ -73,6 +73,7 @@ int main(int argc, char* argv[]) {
       {12, "0.005"}, {13, "-0.5"}, {14, "1"}, {15, "-0.5"}, {16, "1"}};
   for (const auto& [field, text] : large) Type(form, field, text);
   QTest::mouseClick(start, Qt::LeftButton);
+  if (!form.WaitForSearch(600000)) return 1;
   const std::size_t rows = form.Design().SolutionRows();
   const QString full = status->text();
   const long long fullResident = ResidentMegabytes();
