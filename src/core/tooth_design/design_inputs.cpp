@@ -15,6 +15,17 @@ namespace planetary {
 namespace msg = design_messages;
 using C = DesignControl;
 
+namespace {
+
+// The limits of the maxima, which their minima must not exceed either.
+constexpr int kMostSunTeeth = 200;
+constexpr int kMostSatelliteTeeth = 200;
+constexpr double kMostSunShift = 3;
+constexpr double kMostSatelliteShift = 3;
+constexpr double kMostRingShift = 5;
+
+}  // namespace
+
 void ToothDesign::FormCreate() {
   ShareOneAllocationArena();
   struct Start {
@@ -93,6 +104,20 @@ void ToothDesign::Enter(DesignControl field, T& variable, Admits admits, std::st
   if (const std::optional<T> value = Admitted<T>(field, admits, message)) variable = *value;
 }
 
+template <typename T, typename Admits>
+void ToothDesign::EnterMinimum(DesignControl field, T& variable, Admits admits,
+                               std::string_view message, T maximumLimit,
+                               std::string_view aboveLimit) {
+  const std::optional<T> value = Admitted<T>(field, admits, message);
+  if (!value) return;
+  // Start would raise the maximum to it, beyond the maximum's own limit.
+  if (*value > maximumLimit) {
+    Reject(field, aboveLimit);
+    return;
+  }
+  variable = *value;
+}
+
 void ToothDesign::Reject(DesignControl field, std::string_view message) {
   view_.ShowMessage(kErrorTitle, message);
   view_.Focus(field);
@@ -104,23 +129,25 @@ void ToothDesign::EnterK() {
 }
 
 void ToothDesign::EnterZ1Min() {
-  Enter(
-      C::Edit2, Z1Min, [](int z) { return z > 4; }, msg::kZ1Min);
+  EnterMinimum(
+      C::Edit2, Z1Min, [](int z) { return z > 4; }, msg::kZ1Min, kMostSunTeeth,
+      msg::kZ1MinAboveLimit);
 }
 
 void ToothDesign::EnterZ1Max() {
   Enter(
-      C::Edit3, Z1Max, [](int z) { return z <= 200; }, msg::kZ1Max);
+      C::Edit3, Z1Max, [](int z) { return z <= kMostSunTeeth; }, msg::kZ1Max);
 }
 
 void ToothDesign::EnterZSMin() {
-  Enter(
-      C::Edit4, ZSMin, [](int z) { return z > 4; }, msg::kZSMin);
+  EnterMinimum(
+      C::Edit4, ZSMin, [](int z) { return z > 4; }, msg::kZSMin, kMostSatelliteTeeth,
+      msg::kZSMinAboveLimit);
 }
 
 void ToothDesign::EnterZSMax() {
   Enter(
-      C::Edit5, ZSMax, [](int z) { return z <= 200; }, msg::kZSMax);
+      C::Edit5, ZSMax, [](int z) { return z <= kMostSatelliteTeeth; }, msg::kZSMax);
 }
 
 void ToothDesign::EnterZ2Max() {
@@ -181,33 +208,36 @@ void ToothDesign::EnterXStep() {
 }
 
 void ToothDesign::EnterX1Min() {
-  Enter(
-      C::Edit13, X1Min, [](double x) { return x >= -1.5; }, msg::kX1Min);
+  EnterMinimum(
+      C::Edit13, X1Min, [](double x) { return x >= -1.5; }, msg::kX1Min, kMostSunShift,
+      msg::kX1MinAboveLimit);
 }
 
 void ToothDesign::EnterX1Max() {
   Enter(
-      C::Edit14, X1Max, [](double x) { return x <= 3; }, msg::kX1Max);
+      C::Edit14, X1Max, [](double x) { return x <= kMostSunShift; }, msg::kX1Max);
 }
 
 void ToothDesign::EnterXSMin() {
-  Enter(
-      C::Edit15, XSMin, [](double x) { return x >= -1.5; }, msg::kXSMin);
+  EnterMinimum(
+      C::Edit15, XSMin, [](double x) { return x >= -1.5; }, msg::kXSMin, kMostSatelliteShift,
+      msg::kXSMinAboveLimit);
 }
 
 void ToothDesign::EnterXSMax() {
   Enter(
-      C::Edit16, XSMax, [](double x) { return x <= 3; }, msg::kXSMax);
+      C::Edit16, XSMax, [](double x) { return x <= kMostSatelliteShift; }, msg::kXSMax);
 }
 
 void ToothDesign::EnterX2Min() {
-  Enter(
-      C::Edit17, X2Min, [](double x) { return x >= -10; }, msg::kX2Min);
+  EnterMinimum(
+      C::Edit17, X2Min, [](double x) { return x >= -10; }, msg::kX2Min, kMostRingShift,
+      msg::kX2MinAboveLimit);
 }
 
 void ToothDesign::EnterX2Max() {
   Enter(
-      C::Edit18, X2Max, [](double x) { return x <= 5; }, msg::kX2Max);
+      C::Edit18, X2Max, [](double x) { return x <= kMostRingShift; }, msg::kX2Max);
 }
 
 void ToothDesign::EditExit(DesignControl field) {

@@ -210,6 +210,11 @@ class ToothDesign {
   // Stores an admitted number in `variable`; a refused one changes nothing.
   template <typename T, typename Admits>
   void Enter(DesignControl field, T& variable, Admits admits, std::string_view message);
+  // As Enter, for a minimum: one above `maximumLimit`, the limit of its maximum, is refused
+  // with `aboveLimit`.
+  template <typename T, typename Admits>
+  void EnterMinimum(DesignControl field, T& variable, Admits admits, std::string_view message,
+                    T maximumLimit, std::string_view aboveLimit);
   void Reject(DesignControl field, std::string_view message);
   void BeginSearch();
   // The end of a running search: its session goes, the window shows the count.

@@ -63,6 +63,17 @@ const std::string kXSMin = "Minimal value of the satellite gear AMC is -1.5";
 const std::string kXSMax = "Maximal value of the satellite gear AMC is 3";
 const std::string kX2Min = "Minimal value of the ring gear AMC is -10";
 const std::string kX2Max = "Maximal value of the ring gear AMC is 5";
+const std::string kZ1MinAbove =
+    "Minimal number of teeth of the sun gear must not exceed 200, the limit of the maximal number";
+const std::string kZSMinAbove =
+    "Minimal number of teeth of the satellite gear must not exceed 200, the limit of the maximal "
+    "number";
+const std::string kX1MinAbove =
+    "Minimal value of the sun gear AMC must not exceed 3, the limit of the maximal value";
+const std::string kXSMinAbove =
+    "Minimal value of the satellite gear AMC must not exceed 3, the limit of the maximal value";
+const std::string kX2MinAbove =
+    "Minimal value of the ring gear AMC must not exceed 5, the limit of the maximal value";
 
 #define VAR(member) [](const ToothDesign& d) { return static_cast<double>(d.member); }
 
@@ -74,6 +85,19 @@ INSTANTIATE_TEST_SUITE_P(
                     EntryCase{"K_zero", C::Edit1, "0", VAR(K), 3, kK},
                     EntryCase{"Z1Min_5", C::Edit2, "5", VAR(Z1Min), 5, ""},
                     EntryCase{"Z1Min_4", C::Edit2, "4", VAR(Z1Min), 27, kZ1Min},
+                    // A minimum up to its maximum's limit, none beyond it.
+                    EntryCase{"Z1Min_200", C::Edit2, "200", VAR(Z1Min), 200, ""},
+                    EntryCase{"Z1Min_201", C::Edit2, "201", VAR(Z1Min), 27, kZ1MinAbove},
+                    EntryCase{"ZSMin_200", C::Edit4, "200", VAR(ZSMin), 200, ""},
+                    EntryCase{"ZSMin_201", C::Edit4, "201", VAR(ZSMin), 27, kZSMinAbove},
+                    EntryCase{"X1Min_3", C::Edit13, "3", VAR(X1Min), 3, ""},
+                    EntryCase{"X1Min_10", C::Edit13, "10", VAR(X1Min), 0, kX1MinAbove},
+                    EntryCase{"X1Min_largest", C::Edit13, "1.7976931348623157e308", VAR(X1Min), 0,
+                              kX1MinAbove},
+                    EntryCase{"XSMin_3", C::Edit15, "3", VAR(XSMin), 3, ""},
+                    EntryCase{"XSMin_3_01", C::Edit15, "3.01", VAR(XSMin), 0, kXSMinAbove},
+                    EntryCase{"X2Min_5", C::Edit17, "5", VAR(X2Min), 5, ""},
+                    EntryCase{"X2Min_5_01", C::Edit17, "5.01", VAR(X2Min), -5, kX2MinAbove},
                     EntryCase{"Z1Max_200", C::Edit3, "200", VAR(Z1Max), 200, ""},
                     EntryCase{"Z1Max_201", C::Edit3, "201", VAR(Z1Max), 30, kZ1Max},
                     EntryCase{"ZSMin_5", C::Edit4, "5", VAR(ZSMin), 5, ""},

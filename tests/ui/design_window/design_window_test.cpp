@@ -93,6 +93,7 @@ class DesignWindowTest : public QObject {
   void entries();
   void enterKeepsFocusAndLeavingEntersAgain();
   void clickOnStartEntersTheTypedValueFirst();
+  void minimumBeyondItsMaximumsLimitIsRefused();
   void defaultSearchListsFiveRows();
   void selection_data();
   void selection();
@@ -438,6 +439,24 @@ void DesignWindowTest::enterKeepsFocusAndLeavingEntersAgain() {
   Button("Button4")->setFocus(Qt::TabFocusReason);
   QCOMPARE(watch_->Take().size(), 0);
   QCOMPARE(form_->Design().K, 3);
+}
+
+// x1min of 10 would have Start write 10.0000 into x1max, whose limit is 3: refused, and Start
+// searches the range as it was.
+void DesignWindowTest::minimumBeyondItsMaximumsLimitIsRefused() {
+  QVERIFY(ShowDesign());
+  Type(13, "10");
+  const QList<BoxWatch::Box> boxes = watch_->Take();
+  QCOMPARE(boxes.size(), 1);
+  QCOMPARE(boxes.front().text,
+           QString("Minimal value of the sun gear AMC must not exceed 3, the limit of the maximal "
+                   "value"));
+  QCOMPARE(Focused(), QString("Edit13"));
+  Edit(13)->setText("0.000");
+  QTest::mouseClick(Button("Button1"), Qt::LeftButton);
+  QVERIFY(form_->WaitForSearch(kSearchWaitMs));
+  QCOMPARE(Edit(14)->text(), QString("0.000"));
+  QCOMPARE(ShownRows(), kDefaultSearchRows);
 }
 
 void DesignWindowTest::clickOnStartEntersTheTypedValueFirst() {
