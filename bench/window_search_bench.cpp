@@ -6,9 +6,13 @@
 // percentile and the worst delay of an event posted while the search runs (a second thread
 // posts one every two milliseconds), and the CPU time of a heavy search held up for half a
 // second. With --memory, only the window's search: its resident bytes per listed row, all
-// included, and the peak resident size of the process.
+// included, and the peak resident size of the process. With --restarts, "Start" pressed once
+// and, in a second process, n times 5 ms apart during the search (300 by default, step 0.02):
+// both must end with the full list, and the second's peak resident size may be at most 1.3
+// times the first's.
 // Platform: QT_QPA_PLATFORM, offscreen if unset.
 // Usage: window_search_bench [runs [step]] | window_search_bench --memory [step]
+//        | window_search_bench --restarts [n [step]]
 
 #include <QApplication>
 #include <QEvent>
@@ -22,6 +26,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -135,13 +140,77 @@ int Memory(planetary::TForm2& form, QPushButton* start, double step) {
   return 0;
 }
 
+// Presses Start `presses` times, 5 ms apart, and waits for the last search to end; prints the
+// rows and the peak resident size.
+int PressStart(planetary::TForm2& form, int presses, double step) {
+  form.Design().XStep = step;
+  auto* start = form.findChild<QPushButton*>("Button1");
+  int pressed = 0;
+  QTimer every;
+  every.setInterval(5);
+  QObject::connect(&every, &QTimer::timeout, &form, [&] {
+    QTest::mouseClick(start, Qt::LeftButton);
+    if (++pressed == presses) every.stop();
+  });
+  every.start();
+  QTest::mouseClick(start, Qt::LeftButton);
+  ++pressed;
+  if (pressed == presses) every.stop();
+  while (every.isActive() || form.Design().SearchUnderWay()) {
+    if (!form.WaitForSearch(3600000)) return 1;
+    QCoreApplication::processEvents();
+  }
+  std::printf("presses %d rows %zu peak %.1f\n", pressed, form.Design().SolutionRows(),
+              StatusMegabytes("VmHWM"));
+  return 0;
+}
+
+struct Pressed {
+  std::size_t rows = 0;
+  double peakMegabytes = -1;
+};
+
+// This program in a process of its own, pressing Start `presses` times.
+Pressed PressStartInChild(const char* program, int presses, double step) {
+  const std::string command = std::string(program) + " --press-start " + std::to_string(presses) +
+                              " " + std::to_string(step);
+  Pressed result;
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(popen(command.c_str(), "r"), pclose);
+  if (!out) return result;
+  char line[256];
+  while (std::fgets(line, sizeof line, out.get())) {
+    int n = 0;
+    std::sscanf(line, "presses %d rows %zu peak %lf", &n, &result.rows, &result.peakMegabytes);
+  }
+  return result;
+}
+
+int Restarts(const char* program, int presses, double step) {
+  const Pressed once = PressStartInChild(program, 1, step);
+  const Pressed often = PressStartInChild(program, presses, step);
+  const Run core = CoreSearch(step);
+  const double ratio = often.peakMegabytes / once.peakMegabytes;
+  std::printf(
+      "step %g: one Start %zu rows, peak resident %.1f MB; %d Starts 5 ms apart %zu rows, peak "
+      "resident %.1f MB (%.2f times); the core lists %zu rows\n",
+      step, once.rows, once.peakMegabytes, presses, often.rows, often.peakMegabytes, ratio,
+      core.rows);
+  const bool full = once.rows == core.rows && often.rows == core.rows;
+  return full && once.peakMegabytes > 0 && ratio <= 1.3 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  if (argc > 1 && std::strcmp(argv[1], "--restarts") == 0) {
+    return Restarts(argv[0], argc > 2 ? std::max(1, std::atoi(argv[2])) : 300,
+                    argc > 3 ? std::atof(argv[3]) : 0.02);
+  }
+  const bool pressStart = argc > 3 && std::strcmp(argv[1], "--press-start") == 0;
   const bool memory = argc > 1 && std::strcmp(argv[1], "--memory") == 0;
-  const int runs = argc > 1 && !memory ? std::max(1, std::atoi(argv[1])) : 5;
+  const int runs = argc > 1 && !memory && !pressStart ? std::max(1, std::atoi(argv[1])) : 5;
   // The step follows the runs or --memory.
   const double step = argc > 2 ? std::atof(argv[2]) : 0.05;
   std::printf("CPUs of this process: %u\n", planetary::AvailableCpus());
@@ -154,6 +223,7 @@ int main(int argc, char* argv[]) {
   QTest::qWait(20);
   planetary::SetSearchWorkload(form.Design());
   if (memory) return Memory(form, form.findChild<QPushButton*>("Button1"), step);
+  if (pressStart) return PressStart(form, std::atoi(argv[2]), std::atof(argv[3]));
   form.Design().XStep = step;
   auto* start = form.findChild<QPushButton*>("Button1");
   LatencyProbe probe;

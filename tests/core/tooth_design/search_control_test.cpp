@@ -307,6 +307,30 @@ TEST(StartDuringASearch, EndsTheRunningSearch) {
   EXPECT_FALSE(f.design.SearchUnderWay());
 }
 
+// Start pressed again and again while the search runs: each Start ends the search before it,
+// and the last one lists the whole list, in order, and shows its end once.
+TEST(StartDuringASearch, OverAndOverEndsWithTheWholeList) {
+  DesignFixture f;
+  Heavy(f);
+  f.design.Z1Max = 30, f.design.ZSMax = 30;
+  f.design.XStep = 0.1;
+  const SearchSetup setup = SetupOf(f);
+  int starts = 1;
+  f.view.betweenSteps = [&] {
+    if (starts == 50) return;
+    ++starts;
+    f.design.Button1Click();
+  };
+  f.Start();
+  EXPECT_EQ(starts, 50);
+  const std::vector<SolutionRecord> rows = Records(f.design);
+  ASSERT_GT(rows.size(), 1000u);
+  ExpectSameRecords(rows, SequentialRows(setup, rows.size() + 1));
+  EXPECT_EQ(f.view.statusTexts.back(), std::to_string(rows.size()));
+  EXPECT_EQ(std::count(f.view.focused.begin(), f.view.focused.end(), C::ListView1), 1);
+  EXPECT_EQ(f.view.progressHides, 1);
+}
+
 // The running search reads the inputs of its Start: an entry made meanwhile changes the
 // window's inputs and the next search only.
 TEST(EntryDuringASearch, ChangesOnlyTheNextSearch) {
