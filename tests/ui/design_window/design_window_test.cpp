@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFrame>
 #include <QGroupBox>
@@ -696,10 +697,24 @@ void DesignWindowTest::progressShowsWhileTheSearchRunsAndWhereItWasHeld() {
   QVERIFY(!bar->isVisible());
   struct {
     bool shown = false, shownHeld = false;
-    int value = -1, heldValue = -1, laterHeldValue = -2;
+    int first = 0, value = -1, heldValue = -1, laterHeldValue = -2;
     QString left, status;
   } seen;
-  QTimer::singleShot(150, form_.get(), [&] {
+  // The bar fills as the search runs: once it shows some progress, it shows more later.
+  QTimer poll;
+  QElapsedTimer waited;
+  connect(&poll, &QTimer::timeout, form_.get(), [&] {
+    if (waited.elapsed() > 20000) {
+      poll.stop();
+      QTest::mouseClick(Button("Button4"), Qt::LeftButton);
+      return;
+    }
+    if (seen.first == 0) {
+      seen.first = bar->value();
+      return;
+    }
+    if (bar->value() <= seen.first) return;
+    poll.stop();
     seen.shown = bar->isVisible() && Child<QLabel>("Label60")->isVisible();
     seen.value = bar->value();
     seen.left = LabelText("Label60");
@@ -712,9 +727,12 @@ void DesignWindowTest::progressShowsWhileTheSearchRunsAndWhereItWasHeld() {
       QTest::mouseClick(Button("Button4"), Qt::LeftButton);
     });
   });
+  waited.start();
+  poll.start(10);
   QTest::mouseClick(Button("Button1"), Qt::LeftButton);
+  QVERIFY(seen.first > 0);
   QVERIFY(seen.shown);
-  QVERIFY(seen.value >= 0 && seen.value < bar->maximum());
+  QVERIFY(seen.value > seen.first && seen.value < bar->maximum());
   QVERIFY2(seen.left.endsWith(" left"), qPrintable(seen.left));
   QVERIFY(seen.status == "Calculation is in progress" || seen.status.toInt() > 0);
   // Held up, the bar stays where the search stopped.
