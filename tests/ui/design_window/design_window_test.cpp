@@ -709,7 +709,7 @@ void DesignWindowTest::progressShowsWhileTheSearchRunsAndWhereItWasHeld() {
       QTest::mouseClick(Button("Button4"), Qt::LeftButton);
       return;
     }
-    if (seen.first == 0) {
+    if (seen.first <= 0) {
       seen.first = bar->value();
       return;
     }
