@@ -6,7 +6,6 @@
 #include <unistd.h>
 #include <QAbstractItemModel>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFrame>
 #include <QGroupBox>
@@ -702,13 +701,7 @@ void DesignWindowTest::progressShowsWhileTheSearchRunsAndWhereItWasHeld() {
   } seen;
   // The bar fills as the search runs: once it shows some progress, it shows more later.
   QTimer poll;
-  QElapsedTimer waited;
   connect(&poll, &QTimer::timeout, form_.get(), [&] {
-    if (waited.elapsed() > 20000) {
-      poll.stop();
-      QTest::mouseClick(Button("Button4"), Qt::LeftButton);
-      return;
-    }
     if (seen.first <= 0) {
       seen.first = bar->value();
       return;
@@ -727,12 +720,11 @@ void DesignWindowTest::progressShowsWhileTheSearchRunsAndWhereItWasHeld() {
       QTest::mouseClick(Button("Button4"), Qt::LeftButton);
     });
   });
-  waited.start();
   poll.start(10);
   QTest::mouseClick(Button("Button1"), Qt::LeftButton);
-  QVERIFY(seen.first > 0);
+  QVERIFY2(seen.first > 0 && seen.value > seen.first, "the bar grows while the search runs");
+  QVERIFY(seen.value < bar->maximum());
   QVERIFY(seen.shown);
-  QVERIFY(seen.value > seen.first && seen.value < bar->maximum());
   QVERIFY2(seen.left.endsWith(" left"), qPrintable(seen.left));
   QVERIFY(seen.status == "Calculation is in progress" || seen.status.toInt() > 0);
   // Held up, the bar stays where the search stopped.
