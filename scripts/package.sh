@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 build="${1:-build/default}"
 scripts/install-deps.sh
 cmake --preset default -B "$build" >/dev/null
-cmake --build "$build" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+cmake --build "$build" --parallel "$(scripts/jobs.sh)"
 out="$build/package"
 rm -f "$out"/planetary_*.deb
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$out" >"$build/cpack.log" 2>&1 || { cat "$build/cpack.log"; exit 1; }
