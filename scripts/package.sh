@@ -2,7 +2,7 @@
 # Builds the release configuration and packs it into a Debian package whose dependencies
 # dpkg-shlibdeps computes; prints the path of the .deb. Usage: scripts/package.sh [BUILD_DIR]
 # (default build/default, configured from the "default" preset); the .deb goes to BUILD_DIR/package.
-# CMAKE_BUILD_PARALLEL_LEVEL caps the build jobs (default: one per processor).
+# JOBS or CMAKE_BUILD_PARALLEL_LEVEL caps the build jobs (default: one per processor).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build/default}"
