@@ -2,6 +2,8 @@
 
 #include "core/tooth_design/search_session.h"
 
+#include "core/tooth_design/search_progress.h"
+
 namespace planetary {
 
 namespace {
@@ -39,12 +41,10 @@ void SearchSession::Resume() {
 }
 
 double SearchSession::SecondsLeft() const {
-  const std::uint64_t done = EvaluationsDone(), total = EvaluationsTotal();
-  if (done == 0 || done >= total) return 0;
   Clock::duration busy = busy_;
   if (running_) busy += Clock::now() - since_;
-  const double seconds = std::chrono::duration<double>(busy).count();
-  return seconds * static_cast<double>(total - done) / static_cast<double>(done);
+  return RemainingSeconds(std::chrono::duration<double>(busy).count(), EvaluationsDone(),
+                          EvaluationsTotal());
 }
 
 }  // namespace planetary
