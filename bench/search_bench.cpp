@@ -87,11 +87,11 @@ void BM_SolveMesh(benchmark::State& state) {
   for (auto _ : state) {
     for (const Candidate& c : samples) {
       w.state.Z1 = c.z1, w.state.ZS = c.zS, w.state.Z2 = c.z2;
-      w.design.X1 = c.x1, w.design.XS = c.xS;
-      w.design.Rejected = 0;
+      w.design.Geometry.X1 = c.x1, w.design.Geometry.XS = c.xS;
+      w.design.Geometry.Rejected = 0;
       w.design.SolveMesh();
-      benchmark::DoNotOptimize(w.design.Aw);
-      benchmark::DoNotOptimize(w.design.AlphaTW2);
+      benchmark::DoNotOptimize(w.design.Geometry.Aw);
+      benchmark::DoNotOptimize(w.design.Geometry.AlphaTW2);
     }
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(samples.size()));
@@ -103,9 +103,9 @@ void BM_SolveInvolute(benchmark::State& state) {
   w.design.PrepareMeshConstants();
   for (const Candidate& c : Samples()) {
     w.state.Z1 = c.z1, w.state.ZS = c.zS, w.state.Z2 = c.z2;
-    w.design.X1 = c.x1, w.design.XS = c.xS;
+    w.design.Geometry.X1 = c.x1, w.design.Geometry.XS = c.xS;
     w.design.SolveMesh();
-    targets.push_back(w.design.InvAlphaTW1);
+    targets.push_back(w.design.Geometry.InvAlphaTW1);
   }
   for (auto _ : state) {
     for (double t : targets) benchmark::DoNotOptimize(SolveInvolute(t));
@@ -131,17 +131,17 @@ const LibraryCalls& Trace() {
     w.design.PrepareMeshConstants();
     for (const Candidate& c : Samples()) {
       w.state.Z1 = c.z1, w.state.ZS = c.zS, w.state.Z2 = c.z2;
-      w.design.X1 = c.x1, w.design.XS = c.xS;
-      w.design.AlphaTW2 = -1;
+      w.design.Geometry.X1 = c.x1, w.design.Geometry.XS = c.xS;
+      w.design.Geometry.AlphaTW2 = -1;
       w.design.SolveMesh();
       ++calls.evaluations;
-      if (w.design.AlphaTW2 != -1) {
-        const double cw = std::cos(w.design.AlphaTW2);
+      if (w.design.Geometry.AlphaTW2 != -1) {
+        const double cw = std::cos(w.design.Geometry.AlphaTW2);
         calls.sqrt.push_back(1 - cw * cw);
         calls.atan.push_back(cw / std::sqrt(1 - cw * cw));
-        calls.sinCos.push_back(w.design.AlphaTW2);
+        calls.sinCos.push_back(w.design.Geometry.AlphaTW2);
       }
-      const double target = w.design.InvAlphaTW1;
+      const double target = w.design.Geometry.InvAlphaTW1;
       double a = 0.9;
       double next = a - InvoluteResidual(a, target) / InvoluteSlope(a);
       for (int step = 2; step <= kMaxInvoluteSteps; ++step) {

@@ -100,7 +100,7 @@ Run CoreSearch(double step) {
   planetary::ToothDesign design(state, view);
   design.FormCreate();
   planetary::SetSearchWorkload(design);
-  design.XStep = step;
+  design.Inputs.XStep = step;
   const Clock::time_point start = Clock::now();
   planetary::RunSearch(design);
   return {Seconds(start), design.SolutionRows()};
@@ -121,7 +121,7 @@ double StatusMegabytes(const char* field) {
 }
 
 int Memory(planetary::TForm2& form, QPushButton* start, double step) {
-  form.Design().XStep = step;
+  form.Design().Inputs.XStep = step;
   QCoreApplication::processEvents();
   const double before = StatusMegabytes("VmRSS");
   const Clock::time_point begin = Clock::now();
@@ -143,7 +143,7 @@ int Memory(planetary::TForm2& form, QPushButton* start, double step) {
 // Presses Start `presses` times, 5 ms apart, and waits for the last search to end; prints the
 // rows and the peak resident size.
 int PressStart(planetary::TForm2& form, int presses, double step) {
-  form.Design().XStep = step;
+  form.Design().Inputs.XStep = step;
   auto* start = form.findChild<QPushButton*>("Button1");
   int pressed = 0;
   QTimer every;
@@ -224,7 +224,7 @@ int main(int argc, char* argv[]) {
   planetary::SetSearchWorkload(form.Design());
   if (memory) return Memory(form, form.findChild<QPushButton*>("Button1"), step);
   if (pressStart) return PressStart(form, std::atoi(argv[2]), std::atof(argv[3]));
-  form.Design().XStep = step;
+  form.Design().Inputs.XStep = step;
   auto* start = form.findChild<QPushButton*>("Button1");
   LatencyProbe probe;
 
@@ -281,7 +281,7 @@ int main(int argc, char* argv[]) {
 
   // A held-up search waits for events without spinning: the CPU time of half a second held up,
   // then "Erase" ends the search (a heavy one, which is still running when held).
-  form.Design().XStep = 0.01;
+  form.Design().Inputs.XStep = 0.01;
   double heldCpu = 0, heldWall = 0;
   // Measured from 100 ms after the click, when the workers have left their rows.
   QTimer::singleShot(100, &form, [&] {

@@ -28,17 +28,17 @@ SearchInputs ToothDesign::NextSearchInputs() const {
   SearchInputs in;
   in.version = s_.Version;
   in.ratioEntered = s_.RatioEntered;
-  in.tolerance = Tolerance;
-  in.k = K;
-  in.z1Min = Z1Min, in.z1Max = Raised(Z1Max, Z1Min);
-  in.zSMin = ZSMin, in.zSMax = Raised(ZSMax, ZSMin);
-  in.z2Max = Z2Max;
-  in.xStep = XStep;
-  in.x1Min = X1Min, in.x1Max = Raised(X1Max, X1Min);
-  in.xSMin = XSMin, in.xSMax = Raised(XSMax, XSMin);
-  in.x2Min = X2Min, in.x2Max = X2Max;
-  in.mn = Mn, in.alphaN = AlphaN, in.beta = Beta, in.haS = HaS;
-  in.gap = Gap;
+  in.tolerance = Inputs.Tolerance;
+  in.k = Inputs.K;
+  in.z1Min = Inputs.Z1Min, in.z1Max = Raised(Inputs.Z1Max, Inputs.Z1Min);
+  in.zSMin = Inputs.ZSMin, in.zSMax = Raised(Inputs.ZSMax, Inputs.ZSMin);
+  in.z2Max = Inputs.Z2Max;
+  in.xStep = Inputs.XStep;
+  in.x1Min = Inputs.X1Min, in.x1Max = Raised(Inputs.X1Max, Inputs.X1Min);
+  in.xSMin = Inputs.XSMin, in.xSMax = Raised(Inputs.XSMax, Inputs.XSMin);
+  in.x2Min = Inputs.X2Min, in.x2Max = Inputs.X2Max;
+  in.mn = Inputs.Mn, in.alphaN = Inputs.AlphaN, in.beta = Inputs.Beta, in.haS = Inputs.HaS;
+  in.gap = Geometry.Gap;
   return in;
 }
 
@@ -101,9 +101,6 @@ void ToothDesign::BeginSearch() {
   view_.PaintSketchWhite();
   s_.SketchReady = false;
   PrepareMeshConstants();
-  SetRatioWindow();
-  X1Step = EffectiveStep(X1Min, X1Max, XStep);
-  XSStep = EffectiveStep(XSMin, XSMax, XStep);
   SolutionCount = 0;
   listFull_ = false;
   const std::uint64_t budget =

@@ -28,6 +28,7 @@
 #include "core/search/search_engine.h"
 #include "core/search/search_setup.h"
 #include "core/search/solution_store.h"
+#include "core/tooth_design/design_state.h"
 #include "core/tooth_design/design_view.h"
 #include "core/tooth_design/search_session.h"
 #include "core/tooth_design/shown_selection.h"
@@ -43,47 +44,13 @@ class ToothDesign {
   ToothDesign& operator=(const ToothDesign&) = delete;
 
   // Inputs, fields Edit1 … Edit18. An entry stores its number only when it accepts it: a
-  // refused text (format or bound) leaves every variable as it was.
-  int K = 0;                           // number of satellites
-  int Z1Min = 0, Z1Max = 0;            // teeth of the sun gear
-  int ZSMin = 0, ZSMax = 0;            // teeth of the satellite
-  int Z2Max = 0;                       // most teeth of the ring gear
-  double Tolerance = 0;                // ratio tolerance [%]
-  double Mn = 0;                       // normal module [mm]
-  double AlphaNDeg = 0;                // normal pressure angle [°]
-  double AlphaN = 0;                   // normal pressure angle [rad]
-  double BetaDeg = 0;                  // helix angle [°]
-  double Beta = 0;                     // helix angle [rad]
-  double HaS = 0;                      // addendum factor of all three gears
-  double XStep = 0;                    // step of the X1 and XS loops
-  double X1Min = 0, X1Max = 0;         // AMC range of the sun gear
-  double XSMin = 0, XSMax = 0;         // AMC range of the satellite
-  double X2Min = 0, X2Max = 0;         // admissible AMC range of the ring gear
-  double RatioLow = 0, RatioHigh = 0;  // window of |RatioEntered|
+  // refused text (format or bound) leaves every input as it was.
+  DesignInputs Inputs;
+  // Of the last PrepareMeshConstants.
+  MeshConstants Constants;
+  // Of the last SolveMesh, SatelliteGap, SketchDiameters or selection.
+  SetGeometry Geometry;
 
-  // Constants of the current search (PrepareMeshConstants).
-  double TanAlphaN = 0;
-  double AlphaT = 0;  // transverse pressure angle [rad]
-  double TanAlphaT = 0;
-  double InvAlphaT = 0;
-
-  // The candidate set: coefficients (teeth are GearTrain::Z1, ZS, Z2) and its geometry.
-  double X1 = 0, XS = 0;  // AMC of sun and satellite
-  double InvAlphaTW1 = 0;
-  double AlphaTW1 = 0;  // working transverse pressure angle, sun–satellite [rad]
-  double AlphaTW2 = 0;  // working transverse pressure angle, satellite–ring [rad]
-  double XSPlusX2 = 0;  // shift sum of the satellite–ring mesh (ring teeth counted negative)
-  double X2 = 0;        // AMC of the ring
-  double X1PlusXS = 0;
-  double Aw = 0;                     // working centre distance of both meshes [mm]
-  int Rejected = 0;                  // 1: the set failed a test of SolveMesh
-  double Gap = 0;                    // tip clearance of neighbouring satellites [mm]
-  double DW1 = 0, DW2 = 0, DWS = 0;  // working pitch diameters of the sketch [mm]
-  double DA1 = 0, DA2 = 0, DAS = 0;  // tip diameters of the sketch [mm]
-
-  // Search.
-  double X1Step = 0, XSStep = 0;
-  double Deviation = 0;  // ratio deviation of the selected set [%]
   int SolutionCount = 0;
   bool Running = false;  // false: the search is held up
 
@@ -176,6 +143,8 @@ class ToothDesign {
   // The list keeps the teeth and the two coefficients of each row; the other columns are
   // recomputed from the setup of the search that filled it, with the bits it listed.
   std::size_t SolutionRows() const { return store_.Size(); }
+  // The setup of the search that filled the list: its ratio window and coefficient grids.
+  const SearchSetup& ListSetup() const { return listSetup_; }
   SolutionRecord Solution(std::size_t row) const;
   // The text of a list cell, columns 0 … 8 as in kSolutionHeaders; real columns use
   // `separator` as decimal separator. Empty outside the list.
@@ -191,11 +160,6 @@ class ToothDesign {
   static T Raised(T max, T min) {
     return max >= min ? max : min;
   }
-  struct RatioBounds {
-    double low, high;
-  };
-  RatioBounds RatioWindow() const;  // from Tolerance and RatioEntered
-  void SetRatioWindow();            // RatioLow and RatioHigh
   // The inputs of a search started now, the ranges as NormalizeRanges will make them.
   SearchInputs NextSearchInputs() const;
   // The constants of the mesh geometry from the current inputs.

@@ -123,10 +123,10 @@ TEST(SelectionLines, ValuesOfTheShownSelection) {
 TEST(SelectionLines, EachCoefficientUnderItsOwnName) {
   DesignFixture f;
   f.state.RatioEntered = 114.0 / 27;
-  f.design.Z1Min = f.design.Z1Max = 27;
-  f.design.ZSMin = f.design.ZSMax = 30;
-  f.design.X1Min = f.design.X1Max = 0.3;
-  f.design.XSMin = f.design.XSMax = 0.2;
+  f.design.Inputs.Z1Min = f.design.Inputs.Z1Max = 27;
+  f.design.Inputs.ZSMin = f.design.Inputs.ZSMax = 30;
+  f.design.Inputs.X1Min = f.design.Inputs.X1Max = 0.3;
+  f.design.Inputs.XSMin = f.design.Inputs.XSMax = 0.2;
   f.Start();
   ASSERT_EQ(f.design.SolutionRows(), 1u);
   f.view.selected = 0;

@@ -30,15 +30,15 @@ std::vector<SolutionRecord> DefaultResult() {
 void Heavy(DesignFixture& f) {
   f.state.Version = 3;
   f.state.RatioEntered = 4;
-  f.design.K = 3;
-  f.design.Tolerance = 5;
-  f.design.Z1Min = 5, f.design.Z1Max = 60;
-  f.design.ZSMin = 5, f.design.ZSMax = 60;
-  f.design.Z2Max = 300;
-  f.design.XStep = 0.01;
-  f.design.X1Min = -0.5, f.design.X1Max = 1;
-  f.design.XSMin = -0.5, f.design.XSMax = 1;
-  f.design.X2Min = -5, f.design.X2Max = 0;
+  f.design.Inputs.K = 3;
+  f.design.Inputs.Tolerance = 5;
+  f.design.Inputs.Z1Min = 5, f.design.Inputs.Z1Max = 60;
+  f.design.Inputs.ZSMin = 5, f.design.Inputs.ZSMax = 60;
+  f.design.Inputs.Z2Max = 300;
+  f.design.Inputs.XStep = 0.01;
+  f.design.Inputs.X1Min = -0.5, f.design.Inputs.X1Max = 1;
+  f.design.Inputs.XSMin = -0.5, f.design.Inputs.XSMax = 1;
+  f.design.Inputs.X2Min = -5, f.design.Inputs.X2Max = 0;
 }
 
 // The setup a Start of the fixture's inputs searches (ranges as Start normalises them).
@@ -47,18 +47,18 @@ SearchSetup SetupOf(DesignFixture& f) {
   SearchInputs in;
   in.version = f.state.Version;
   in.ratioEntered = f.state.RatioEntered;
-  in.tolerance = f.design.Tolerance;
-  in.k = f.design.K;
-  in.z1Min = f.design.Z1Min, in.z1Max = f.design.Z1Max;
-  in.zSMin = f.design.ZSMin, in.zSMax = f.design.ZSMax;
-  in.z2Max = f.design.Z2Max;
-  in.xStep = f.design.XStep;
-  in.x1Min = f.design.X1Min, in.x1Max = f.design.X1Max;
-  in.xSMin = f.design.XSMin, in.xSMax = f.design.XSMax;
-  in.x2Min = f.design.X2Min, in.x2Max = f.design.X2Max;
-  in.mn = f.design.Mn, in.alphaN = f.design.AlphaN, in.beta = f.design.Beta;
-  in.haS = f.design.HaS;
-  in.gap = f.design.Gap;
+  in.tolerance = f.design.Inputs.Tolerance;
+  in.k = f.design.Inputs.K;
+  in.z1Min = f.design.Inputs.Z1Min, in.z1Max = f.design.Inputs.Z1Max;
+  in.zSMin = f.design.Inputs.ZSMin, in.zSMax = f.design.Inputs.ZSMax;
+  in.z2Max = f.design.Inputs.Z2Max;
+  in.xStep = f.design.Inputs.XStep;
+  in.x1Min = f.design.Inputs.X1Min, in.x1Max = f.design.Inputs.X1Max;
+  in.xSMin = f.design.Inputs.XSMin, in.xSMax = f.design.Inputs.XSMax;
+  in.x2Min = f.design.Inputs.X2Min, in.x2Max = f.design.Inputs.X2Max;
+  in.mn = f.design.Inputs.Mn, in.alphaN = f.design.Inputs.AlphaN, in.beta = f.design.Inputs.Beta;
+  in.haS = f.design.Inputs.HaS;
+  in.gap = f.design.Geometry.Gap;
   return MakeSearchSetup(in);
 }
 
@@ -282,15 +282,20 @@ TEST(StartDuringASearch, EndsTheRunningSearch) {
       DesignFixture defaults;  // the inner Start searches the window's defaults
       f.state.Version = defaults.state.Version;
       f.state.RatioEntered = defaults.state.RatioEntered;
-      f.design.K = defaults.design.K;
-      f.design.Tolerance = defaults.design.Tolerance;
-      f.design.Z1Min = defaults.design.Z1Min, f.design.Z1Max = defaults.design.Z1Max;
-      f.design.ZSMin = defaults.design.ZSMin, f.design.ZSMax = defaults.design.ZSMax;
-      f.design.Z2Max = defaults.design.Z2Max;
-      f.design.XStep = defaults.design.XStep;
-      f.design.X1Min = defaults.design.X1Min, f.design.X1Max = defaults.design.X1Max;
-      f.design.XSMin = defaults.design.XSMin, f.design.XSMax = defaults.design.XSMax;
-      f.design.X2Min = defaults.design.X2Min, f.design.X2Max = defaults.design.X2Max;
+      f.design.Inputs.K = defaults.design.Inputs.K;
+      f.design.Inputs.Tolerance = defaults.design.Inputs.Tolerance;
+      f.design.Inputs.Z1Min = defaults.design.Inputs.Z1Min,
+      f.design.Inputs.Z1Max = defaults.design.Inputs.Z1Max;
+      f.design.Inputs.ZSMin = defaults.design.Inputs.ZSMin,
+      f.design.Inputs.ZSMax = defaults.design.Inputs.ZSMax;
+      f.design.Inputs.Z2Max = defaults.design.Inputs.Z2Max;
+      f.design.Inputs.XStep = defaults.design.Inputs.XStep;
+      f.design.Inputs.X1Min = defaults.design.Inputs.X1Min,
+      f.design.Inputs.X1Max = defaults.design.Inputs.X1Max;
+      f.design.Inputs.XSMin = defaults.design.Inputs.XSMin,
+      f.design.Inputs.XSMax = defaults.design.Inputs.XSMax;
+      f.design.Inputs.X2Min = defaults.design.Inputs.X2Min,
+      f.design.Inputs.X2Max = defaults.design.Inputs.X2Max;
       f.design.Button1Click();
     }
   };
@@ -312,8 +317,8 @@ TEST(StartDuringASearch, EndsTheRunningSearch) {
 TEST(StartDuringASearch, OverAndOverEndsWithTheWholeList) {
   DesignFixture f;
   Heavy(f);
-  f.design.Z1Max = 30, f.design.ZSMax = 30;
-  f.design.XStep = 0.1;
+  f.design.Inputs.Z1Max = 30, f.design.Inputs.ZSMax = 30;
+  f.design.Inputs.XStep = 0.1;
   const SearchSetup setup = SetupOf(f);
   int starts = 1;
   f.view.betweenSteps = [&] {
@@ -349,8 +354,8 @@ TEST(EntryDuringASearch, ChangesOnlyTheNextSearch) {
   };
   f.Start();
   EXPECT_TRUE(f.view.messages.empty());
-  EXPECT_EQ(f.design.X2Max, -2);
-  EXPECT_EQ(f.design.K, 4);
+  EXPECT_EQ(f.design.Inputs.X2Max, -2);
+  EXPECT_EQ(f.design.Inputs.K, 4);
   ASSERT_GE(f.design.SolutionRows(), 100u);
   ExpectSequentialPrefix(f, setup);
   // The entered inputs list other rows: four satellites pass other tooth sums.
@@ -594,18 +599,18 @@ TEST(ShiftLoops, StepBelowTheCoefficientsResolutionMakesOnePass) {
   f.Type(C::Edit2, "30");
   f.Type(C::Edit4, "30");
   ASSERT_TRUE(f.view.messages.empty());
-  f.design.Z1Max = 30;
-  f.design.ZSMax = 30;
+  f.design.Inputs.Z1Max = 30;
+  f.design.Inputs.ZSMax = 30;
   f.Start();
-  EXPECT_EQ(f.design.X1Step, 1e-17);
-  EXPECT_EQ(f.design.XSStep, 1e-17);
+  EXPECT_EQ(f.design.ListSetup().X1.step, 1e-17);
+  EXPECT_EQ(f.design.ListSetup().XS.step, 1e-17);
   EXPECT_EQ(f.design.MeshEvaluations(), 1u);
   EXPECT_LE(f.design.SolutionRows(), 1u);
 }
 
 TEST(ToothLimits, SunAtTheLargestInteger) {
   DesignFixture f;
-  f.design.Z1Min = f.design.Z1Max = INT_MAX;
+  f.design.Inputs.Z1Min = f.design.Inputs.Z1Max = INT_MAX;
   f.Start();
   EXPECT_EQ(f.design.SolutionRows(), 0u);
   EXPECT_EQ(f.view.statusTexts.back(), "0");
@@ -613,10 +618,10 @@ TEST(ToothLimits, SunAtTheLargestInteger) {
 
 TEST(ToothLimits, SatelliteAtTheLargestInteger) {
   DesignFixture f;
-  f.design.K = 2;
-  f.design.Z1Min = f.design.Z1Max = 5;  // ring window: 15
-  f.design.ZSMin = INT_MAX - 2;
-  f.design.ZSMax = INT_MAX;
+  f.design.Inputs.K = 2;
+  f.design.Inputs.Z1Min = f.design.Inputs.Z1Max = 5;  // ring window: 15
+  f.design.Inputs.ZSMin = INT_MAX - 2;
+  f.design.Inputs.ZSMax = INT_MAX;
   f.Start();
   EXPECT_EQ(f.design.SolutionRows(), 0u);
   EXPECT_EQ(f.view.statusTexts.back(), "0");
@@ -626,10 +631,10 @@ TEST(ToothLimits, RingUpToTheLargestInteger) {
   DesignFixture f;
   f.state.Version = 5;
   f.state.RatioEntered = INT_MAX;
-  f.design.K = 1;
-  f.design.Z1Min = f.design.Z1Max = 1;
-  f.design.ZSMin = f.design.ZSMax = 27;
-  f.design.Z2Max = INT_MAX;
+  f.design.Inputs.K = 1;
+  f.design.Inputs.Z1Min = f.design.Inputs.Z1Max = 1;
+  f.design.Inputs.ZSMin = f.design.Inputs.ZSMax = 27;
+  f.design.Inputs.Z2Max = INT_MAX;
   f.Start();
   EXPECT_EQ(f.design.SolutionRows(), 0u);
   EXPECT_EQ(f.view.statusTexts.back(), "0");
@@ -637,11 +642,11 @@ TEST(ToothLimits, RingUpToTheLargestInteger) {
 
 TEST(LongStretch, WithoutEvaluationsStillAnswers) {
   DesignFixture f;
-  f.design.K = 1000000;  // no set passes the assembly condition
-  f.design.Tolerance = 20;
-  f.design.Z1Min = 5, f.design.Z1Max = 200;
-  f.design.ZSMin = 5, f.design.ZSMax = 200;
-  f.design.Z2Max = 2000;
+  f.design.Inputs.K = 1000000;  // no set passes the assembly condition
+  f.design.Inputs.Tolerance = 20;
+  f.design.Inputs.Z1Min = 5, f.design.Inputs.Z1Max = 200;
+  f.design.Inputs.ZSMin = 5, f.design.Inputs.ZSMax = 200;
+  f.design.Inputs.Z2Max = 2000;
   f.view.betweenSteps = [&] { f.design.Button4Click(); };
   f.Start();
   EXPECT_EQ(f.view.turns, 1);

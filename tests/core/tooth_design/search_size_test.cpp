@@ -97,32 +97,42 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // z1 = 27 and 30 pass the assembly condition with rings 81 and 90, four satellites each
         SizeCase{"defaults", [](ToothDesign&) {}, 8},
-        SizeCase{"six_sun_shifts", [](ToothDesign& d) { d.XStep = 0.1, d.X1Max = 0.5; }, 48},
+        SizeCase{"six_sun_shifts",
+                 [](ToothDesign& d) { d.Inputs.XStep = 0.1, d.Inputs.X1Max = 0.5; }, 48},
         // a sun range exactly one step wide takes both its ends: 8 sets · 2
-        SizeCase{"one_sun_step", [](ToothDesign& d) { d.XStep = 0.5, d.X1Max = 0.5; }, 16},
-        SizeCase{"sun_range_below_the_step", [](ToothDesign& d) { d.XStep = 0.5, d.X1Max = 0.4; },
-                 8},
-        SizeCase{"one_satellite_step", [](ToothDesign& d) { d.XStep = 0.5, d.XSMax = 0.5; }, 16},
-        SizeCase{
-            "three_by_three_shifts",
-            [](ToothDesign& d) { d.XStep = 0.1, d.X1Max = 0.3, d.XSMin = -0.1, d.XSMax = 0.1; },
-            72},
+        SizeCase{"one_sun_step", [](ToothDesign& d) { d.Inputs.XStep = 0.5, d.Inputs.X1Max = 0.5; },
+                 16},
+        SizeCase{"sun_range_below_the_step",
+                 [](ToothDesign& d) { d.Inputs.XStep = 0.5, d.Inputs.X1Max = 0.4; }, 8},
+        SizeCase{"one_satellite_step",
+                 [](ToothDesign& d) { d.Inputs.XStep = 0.5, d.Inputs.XSMax = 0.5; }, 16},
+        SizeCase{"three_by_three_shifts",
+                 [](ToothDesign& d) {
+                   d.Inputs.XStep = 0.1, d.Inputs.X1Max = 0.3, d.Inputs.XSMin = -0.1,
+                   d.Inputs.XSMax = 0.1;
+                 },
+                 72},
         // every z1 from 27 to 30 has an even z1 + 3·z1
-        SizeCase{"two_satellites", [](ToothDesign& d) { d.K = 2; }, 16},
-        SizeCase{"maximum_below_minimum", [](ToothDesign& d) { d.Z1Max = 20, d.ZSMax = 3; }, 1},
+        SizeCase{"two_satellites", [](ToothDesign& d) { d.Inputs.K = 2; }, 16},
+        SizeCase{"maximum_below_minimum",
+                 [](ToothDesign& d) { d.Inputs.Z1Max = 20, d.Inputs.ZSMax = 3; }, 1},
         // (z1 + 3·z1)/10^9 is within 1e-7 of 0 only for z1 ≤ 25: z1 = 5 … 25, one satellite
-        SizeCase{"huge_K", [](ToothDesign& d) { d.K = 1000000000, d.Z1Min = 5, d.ZSMax = 27; }, 21},
-        SizeCase{"no_ring_fits", [](ToothDesign& d) { d.Z2Max = 80; }, 0}),
+        SizeCase{"huge_K",
+                 [](ToothDesign& d) {
+                   d.Inputs.K = 1000000000, d.Inputs.Z1Min = 5, d.Inputs.ZSMax = 27;
+                 },
+                 21},
+        SizeCase{"no_ring_fits", [](ToothDesign& d) { d.Inputs.Z2Max = 80; }, 0}),
     [](const testing::TestParamInfo<SizeCase>& info) { return info.param.name; });
 
 // One tooth set (30, 30, 90) and two loops of n values each: x = k·2^-30 for k < n.
 void OneSetOfShifts(ToothDesign& d, std::uint64_t n1, std::uint64_t nS) {
-  d.Z1Min = d.Z1Max = 30;
-  d.ZSMin = d.ZSMax = 30;
-  d.XStep = 0x1p-30;
-  d.X1Min = d.XSMin = 0;
-  d.X1Max = static_cast<double>(n1 - 1) * 0x1p-30;
-  d.XSMax = static_cast<double>(nS - 1) * 0x1p-30;
+  d.Inputs.Z1Min = d.Inputs.Z1Max = 30;
+  d.Inputs.ZSMin = d.Inputs.ZSMax = 30;
+  d.Inputs.XStep = 0x1p-30;
+  d.Inputs.X1Min = d.Inputs.XSMin = 0;
+  d.Inputs.X1Max = static_cast<double>(n1 - 1) * 0x1p-30;
+  d.Inputs.XSMax = static_cast<double>(nS - 1) * 0x1p-30;
 }
 
 TEST(StartRefusal, SearchAtTheLimitStarts) {

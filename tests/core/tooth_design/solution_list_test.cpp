@@ -41,7 +41,7 @@ TEST(SolutionList, GapColumnFollowsTheSatellitesOfTheSearch) {
   DesignFixture f;
   f.Start();
   EXPECT_EQ(f.design.CellText(0, 6, '.'), "17.8");
-  f.design.K = 2;
+  f.design.Inputs.K = 2;
   f.Start();
   ASSERT_GT(f.design.SolutionRows(), 0u);
   EXPECT_EQ(f.design.CellText(0, 6, '.'), "");
@@ -83,15 +83,15 @@ TEST(Selection, TakesTheRowIntoStateLabelsAndSketch) {
   EXPECT_EQ(f.state.ZS, 30);
   EXPECT_EQ(f.state.Z2, 90);
   EXPECT_EQ(f.design.Solution(4).X2, 0);
-  EXPECT_NEAR(f.design.X2, 0, 1e-9);  // recomputed by the sketch diameters
+  EXPECT_NEAR(f.design.Geometry.X2, 0, 1e-9);  // recomputed by the sketch diameters
   EXPECT_DOUBLE_EQ(f.state.Ratio, 4);
   const std::map<DesignControl, std::string> labels = {
       {C::Label28, "z  = 30"},    {C::Label30, "z  = 30"},    {C::Label32, "z  = 90"},
       {C::Label34, "x  = 0.000"}, {C::Label36, "x  = 0.000"}, {C::Label38, "x  = 0.000"},
       {C::Label49, "u  = 4.000"}, {C::Label59, "a  = 30.000"}};
   EXPECT_EQ(f.view.texts, labels);
-  EXPECT_NEAR(f.design.DW2, 90, 1e-9);
-  EXPECT_NEAR(f.design.DA2, 88, 1e-9);
+  EXPECT_NEAR(f.design.Geometry.DW2, 90, 1e-9);
+  EXPECT_NEAR(f.design.Geometry.DA2, 88, 1e-9);
   EXPECT_TRUE(f.state.SketchReady);
   EXPECT_TRUE(f.state.SolutionChosen);
   EXPECT_EQ(f.view.sketchRepaints, 1);
@@ -104,14 +104,14 @@ TEST(Selection, TakesTheRowIntoStateLabelsAndSketch) {
 
 TEST(Selection, CopiesTheRecordedGapAlsoForTwoSatellites) {
   DesignFixture f;
-  f.design.K = 2;
-  f.design.Gap = 19.5;  // handed on to every row of a search with two satellites
+  f.design.Inputs.K = 2;
+  f.design.Geometry.Gap = 19.5;  // handed on to every row of a search with two satellites
   f.Start();
   ASSERT_GT(f.design.SolutionRows(), 0u);
-  f.design.Gap = 0;
+  f.design.Geometry.Gap = 0;
   f.view.selected = 0;
   f.design.SelectSolution();
-  EXPECT_EQ(f.design.Gap, 19.5);
+  EXPECT_EQ(f.design.Geometry.Gap, 19.5);
 }
 
 TEST(Selection, NothingSelectedChangesNothing) {

@@ -426,7 +426,7 @@ void DesignWindowTest::enterKeepsFocusAndLeavingEntersAgain() {
   Type(1, "1");
   QCOMPARE(watch_->Take().size(), 1);
   QCOMPARE(Focused(), QString("Edit1"));
-  QCOMPARE(form_->Design().K, 3);  // the refused value changed nothing
+  QCOMPARE(form_->Design().Inputs.K, 3);  // the refused value changed nothing
   QCOMPARE(Edit(1)->text(), QString("1"));
   QTest::keyClick(Edit(1), Qt::Key_Tab);
   const QList<BoxWatch::Box> again = watch_->Take();
@@ -438,7 +438,7 @@ void DesignWindowTest::enterKeepsFocusAndLeavingEntersAgain() {
   QTest::keyClicks(Edit(1), "3");
   Button("Button4")->setFocus(Qt::TabFocusReason);
   QCOMPARE(watch_->Take().size(), 0);
-  QCOMPARE(form_->Design().K, 3);
+  QCOMPARE(form_->Design().Inputs.K, 3);
 }
 
 // x1min of 10 would have Start write 10.0000 into x1max, whose limit is 3: refused, and Start
@@ -467,7 +467,7 @@ void DesignWindowTest::clickOnStartEntersTheTypedValueFirst() {
   QTest::keyClicks(z1Max, "27");
   QTest::mouseClick(Button("Button1"), Qt::LeftButton);
   QVERIFY(form_->WaitForSearch(kSearchWaitMs));
-  QCOMPARE(form_->Design().Z1Max, 27);
+  QCOMPARE(form_->Design().Inputs.Z1Max, 27);
   QCOMPARE(ShownRows(), 4);
   for (int row = 0; row < 4; ++row) QCOMPARE(RowTexts(row).front(), QString("27"));
 }
