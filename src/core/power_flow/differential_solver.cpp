@@ -98,7 +98,11 @@ void PowerFlow::SolveDifferentialInputs() {
   const int lone = ArrangementOf(s_.Version).lone;
   if (lone == kNoMember) return;
   MemberQuantities m = MemberQuantities::Of(s_);
-  // The lone member keeps its power, speed and torque; the pair shares its power equally.
+  // The lone member keeps its power and speed and so its torque, which is derived again: a
+  // blocked version can leave its output's torque apart from its power and speed (a power
+  // entered at the output, then a new ratio), and that member may now be the lone one.
+  // The pair shares the lone member's power equally.
+  m.T[lone] = TorqueOf(m.P[lone], m.N[lone]);
   const Others pair = OthersOf(lone);
   m.P[pair.first] = m.P[lone] / 2;
   m.P[pair.second] = m.P[pair.first];

@@ -8,19 +8,26 @@
 
 namespace planetary {
 
-int RotationSense(int version, int member) {
-  const Arrangement& a = ArrangementOf(version);
+namespace {
+
+// The sense of a member's torque times +1 where power enters, -1 where it leaves.
+int TorqueSense(const Arrangement& a, int member) {
   if (member == a.blocked) return 0;
-  bool input = false;
-  if (a.blockedKind) {
-    input = member == a.input;
-  } else if (a.DifferentialKind()) {
-    input = a.inputs[static_cast<unsigned>(member)];
-  } else {
-    return 1;
-  }
+  const bool input = a.blockedKind ? member == a.input : a.inputs[static_cast<unsigned>(member)];
   const int torque = member == kCarrier ? -1 : 1;
   return input ? torque : -torque;
+}
+
+}  // namespace
+
+int RotationSense(int version, int member) {
+  const Arrangement& a = ArrangementOf(version);
+  if (!a.blockedKind && !a.DifferentialKind()) return 1;
+  int driving = a.input;
+  for (int m = kCarrier; m >= kSun; --m) {
+    if (!a.blockedKind && a.inputs[static_cast<unsigned>(m)]) driving = m;
+  }
+  return TorqueSense(a, member) * TorqueSense(a, driving);
 }
 
 }  // namespace planetary
