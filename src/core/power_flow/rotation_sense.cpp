@@ -23,6 +23,7 @@ int TorqueSense(const Arrangement& a, int member) {
 int RotationSense(int version, int member) {
   const Arrangement& a = ArrangementOf(version);
   if (!a.blockedKind && !a.DifferentialKind()) return 1;
+  // The driving member, the first in the order sun, ring, carrier when two drive.
   int driving = a.input;
   for (int m = kCarrier; m >= kSun; --m) {
     if (!a.blockedKind && a.inputs[static_cast<unsigned>(m)]) driving = m;
