@@ -31,7 +31,8 @@ struct GearTrain {
   bool RatioOutOfRange = false;
   bool SketchReady = false;
   bool SolutionChosen = false;
-  bool DesignInvalid = false;
+  bool RatioChanged = false;  // the main window's ratio changed since the design list was filled
+  bool ListErased = false;    // the design list was erased since it was last filled
   bool CheckBoxesIdle = false;
   bool WasDifferential = false;
 

@@ -140,7 +140,7 @@ void PowerFlow::EnterRatio() {
     return Reject(field, kOutOfRangeMessage);
   }
   ShowResults();
-  if (u + 1e-7 < previous || u - 1e-7 > previous) s_.DesignInvalid = true;
+  if (u + 1e-7 < previous || u - 1e-7 > previous) s_.RatioChanged = true;
   s_.Ratio = u;
 }
 

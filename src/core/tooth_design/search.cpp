@@ -68,7 +68,8 @@ void ToothDesign::Button1Click() {
   // takes anything.
   AbandonSearch();
   ClearSolutions();
-  s_.DesignInvalid = false;
+  s_.RatioChanged = false;
+  s_.ListErased = false;
   Running = true;
   view_.SetText(C::Button5, "Hold up");
   NormalizeRanges();
@@ -155,7 +156,7 @@ void ToothDesign::EndSearch() {
   view_.HideProgress();
   view_.SetStatusStyle(StatusStyle::Done);
   // After "Erase" the label stays as empty as the list.
-  if (!s_.DesignInvalid) {
+  if (!s_.ListErased) {
     listFull_ = listFull_ || outcome == SearchOutcome::ListFull;
     view_.SetText(C::Label39, listFull_
                                   ? "The list is full: " + IntegerText(SolutionCount) + " solutions"

@@ -103,7 +103,7 @@ void ToothDesign::Button2Click() {
     view_.CloseWindow();
     return;
   }
-  if (!s_.DesignInvalid) {
+  if (!s_.RatioChanged) {
     s_.Z1 = chosen_->Z1;
     s_.ZS = chosen_->ZS;
     s_.Z2 = chosen_->Z2;
@@ -121,7 +121,7 @@ void ToothDesign::Button3Click() {
 
 void ToothDesign::Button4Click() {
   s_.Ratio = s_.RatioEntered;
-  s_.DesignInvalid = true;
+  s_.ListErased = true;
   StopSearch();
   view_.SetText(C::Label39, "");
   ClearSolutions();
@@ -140,7 +140,7 @@ void ToothDesign::ResetSelectionLabels() {
 }
 
 void ToothDesign::FormShow() {
-  if (!s_.DesignInvalid) return;
+  if (!s_.RatioChanged) return;
   view_.SetText(C::Label39, "");
   ClearSolutions();
   ResetSelectionLabels();

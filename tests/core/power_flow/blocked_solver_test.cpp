@@ -161,7 +161,7 @@ TEST_P(BlockedVersions, RatioMovesTheOutputFromTheInput) {
   EXPECT_DOUBLE_EQ(state.Ratio, std::stod(FixedText(u, 0, 6)));
   EXPECT_DOUBLE_EQ(m.N[a.output], 6000 / state.Ratio);
   EXPECT_DOUBLE_EQ(m.T[a.output], m.T[a.input] * state.Ratio);
-  EXPECT_TRUE(state.DesignInvalid);
+  EXPECT_TRUE(state.RatioChanged);
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, BlockedVersions,
@@ -181,7 +181,7 @@ struct StartEntry {
   std::vector<std::pair<C, const char*>> shown;
   double t[3];  // torques of sun, ring, carrier
   int lastEntry;
-  bool designInvalid;
+  bool ratioChanged;
 };
 
 void PrintTo(const StartEntry& e, std::ostream* os) {
@@ -202,7 +202,7 @@ TEST_P(StartEntries, ShowTheDerivedQuantities) {
   EXPECT_EQ(state.P2, 0);
   EXPECT_EQ(state.N2, 0);
   EXPECT_EQ(state.LastEntry, e.lastEntry);
-  EXPECT_EQ(state.DesignInvalid, e.designInvalid);
+  EXPECT_EQ(state.RatioChanged, e.ratioChanged);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -299,14 +299,14 @@ INSTANTIATE_TEST_SUITE_P(Bounds, RatioRanges,
                                          RatioRange{6, "1", false}, RatioRange{6, "0.5", true},
                                          RatioRange{3, "-5", false}));
 
-TEST_F(BlockedSolver, DesignInvalidOnlyWhenTheRatioMoves) {
+TEST_F(BlockedSolver, RatioChangedOnlyWhenTheRatioMoves) {
   Type(C::Edit10, "4", &PowerFlow::EnterRatio);
   flow.EnterRatio();  // Enter, then leaving the field
-  EXPECT_FALSE(state.DesignInvalid);
+  EXPECT_FALSE(state.RatioChanged);
   Type(C::Edit10, "4.0000001", &PowerFlow::EnterRatio);
-  EXPECT_FALSE(state.DesignInvalid);
+  EXPECT_FALSE(state.RatioChanged);
   Type(C::Edit10, "4.000001", &PowerFlow::EnterRatio);
-  EXPECT_TRUE(state.DesignInvalid);
+  EXPECT_TRUE(state.RatioChanged);
 }
 
 TEST_F(BlockedSolver, RejectedRatioThenTheOldOneLeavesTheDesign) {
@@ -315,7 +315,7 @@ TEST_F(BlockedSolver, RejectedRatioThenTheOldOneLeavesTheDesign) {
   EXPECT_EQ(state.RatioEntered, 4);
   Type(C::Edit10, "4", &PowerFlow::EnterRatio);
   EXPECT_EQ(view.messages.size(), 1u);
-  EXPECT_FALSE(state.DesignInvalid);
+  EXPECT_FALSE(state.RatioChanged);
 }
 
 struct Rejection {

@@ -163,7 +163,7 @@ TEST(Erase, WhileHeldUpEndsTheSearchWithAnEmptyList) {
   EXPECT_EQ(held, 20);
   EXPECT_EQ(f.design.SolutionRows(), 0u);
   EXPECT_EQ(f.view.rows, 0u);
-  EXPECT_TRUE(f.state.DesignInvalid);
+  EXPECT_TRUE(f.state.ListErased);
   EXPECT_EQ(f.view.Text(C::Label39), "");
   EXPECT_EQ(f.view.statusTexts.back(), "");
   EXPECT_EQ(f.view.styles.back(), StatusStyle::Done);

@@ -76,7 +76,8 @@ TEST(DefaultSearch, ListsFiveSetsWithTheirTexts) {
   EXPECT_EQ(f.view.Text(C::Button5), "Hold up");
   EXPECT_EQ(f.view.whitePaints, 1);
   EXPECT_FALSE(f.state.SketchReady);
-  EXPECT_FALSE(f.state.DesignInvalid);
+  EXPECT_FALSE(f.state.RatioChanged);
+  EXPECT_FALSE(f.state.ListErased);
 }
 
 TEST(DefaultSearch, RingWindowsAndTheSetsThatFail) {

@@ -151,7 +151,7 @@ TEST(Erase, AfterASelectionResetsTheWindow) {
   f.state.RatioEntered = 4.1;
   f.design.Button4Click();
   EXPECT_EQ(f.state.Ratio, 4.1);
-  EXPECT_TRUE(f.state.DesignInvalid);
+  EXPECT_TRUE(f.state.ListErased);
   EXPECT_TRUE(f.state.SolutionChosen);
   EXPECT_FALSE(f.state.SketchReady);
   EXPECT_EQ(f.design.SolutionRows(), 0u);
@@ -195,7 +195,7 @@ TEST(Show, ResetsOnlyAnInvalidDesign) {
   EXPECT_EQ(f.design.SolutionRows(), 5u);
   EXPECT_TRUE(f.state.SketchReady);
 
-  f.state.DesignInvalid = true;  // the main window's ratio changed
+  f.state.RatioChanged = true;  // the main window's ratio changed
   f.state.Ratio = 4.5;
   f.design.FormShow();
   EXPECT_EQ(f.design.SolutionRows(), 0u);

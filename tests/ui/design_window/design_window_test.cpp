@@ -558,7 +558,7 @@ void DesignWindowTest::enterOnAButtonPressesIt() {
   Button("Button4")->setFocus(Qt::TabFocusReason);
   QTest::keyClick(Button("Button4"), Qt::Key_Return);
   QCOMPARE(ShownRows(), 0);
-  QVERIFY(state_->DesignInvalid);
+  QVERIFY(state_->ListErased);
 }
 
 void DesignWindowTest::regionalSeparator_data() {
@@ -719,7 +719,7 @@ void DesignWindowTest::holdUpResumeAndEraseDuringSearch() {
   QCOMPARE(design.SolutionRows(), std::size_t{0});
   QCOMPARE(ShownRows(), 0);
   QCOMPARE(LabelText("Label39"), QString());
-  QVERIFY(state_->DesignInvalid);
+  QVERIFY(state_->ListErased);
 }
 
 void DesignWindowTest::progressShowsWhileTheSearchRunsAndWhereItWasHeld() {
@@ -1132,7 +1132,7 @@ void DesignWindowTest::showingAgain() {
     ratio->selectAll();
     QTest::keyClicks(ratio, "5");
     QTest::keyClick(ratio, Qt::Key_Return);
-    QVERIFY(state_->DesignInvalid);
+    QVERIFY(state_->RatioChanged);
   }
   int rows = -1;
   QString z1Label;

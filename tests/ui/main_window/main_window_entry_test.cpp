@@ -177,7 +177,7 @@ void MainWindowEntryTest::rejectedEntry() {
                               {before.RatioEntered, after.RatioEntered}};
   for (const auto& [was, is] : values) QCOMPARE(is, was);
   QCOMPARE(after.LastEntry, before.LastEntry);
-  QCOMPARE(after.DesignInvalid, before.DesignInvalid);
+  QCOMPARE(after.RatioChanged, before.RatioChanged);
 }
 
 void MainWindowEntryTest::editionTextOnTrigger() {

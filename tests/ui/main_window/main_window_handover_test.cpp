@@ -98,7 +98,7 @@ void MainWindowHandoverTest::teethNumberEntersTheRatioFirstAndClearsTheChoice() 
   QCOMPARE(window_->designOpened, 1);
   QCOMPARE(window_->solutionChosenAtOpen, false);
   QCOMPARE(window_->ratioAtOpen, 5.0);
-  QVERIFY(window_->State().DesignInvalid);
+  QVERIFY(window_->State().RatioChanged);
 }
 
 void MainWindowHandoverTest::teethNumberAfterARejectedRatioDoesNotOpen() {
