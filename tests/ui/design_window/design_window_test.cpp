@@ -693,11 +693,17 @@ void DesignWindowTest::holdUpResumeAndEraseDuringSearch() {
       seen.statusAtHold = LabelText("Label39");
       QTest::mouseClick(Button("Button5"), Qt::LeftButton);
       seen.resumedCaption = Button("Button5")->text();
-      QTimer::singleShot(100, form_.get(), [&] {
+      // Erased once the resumed search has listed more, however slow the build.
+      auto* erase = new QTimer(form_.get());
+      connect(erase, &QTimer::timeout, form_.get(), [&, erase] {
+        if (design.SolutionRows() == seen.atHold) return;
+        erase->deleteLater();
+        erase->stop();
         seen.runningAtErase = design.SearchUnderWay();
         seen.atErase = design.SolutionRows();
         QTest::mouseClick(Button("Button4"), Qt::LeftButton);
       });
+      erase->start(5);
     });
   });
   hold.start(1);
