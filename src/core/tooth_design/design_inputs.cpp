@@ -2,6 +2,7 @@
 // ranges before a search.
 
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <type_traits>
 
@@ -58,6 +59,7 @@ void ToothDesign::FormCreate() {
   Inputs.XSMax = 0.0;
   Inputs.X2Min = -5.0;
   Inputs.X2Max = 0.0;
+  static_assert(std::size(kTexts) == kDesignFields, "a start text for each of Edit1 … Edit18");
   for (const Start& t : kTexts) view_.SetText(t.field, t.text);
 
   s_.StartDesignWindow();
@@ -237,8 +239,9 @@ void ToothDesign::EditExit(DesignControl field) {
       &ToothDesign::EnterBeta,      &ToothDesign::EnterHaS,   &ToothDesign::EnterXStep,
       &ToothDesign::EnterX1Min,     &ToothDesign::EnterX1Max, &ToothDesign::EnterXSMin,
       &ToothDesign::EnterXSMax,     &ToothDesign::EnterX2Min, &ToothDesign::EnterX2Max};
+  static_assert(std::size(kEntries) == kDesignFields, "one entry for each of Edit1 … Edit18");
   const auto index = static_cast<std::size_t>(field);
-  if (index <= static_cast<std::size_t>(C::Edit18)) (this->*kEntries[index])();
+  if (index < kDesignFields) (this->*kEntries[index])();
 }
 
 void ToothDesign::FormKeyPress(DesignControl focused, char key) {

@@ -13,43 +13,32 @@
 
 namespace planetary {
 
-// The design window's controls that the calculations touch, named as in the window.
-enum class DesignControl {
-  Edit1,
-  Edit2,
-  Edit3,
-  Edit4,
-  Edit5,
-  Edit6,
-  Edit7,
-  Edit8,
-  Edit9,
-  Edit10,
-  Edit11,
-  Edit12,
-  Edit13,
-  Edit14,
-  Edit15,
-  Edit16,
-  Edit17,
-  Edit18,
-  Label28,
-  Label30,
-  Label32,  // selected z1, zS, z2
-  Label34,
-  Label36,
-  Label38,  // selected x1, xS, x2
-  Label49,
-  Label59,  // selected u, aw
-  Label39,  // solution count and status
-  Button1,
-  Button2,
-  Button3,
-  Button4,
-  Button5,  // Start, Back, End, Erase, Hold up / Resume
-  ListView1,
-  PaintBox1,
-};
+// The design window's controls that the calculations touch, listed once: the enumeration, the
+// names and the count follow from this list. X(name) for each, named as in the window.
+// clang-format off
+#define PLANETARY_DESIGN_CONTROLS(X)                                                    \
+  X(Edit1) X(Edit2) X(Edit3) X(Edit4) X(Edit5) X(Edit6) X(Edit7) X(Edit8) X(Edit9)       \
+  X(Edit10) X(Edit11) X(Edit12) X(Edit13) X(Edit14) X(Edit15) X(Edit16) X(Edit17)        \
+  X(Edit18)                                                                             \
+  X(Label28) X(Label30) X(Label32) /* selected z1, zS, z2 */                            \
+  X(Label34) X(Label36) X(Label38) /* selected x1, xS, x2 */                            \
+  X(Label49) X(Label59)            /* selected u, aw */                                 \
+  X(Label39)                       /* solution count and status */                      \
+  X(Button1) X(Button2) X(Button3) X(Button4) /* Start, Back, End, Erase */            \
+  X(Button5)                       /* Hold up / Resume */                               \
+  X(ListView1) X(PaintBox1)
+// clang-format on
+
+#define PLANETARY_CONTROL_ENUMERATOR(name) name,
+enum class DesignControl { PLANETARY_DESIGN_CONTROLS(PLANETARY_CONTROL_ENUMERATOR) };
+#undef PLANETARY_CONTROL_ENUMERATOR
+
+#define PLANETARY_CONTROL_ONE(name) +1
+inline constexpr std::size_t kDesignControls = 0 PLANETARY_DESIGN_CONTROLS(PLANETARY_CONTROL_ONE);
+#undef PLANETARY_CONTROL_ONE
+// Edit1 … Edit18 lead the list, so a field's index is its enumerator.
+inline constexpr std::size_t kDesignFields = 18;
+static_assert(static_cast<std::size_t>(DesignControl::Edit18) + 1 == kDesignFields);
 
 // The control's name in the window (its objectName).
 std::string_view ControlName(DesignControl control);

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <iterator>
 
 #include "core/tooth_design/selection_readout.h"
 #include "ui/common/classic_controls.h"
@@ -27,6 +28,8 @@ namespace planetary {
 
 using namespace design_window_layout;
 using C = DesignControl;
+
+static_assert(std::size(kFields) == kDesignFields, "one layout row for each of Edit1 … Edit18");
 
 TForm2::TForm2(GearTrain& state, QWidget* parent, std::function<void()> endProgram)
     : QDialog(parent),

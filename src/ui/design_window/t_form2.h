@@ -89,9 +89,7 @@ class TForm2 : public QDialog, public DesignView {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  static constexpr std::size_t kControlCount =
-      static_cast<std::size_t>(DesignControl::PaintBox1) + 1;
-  static constexpr int kFieldCount = 18;
+  static constexpr int kFieldCount = static_cast<int>(kDesignFields);
 
   void BuildLabels();
   void BuildFields();
@@ -130,7 +128,7 @@ class TForm2 : public QDialog, public DesignView {
   QTimer stepTimer_;        // the next step of a running search
   bool stepWaits_ = false;  // the step came while a handler was running
   long long searchSteps_ = 0;
-  ControlTable<DesignControl, kControlCount> controls_;
+  ControlTable<DesignControl, kDesignControls> controls_;
   std::array<QLineEdit*, kFieldCount> fields_{};  // Edit1 … Edit18
   QLabel* status_ = nullptr;                      // Label39
   QLabel* checksWarning_ = nullptr;   // under "Selected solution": its first failing check
