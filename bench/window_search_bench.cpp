@@ -227,6 +227,9 @@ int main(int argc, char* argv[]) {
   form.Design().Inputs.XStep = step;
   auto* start = form.findChild<QPushButton*>("Button1");
   LatencyProbe probe;
+  // The search's time ends with its last step, as it ended when the click on Start returned.
+  QObject::connect(&form, &planetary::TForm2::searchEnded, &probe,
+                   [&probe] { probe.searching = false; });
 
   double bestCore = 1e300, bestWindow = 1e300, worstDelay = 0, p99 = 0;
   std::size_t coreRows = 0, windowRows = 0, received = 0;

@@ -9,7 +9,7 @@ namespace planetary {
 namespace {
 
 // A step waits at most this long for the workers' next rows.
-constexpr std::chrono::milliseconds kWaitForRows{8};
+constexpr std::chrono::milliseconds kWaitForRows{4};
 // Rows are taken in batches of about this many, for about this long in one step: the window
 // keeps answering between steps, and the list keeps up with every worker.
 constexpr std::size_t kRowsPerTake = std::size_t{1} << 16;

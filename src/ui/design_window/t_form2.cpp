@@ -63,10 +63,6 @@ TForm2::TForm2(GearTrain& state, QWidget* parent, std::function<void()> endProgr
   rowsTimer_.setSingleShot(true);
   rowsTimer_.setInterval(kRowsPublishMs);
   connect(&rowsTimer_, &QTimer::timeout, this, [this] { PublishRows(); });
-  // After the events pending at the request: the window answers between two steps.
-  stepTimer_.setSingleShot(true);
-  stepTimer_.setInterval(0);
-  connect(&stepTimer_, &QTimer::timeout, this, [this] { RunSearchStep(); });
 
   // FormCreate: the design defaults, then the sketch bitmap at the size of the paint box.
   design_.FormCreate();

@@ -125,8 +125,8 @@ class TForm2 : public QDialog, public DesignView {
   ToothDesign design_;
   std::function<void()> endProgram_;
   HandlerGuard handlers_;
-  QTimer stepTimer_;        // the next step of a running search
-  bool stepWaits_ = false;  // the step came while a handler was running
+  bool stepQueued_ = false;  // the next step of a running search is in the event queue
+  bool stepWaits_ = false;   // the step came while a handler was running
   long long searchSteps_ = 0;
   ControlTable<DesignControl, kDesignControls> controls_;
   std::array<QLineEdit*, kFieldCount> fields_{};  // Edit1 … Edit18

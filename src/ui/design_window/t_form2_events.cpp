@@ -43,7 +43,7 @@ void TForm2::Handle(Handler handler) {
   // A step that came while the handler showed a message follows now.
   if (stepWaits_ && !handlers_.Busy()) {
     stepWaits_ = false;
-    stepTimer_.start();
+    ScheduleSearchStep();
   }
 }
 
@@ -139,7 +139,17 @@ bool TForm2::WaitForSearch(int timeoutMs) {
 }
 
 void TForm2::ScheduleSearchStep() {
-  if (!stepTimer_.isActive()) stepTimer_.start();
+  // Queued behind the events posted so far, a step never overtakes them: the window answers
+  // within one step.
+  if (stepQueued_) return;
+  stepQueued_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        stepQueued_ = false;
+        RunSearchStep();
+      },
+      Qt::QueuedConnection);
 }
 
 void TForm2::RunSearchStep() {
