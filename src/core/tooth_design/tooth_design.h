@@ -10,7 +10,7 @@
 // - buttons: Button1Click "Start", Button5Click "Hold up"/"Resume", Button4Click "Erase",
 //   Button2Click "Back", Button3Click "End"; list: ListView1DblClick, ListView1KeyPress;
 // - list model: SolutionRows, Solution and CellText, on demand, after RowsAppended;
-// - sketch painting: PaintBox1Paint at every repaint of the sketch area.
+// - sketch painting: PaintBox1Paint at every repaint of the sketch area;
 // - a running search: SearchStep whenever the view was asked to schedule one.
 // "Start" begins a search session and returns: worker threads evaluate the sets while each
 // step, run by the window's event loop, takes their rows into the list. Every handler runs by

@@ -138,10 +138,10 @@ class TForm2 : public QDialog, public DesignView {
   SolutionListModel* model_ = nullptr;
   PaintBox* paintBox_ = nullptr;  // PaintBox1
   QImage sketchBitmap_;           // SketchBitmap, the size of PaintBox1
-  std::string statusText_;        // the text of Label39, shown at once or at the next dispatch
+  std::string statusText_;        // the text of Label39, shown at once or after the next step
   bool statusPending_ = false;
   std::chrono::steady_clock::time_point published_{};  // the list was last brought up to date
-  QTimer rowsTimer_;            // shows appended rows when no search dispatches them
+  QTimer rowsTimer_;            // shows appended rows when no search step shows them
   bool scrollPending_ = false;  // the last row is to be brought into view
   bool sketchWhite_ = false;    // the sketch area was painted white and shows nothing else
   bool focusing_ = false;       // the program moves the focus: no field exit

@@ -237,7 +237,7 @@ void TForm2::ShowCopyStatus(const std::string& text) {
   copyStatus_->setAccessibleName(copyStatus_->text());
   copyStatus_->setVisible(!text.empty());
   PlaceCopyStatus();
-  // A search that runs dispatches seldom; the progress of a copy shows at once.
+  // The list repaints seldom while a search runs; the progress of a copy shows at once.
   if (copyStatus_->isVisible()) copyStatus_->repaint();
 }
 
