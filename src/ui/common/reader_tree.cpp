@@ -1,10 +1,12 @@
 // The accessible interface of widgets with a role of their own and fragments among their
-// children, installed through an interface factory the first time a role is given.
+// children, installed through an interface factory the first time a role is given. Its
+// children are the shown controls in reading order.
 
 #include "ui/common/reader_tree.h"
 
 #include <QAccessibleWidget>
 #include <QWidget>
+#include <algorithm>
 
 namespace planetary {
 namespace {
@@ -14,6 +16,34 @@ constexpr const char* kRole = "readerRole";
 
 bool HiddenFromReaders(const QObject* object) {
   return object != nullptr && object->property(kFragment).toBool();
+}
+
+// The reading order of `children`: none after one that lies wholly below it or, in the same
+// band, wholly right of it; among those free to come next, the topmost, then the leftmost.
+void SortForReading(QList<QAccessibleInterface*>& children) {
+  QList<QAccessibleInterface*> left = children;
+  children.clear();
+  const auto key = [](const QAccessibleInterface* child) {
+    const QRect r = child->rect();
+    return std::pair(r.top(), r.left());
+  };
+  while (!left.isEmpty()) {
+    qsizetype next = -1;
+    for (qsizetype i = 0; i < left.size(); ++i) {
+      const QRect here = left[i]->rect();
+      const bool free = std::none_of(left.cbegin(), left.cend(), [&](const auto* other) {
+        return other != left[i] && ReadBefore(other->rect(), here);
+      });
+      if (free && (next < 0 || key(left[i]) < key(left[next]))) next = i;
+    }
+    // Controls that overlap so that each comes before another: the topmost first.
+    if (next < 0) {
+      next = std::min_element(left.cbegin(), left.cend(),
+                              [&](const auto* a, const auto* b) { return key(a) < key(b); }) -
+             left.cbegin();
+    }
+    children.append(left.takeAt(next));
+  }
 }
 
 class ReaderWidget : public QAccessibleWidget {
@@ -32,8 +62,13 @@ class ReaderWidget : public QAccessibleWidget {
     const int count = QAccessibleWidget::childCount();
     for (int i = 0; i < count; ++i) {
       QAccessibleInterface* child = QAccessibleWidget::child(i);
-      if (child != nullptr && !HiddenFromReaders(child->object())) children.append(child);
+      if (child == nullptr || HiddenFromReaders(child->object())) continue;
+      // A hidden control is not in the tree: readers list it otherwise, at a size of 0 × 0.
+      const auto* control = qobject_cast<const QWidget*>(child->object());
+      if (control != nullptr && control->isHidden()) continue;
+      children.append(child);
     }
+    SortForReading(children);
     return children;
   }
 };
@@ -47,6 +82,14 @@ QAccessibleInterface* ReaderInterface(const QString&, QObject* object) {
 }
 
 }  // namespace
+
+bool ReadBefore(const QRect& a, const QRect& b) {
+  if (a.bottom() < b.top()) return true;
+  // On the same lines: they overlap by half the lower one's height or more.
+  const int overlap = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top()) + 1;
+  const bool sameLines = 2 * overlap >= std::min(a.height(), b.height());
+  return sameLines && a.right() < b.left();
+}
 
 void HideFromReaders(QWidget* fragment) {
   fragment->setProperty(kFragment, true);

@@ -311,7 +311,10 @@ void DesignWindowChecksTest::warningLineStandsClearOfTheControls() {
   QVERIFY(warning->isVisible());
   QVERIFY(form_->rect().contains(warning->geometry()));
   for (QWidget* control : form_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (control == warning || !control->isVisible()) continue;
+    // The notice of the selection tells readers the same and draws nothing.
+    if (control == warning || !control->isVisible() || control->objectName() == "SelectionNotice") {
+      continue;
+    }
     QVERIFY2(!control->geometry().intersects(warning->geometry()),
              qPrintable(control->objectName()));
   }
