@@ -24,6 +24,7 @@
 #include "ui/design_window/solution_list_model.h"
 #include "ui/design_window/solution_list_view.h"
 #include "ui/design_window/t_form2_layout.h"
+#include "ui/design_window/target_readout.h"
 
 namespace planetary {
 
@@ -61,6 +62,10 @@ TForm2::TForm2(GearTrain& state, QWidget* parent, std::function<void()> endProgr
   BuildGroup();
   BuildLabels();
   BuildProgress();
+  new TargetReadout(
+      state, design_, this, fields_[6],
+      {findChild<QLabel*>("Label12"), findChild<QLabel*>("Label23"), findChild<QLabel*>("Label24")},
+      status_, model_);
 
   rowsTimer_.setSingleShot(true);
   rowsTimer_.setInterval(kRowsPublishMs);

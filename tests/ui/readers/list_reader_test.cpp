@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -53,6 +54,7 @@ class ListReaderTest : public QObject {
   void checksKeyOpensAReadablePopup();
   void shiftF10OffersTheChecks();
   void selectionIsAnnounced();
+  void targetRatioIsNamed();
 
  private:
   QAccessibleInterface* Table() const { return QAccessible::queryAccessibleInterface(List()); }
@@ -215,6 +217,34 @@ void ListReaderTest::selectionIsAnnounced() {
   }
   QTest::mouseClick(form_->findChild<QPushButton*>("Button4"), Qt::LeftButton);
   QVERIFY(!form_->findChild<QWidget*>("SelectionNotice")->isVisible());
+}
+
+// The tolerance names the ratio it admits around, u = 4 of the main window: 0 % (stored as
+// 1e-5 %) admits 4 · (1 ∓ 1e-7), 4.000 to three decimals; 5 % admits 4 · 0.95 = 3.8 to
+// 4 · 1.05 = 4.2. The status names the window of the search that listed the rows.
+void ListReaderTest::targetRatioIsNamed() {
+  auto* tolerance = form_->findChild<QLineEdit*>("Edit7");
+  auto* caption = form_->findChild<QLabel*>("Label12");
+  auto* status = form_->findChild<QLabel*>("Label39");
+  const QString exact = QString::fromUtf8("u = 4.000, admitted 4.000 \u2026 4.000");
+  QCOMPARE(tolerance->toolTip(), exact);
+  QCOMPARE(status->toolTip(), "Target of the listed rows: " + exact);
+  Type(7, "5");
+  QCoreApplication::processEvents();
+  const QString wide = QString::fromUtf8("u = 4.000, admitted 3.800 \u2026 4.200");
+  QCOMPARE(tolerance->toolTip(), wide);
+  QCOMPARE(QAccessible::queryAccessibleInterface(tolerance)->text(QAccessible::Description), wide);
+  QCOMPARE(caption->toolTip(), wide);
+  QCOMPARE(status->toolTip(), "Target of the listed rows: " + exact);
+  // The specified texts stay as they are.
+  QCOMPARE(caption->text(), QString("Accuracy"));
+  QCOMPARE(tolerance->accessibleName(), QString::fromUtf8("Accuracy of the ratio \u0394 [%]"));
+  QCOMPARE(status->text(), QString("1"));
+  QTest::mouseClick(form_->findChild<QPushButton*>("Button4"), Qt::LeftButton);
+  QCOMPARE(status->toolTip(), QString());
+  QTest::mouseClick(form_->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+  QCoreApplication::processEvents();
+  QCOMPARE(status->toolTip(), "Target of the listed rows: " + wide);
 }
 
 QTEST_MAIN(ListReaderTest)
