@@ -13,9 +13,27 @@ namespace {
 
 constexpr const char* kFragment = "readerFragment";
 constexpr const char* kRole = "readerRole";
+constexpr const char* kPassThrough = "readerPassThrough";
 
 bool HiddenFromReaders(const QObject* object) {
   return object != nullptr && object->property(kFragment).toBool();
+}
+
+bool PassesToReaders(const QObject* object) {
+  return object != nullptr && object->property(kPassThrough).toBool();
+}
+
+// The nodes with a role of their own below a container that readers do not see.
+void AppendPassedOn(QAccessibleInterface* container, QList<QAccessibleInterface*>& children) {
+  for (int i = 0; i < container->childCount(); ++i) {
+    QAccessibleInterface* child = container->child(i);
+    if (child == nullptr) continue;
+    if (PassesToReaders(child->object())) {
+      AppendPassedOn(child, children);
+    } else if (child->object() != nullptr && child->object()->property(kRole).isValid()) {
+      children.append(child);
+    }
+  }
 }
 
 // The reading order of `children`: none after one that lies wholly below it or, in the same
@@ -50,6 +68,12 @@ class ReaderWidget : public QAccessibleWidget {
  public:
   ReaderWidget(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
 
+  QAccessibleInterface* parent() const override {
+    QWidget* above = widget()->isWindow() ? nullptr : widget()->parentWidget();
+    while (above != nullptr && PassesToReaders(above)) above = above->parentWidget();
+    return above != nullptr ? QAccessible::queryAccessibleInterface(above)
+                            : QAccessibleWidget::parent();
+  }
   int childCount() const override { return static_cast<int>(Children().size()); }
   QAccessibleInterface* child(int index) const override { return Children().value(index); }
   int indexOfChild(const QAccessibleInterface* child) const override {
@@ -63,6 +87,10 @@ class ReaderWidget : public QAccessibleWidget {
     for (int i = 0; i < count; ++i) {
       QAccessibleInterface* child = QAccessibleWidget::child(i);
       if (child == nullptr || HiddenFromReaders(child->object())) continue;
+      if (PassesToReaders(child->object())) {
+        AppendPassedOn(child, children);
+        continue;
+      }
       // A hidden control is not in the tree: readers list it otherwise, at a size of 0 × 0.
       const auto* control = qobject_cast<const QWidget*>(child->object());
       if (control != nullptr && control->isHidden()) continue;
@@ -93,6 +121,10 @@ bool ReadBefore(const QRect& a, const QRect& b) {
 
 void HideFromReaders(QWidget* fragment) {
   fragment->setProperty(kFragment, true);
+}
+
+void PassToReaders(QWidget* container) {
+  container->setProperty(kPassThrough, true);
 }
 
 void SetReaderRole(QWidget* widget, QAccessible::Role role) {

@@ -15,6 +15,10 @@ namespace planetary {
 // The fragment stays on the screen but is no child of its parent in the accessible tree.
 void HideFromReaders(QWidget* fragment);
 
+// A container that readers do not see (a scroll area and its viewport): the nodes with a role
+// of their own below it are children of the container's parent.
+void PassToReaders(QWidget* container);
+
 // Gives the widget an accessible interface with `role`, whose children leave out the
 // fragments. Containers of fragments need one; so do drawn pictures, which would read as
 // unnamed fillers.

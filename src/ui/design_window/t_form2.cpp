@@ -16,6 +16,7 @@
 #include "core/tooth_design/selection_readout.h"
 #include "ui/common/classic_controls.h"
 #include "ui/common/reader_tree.h"
+#include "ui/common/window_fit.h"
 #include "ui/design_window/checks_popup.h"
 #include "ui/design_window/paint_box.h"
 #include "ui/design_window/selection_notice.h"
@@ -66,6 +67,8 @@ TForm2::TForm2(GearTrain& state, QWidget* parent, std::function<void()> endProgr
       state, design_, this, fields_[6],
       {findChild<QLabel*>("Label12"), findChild<QLabel*>("Label23"), findChild<QLabel*>("Label24")},
       status_, model_);
+  // Last, when every control is there: they move into the scrolled content.
+  new WindowFit(this, kClientSize, kPlace);
 
   rowsTimer_.setSingleShot(true);
   rowsTimer_.setInterval(kRowsPublishMs);
