@@ -46,17 +46,20 @@ WindowFit::WindowFit(QWidget* window, QSize layout, std::optional<QPoint> place)
       layout_(layout),
       place_(place),
       area_(new QScrollArea(window)),
-      content_(new QWidget) {
+      content_(new QWidget(window)) {
   content_->setObjectName("Content");
   content_->setFixedSize(layout);
   content_->setAccessibleName("Inputs, results and sketch");
   SetReaderRole(content_, QAccessible::Pane);
   // The controls keep their places, stacking, visibility and focus order: the focus chain
-  // stays as it is while a widget changes its parent within one window.
+  // stays as it is while a widget changes its parent within one window (the content is made
+  // inside the window for that reason).
   const QObjectList children = window->children();
   for (QObject* child : children) {
     auto* control = qobject_cast<QWidget*>(child);
-    if (control == nullptr || control == area_ || control->isWindow()) continue;
+    if (control == nullptr || control == area_ || control == content_ || control->isWindow()) {
+      continue;
+    }
     const bool hidden = control->isHidden();
     const QRect place = control->geometry();
     control->setParent(content_);
