@@ -77,8 +77,12 @@ WindowFit::WindowFit(QWidget* window, QSize layout, std::optional<QPoint> place)
   PassToReaders(area_->viewport());
   window->installEventFilter(this);
   // The keyboard reaches a control outside the view: the view follows the focus.
+  // The whole control, not only a field's text cursor as ensureWidgetVisible would.
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-    if (now != nullptr && content_->isAncestorOf(now)) area_->ensureWidgetVisible(now, 4, 4);
+    if (now == nullptr || !content_->isAncestorOf(now)) return;
+    const QRect place(now->mapTo(content_, QPoint(0, 0)), now->size());
+    area_->ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + 4,
+                         place.height() / 2 + 4);
   });
 }
 

@@ -31,6 +31,7 @@ class WindowFitTest : public QObject {
   void layoutKeepsItsSizeInside();
   void keyboardReachesEveryControl();
   void scrollingReachesEveryControl();
+  void viewFollowsTheProgramsFocus();
   void placement_data();
   void placement();
 
@@ -140,6 +141,23 @@ void WindowFitTest::scrollingReachesEveryControl() {
   }
   QVERIFY(controls >= 28);
   QVERIFY(Area()->verticalScrollBar()->maximum() > 0);
+}
+
+// The calculations move the focus too (back to a refused field, to the list after a search):
+// the view follows it there.
+void WindowFitTest::viewFollowsTheProgramsFocus() {
+  design_->activateWindow();
+  QTRY_COMPARE(QApplication::activeWindow(), design_.get());
+  QScrollBar* bar = Area()->verticalScrollBar();
+  bar->setValue(0);
+  design_->Focus(planetary::DesignControl::ListView1);
+  QVERIFY(InView(design_->findChild<QWidget*>("ListView1")));
+  QVERIFY(bar->value() > 0);
+  bar->setValue(bar->maximum());
+  auto* first = design_->findChild<QWidget*>("Edit1");
+  QVERIFY(!InView(first));
+  design_->Focus(planetary::DesignControl::Edit1);
+  QVERIFY(InView(first));
 }
 
 void WindowFitTest::placement_data() {
