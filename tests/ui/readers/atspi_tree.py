@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Dumps both windows of the running program as a screen reader finds them over AT-SPI and
 fails on a control without a name. Presses "Teeth number" and "Start" through AT-SPI actions,
-prints the first row of the results list with its column headers, and ends the program with
-"End". Run by atspi_tree.sh inside its own X server and session bus."""
+prints the first row of the results list with its column headers, selects it by the keys and
+prints the notification that tells the selection, and ends the program with "End". Run by atspi_tree.sh inside its own X server and session bus."""
 
 import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 # Containers a reader passes over without a word when they have no name.
 LAYOUT_ROLES = {pyatspi.ROLE_FILLER}
@@ -21,6 +22,16 @@ def wait_for(what, seconds=20.0):
             return found
         time.sleep(0.1)
     return None
+
+
+def pump(seconds):
+    """Dispatches the bus's events for a while."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        while context.iteration(False):
+            pass
+        time.sleep(0.02)
 
 
 def application():
@@ -100,9 +111,32 @@ def main():
              for c in range(grid.nColumns)]
     print("\nFirst row: " + "; ".join(first))
     print("First cell's description: " + grid.getAccessibleAt(0, 0).description)
+    # A selection by the keys, as a reader's user makes it: the notice appears, and the bus
+    # carries the event a reader speaks it on.
+    heard = []
+    pyatspi.Registry.registerEventListener(
+        lambda event: heard.append(event.source.getRoleName()) if event.detail1 else None,
+        "object:state-changed:showing")
+    table.queryComponent().grabFocus()
+    for keysym in (0xFF50, 0xFF0D):  # Home, Return
+        pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
+        pump(0.3)
+    notice = wait_for(lambda: pyatspi.findDescendant(
+        design, lambda a: a.getRole() == pyatspi.ROLE_NOTIFICATION and a.name))
+    pump(0.5)
+    missing = []
+    if "notification" not in heard:
+        missing.append("no showing event of the notice on the bus")
+    if notice is None:
+        missing.append("no notice of the selection")
+    else:
+        print("\nAfter the selection: " + line(notice, 0) + ", its showing told on the bus")
     press(design, "End")
+    if missing:
+        print("\n" + "\n".join(missing))
     if nameless:
         print("\nControls without a name:\n" + "\n".join(nameless))
+    if missing or nameless:
         return 1
     print("\nEvery control has a name.")
     return 0
