@@ -91,6 +91,12 @@ void WindowFitTest::windowsOpenWithinTheScreen() {
   const QRect main = main_->frameGeometry();
   QCOMPARE(main.top(), area.top());
   QVERIFY(main.left() >= area.left() && main.right() <= area.right());
+  // Its 546 pixels are the layout's outer size; its controls, down to "End", lie on the screen.
+  for (const QWidget* control : main_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (control->isHidden()) continue;
+    const QRect place(control->mapToGlobal(QPoint(0, 0)), control->size());
+    QVERIFY2(area.contains(place), qPrintable(control->objectName() + " is off the screen"));
+  }
 }
 
 void WindowFitTest::layoutKeepsItsSizeInside() {
