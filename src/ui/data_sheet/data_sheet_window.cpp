@@ -95,7 +95,8 @@ DataSheetWindow::DataSheetWindow(Reader reader, QWidget* parent)
   table_->setWordWrap(false);
   table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
   table_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Interactive);
-  table_->horizontalHeader()->resizeSection(1, 190);
+  table_->horizontalHeader()->resizeSection(1, 250);
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
   table_->horizontalHeader()->resizeSection(2, 80);
   column->addWidget(table_, 1);
   outer->addWidget(body_, 1);
@@ -117,44 +118,74 @@ DataSheetWindow::DataSheetWindow(Reader reader, QWidget* parent)
 }
 
 void DataSheetWindow::BuildInputs(QGridLayout* grid) {
-  int row = 0, col = 0;
-  // Two columns of caption and control.
-  const auto place = [&](const QString& caption, QWidget* control) {
-    auto* label = new QLabel(caption, body_);
-    label->setBuddy(control);
-    grid->addWidget(label, row, col * 2);
-    grid->addWidget(control, row, col * 2 + 1);
-    if (++col == 2) col = 0, ++row;
+  const auto caption = [this](const QString& text, QWidget* control) {
+    auto* label = new QLabel(text, body_);
+    if (control != nullptr) label->setBuddy(control);
+    return label;
   };
+  // The load case in one row: four captions and read-only fields.
   for (std::size_t i = 0; i < state_.size(); ++i) {
     auto* field = new QLineEdit(body_);
     field->setObjectName(QString("State%1").arg(i));
     field->setReadOnly(true);
     field->setAccessibleName(kStateNames[i]);
     state_[i] = field;
-    place(kStateLabels[i], field);
+    const int column = static_cast<int>(i) * 2;
+    grid->addWidget(caption(kStateLabels[i], field), 0, column);
+    grid->addWidget(field, 0, column + 1);
   }
+  const auto makeField = [this](SheetField field) {
+    auto* edit = new QLineEdit(body_);
+    edit->setObjectName(QString("Field%1").arg(static_cast<int>(field)));
+    edit->setAccessibleName(FieldCaption(field));
+    edit->installEventFilter(this);
+    fields_[static_cast<std::size_t>(field)] = edit;
+    return edit;
+  };
+  // One row per gear: its steel and the two limits that the steel sets and the user may change.
+  grid->addWidget(caption("Material", nullptr), 1, 1, 1, 3);
+  grid->addWidget(caption("\u03c3Hlim [N/mm\u00b2]", nullptr), 1, 4, 1, 2);
+  grid->addWidget(caption("\u03c3Flim [N/mm\u00b2]", nullptr), 1, 6, 1, 2);
+  const char* const gears[] = {"Sun gear", "Satellite", "Ring gear"};
   for (std::size_t g = 0; g < steels_.size(); ++g) {
+    const int row = 2 + static_cast<int>(g);
     auto* box = new QComboBox(body_);
     box->setObjectName(QString("Steel%1").arg(g));
     box->setAccessibleName(kSteelNames[g]);
-    for (const strength::GearSteel& steel : strength::kGearSteels)
+    for (const strength::GearSteel& steel : strength::kGearSteels) {
       box->addItem(FromUtf8(steel.name));
+    }
     connect(box, &QComboBox::activated, this, [this, g](int index) {
       data_sheet::ChooseSteel(inputs_, static_cast<Gear>(g), index);
       Show();
     });
     steels_[g] = box;
-    place(kSteelNames[g], box);
+    grid->addWidget(caption(gears[g], box), row, 0);
+    grid->addWidget(box, row, 1, 1, 3);
+    const int index = static_cast<int>(g);
+    grid->addWidget(
+        makeField(static_cast<SheetField>(static_cast<int>(SheetField::kHlimSun) + index)), row, 4,
+        1, 2);
+    grid->addWidget(
+        makeField(static_cast<SheetField>(static_cast<int>(SheetField::kFlimSun) + index)), row, 6,
+        1, 2);
   }
-  for (int f = 0; f < data_sheet::kSheetFieldCount; ++f) {
-    const auto field = static_cast<SheetField>(f);
-    auto* edit = new QLineEdit(body_);
-    edit->setObjectName(QString("Field%1").arg(f));
-    edit->setAccessibleName(FieldCaption(field));
-    edit->installEventFilter(this);
-    fields_[static_cast<std::size_t>(f)] = edit;
-    place(FieldCaption(field), edit);
+  // The factors and required safeties, four to a row.
+  const std::pair<SheetField, const char*> factors[] = {
+      {SheetField::kFaceWidth, "b [mm]"},
+      {SheetField::kKA, "KA"},
+      {SheetField::kKGamma, "K\u03b3"},
+      {SheetField::kGrade, "Grade (ISO 1328)"},
+      {SheetField::kKHBeta, "KH\u03b2 = KF\u03b2"},
+      {SheetField::kSHMin, "SHmin"},
+      {SheetField::kSFMin, "SFmin"}};
+  int place = 0;
+  for (const auto& [field, text] : factors) {
+    QLineEdit* edit = makeField(field);
+    const int row = 5 + place / 4, column = (place % 4) * 2;
+    grid->addWidget(caption(FromUtf8(text), edit), row, column);
+    grid->addWidget(edit, row, column + 1);
+    ++place;
   }
 }
 

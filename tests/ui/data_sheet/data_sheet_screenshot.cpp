@@ -2,10 +2,12 @@
 // into one PNG: data_sheet_screenshot <file>.
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 #include "core/gear/gear_train.h"
@@ -33,22 +35,30 @@ int main(int argc, char* argv[]) {
   planetary::TForm2 form(state, &main);
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) return 1;
-  // Suns of 24 teeth, satellites of 28 to 30, module 2, shifts in steps of 0.1, u = 4 ± 3 %.
+  // Suns of 24 teeth, satellites of 23 to 25, module 2, shifts in steps of 0.1, u = 4 ± 3 %.
   const std::pair<int, const char*> fields[] = {
-      {2, "24"},   {3, "24"},   {4, "28"},   {5, "30"}, {6, "90"},   {7, "3"},   {8, "2"},
+      {2, "24"},   {3, "24"},   {4, "23"},   {5, "25"}, {6, "80"},   {7, "3"},   {8, "2"},
       {12, "0.1"}, {13, "0.2"}, {14, "0.4"}, {15, "0"}, {16, "0.2"}, {17, "-2"}, {18, "0"}};
   for (const auto& [field, text] : fields) Type(form, field, text);
   QTest::mouseClick(form.findChild<QPushButton*>("Button1"), Qt::LeftButton);
+  if (!QTest::qWaitFor([&] { return !form.Design().SearchUnderWay(); }, 60000)) return 1;
   QTest::qWait(50);
   auto* list = form.findChild<QAbstractItemView*>("ListView1");
   if (list->model()->rowCount() == 0) return 1;
+  list->scrollTo(list->model()->index(0, 0));
   const QPoint cell = list->visualRect(list->model()->index(0, 1)).center();
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell);
   QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell);
-  QTest::keyClick(list, Qt::Key_L, Qt::ControlModifier);
+  form.findChild<QAction*>("OpenDataSheet")->trigger();
   planetary::DataSheetWindow* sheet = form.DataSheet();
   if (sheet == nullptr) return 1;
-  sheet->resize(820, form.height() + 200);
+  sheet->resize(760, form.height() + 160);
+  // The table scrolled to the rating's results.
+  auto* table = sheet->findChild<QTableWidget*>("SheetTable");
+  const QList<QTableWidgetItem*> heading =
+      table->findItems("Safety against pitting SH of the satellite", Qt::MatchStartsWith);
+  if (heading.isEmpty()) return 1;
+  table->scrollToItem(heading.front(), QAbstractItemView::PositionAtTop);
   QTest::qWait(50);
   const QImage left = form.grab().toImage();
   const QImage right = sheet->grab().toImage();
