@@ -6,7 +6,9 @@
 #include <cstddef>
 #include <numbers>
 
+#include "core/gear/arrangement.h"
 #include "core/gear/number_text.h"
+#include "core/power_flow/rotation_sense.h"
 #include "core/strength/gear_steels.h"
 
 namespace planetary::data_sheet {
@@ -123,7 +125,10 @@ std::string FigureName(strength::Figure f) {
 }  // namespace
 
 double SunSpeedOverCarrier(const LoadState& load) {
-  return std::abs(load.n1 - load.nU);
+  // A blocked member's sense is 0, and so is its speed.
+  const int sun = RotationSense(load.version, kSun);
+  const int carrier = RotationSense(load.version, kCarrier);
+  return std::abs(sun * load.n1 - carrier * load.nU);
 }
 
 DataSheet ComputeSheet(const SheetSet& set, const LoadState& load, const SheetInputs& inputs) {

@@ -33,8 +33,8 @@ struct LoadState {
   friend bool operator==(const LoadState&, const LoadState&) = default;
 };
 
-// |n1 − nU| with the senses of rotation of the version: the speed of the meshes relative to the
-// carrier, in rev/min.
+// |n1 − nU| with the senses of rotation of the version (the magnitudes as stored, each with its
+// member's sense): the speed of the sun relative to the carrier, in rev/min.
 double SunSpeedOverCarrier(const LoadState& load);
 
 struct DataSheet {

@@ -109,9 +109,22 @@ TEST(SheetRows, CopyIsTabSeparatedNameValueUnit) {
   EXPECT_EQ(RowReadout(rows[2]), "Zone factor ZH = 2.4946");
 }
 
-TEST(SunSpeed, RelativeToTheCarrier) {
-  // Version 3 at start: 13000 and 3250 rev/min, both in the sun's sense.
-  EXPECT_DOUBLE_EQ(SunSpeedOverCarrier({3, 58.76, 13000, 3250, 3}), 9750);
+TEST(SunSpeed, RelativeToTheCarrierWithTheVersionsSenses) {
+  struct Case {
+    int version;
+    double n1, nU, expected;
+  };
+  // Blocked ring (3, 4): sun and carrier turn alike; blocked carrier (5): the sun's speed;
+  // blocked sun (1): the carrier's. Differential: 7 and 9 to 11 sun and carrier alike, 8 and
+  // 12, 13 against each other (sun −, carrier + in 8; sun +, carrier − in 12), 14 and 15 alike
+  // (both −).
+  const Case cases[] = {{3, 13000, 3250, 9750}, {4, 1000, 4000, 3000},   {5, 1200, 0, 1200},
+                        {1, 0, 700, 700},       {7, 13000, 1625, 11375}, {9, 3000, 1000, 2000},
+                        {8, 2000, 500, 2500},   {12, 2000, 500, 2500},   {13, 300, 100, 400},
+                        {14, 2000, 500, 1500},  {15, 500, 2000, 1500}};
+  for (const Case& c : cases) {
+    EXPECT_DOUBLE_EQ(SunSpeedOverCarrier({c.version, 1, c.n1, c.nU, 3}), c.expected) << c.version;
+  }
 }
 
 }  // namespace
