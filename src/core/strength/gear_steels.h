@@ -17,7 +17,8 @@ struct GearSteel {
 
 // Quality MQ of the endurance charts for steels: case-hardened wrought steel (limits independent
 // of the surface hardness above 58 HRC), through-hardened wrought alloy steel at 300 HV
-// (σHlim = 1.313·HV + 373, σFlim = 0.425·HV + 187, rounded down) and nitrided nitriding steel.
+// (σHlim = 1.313·HV + 373 = 766.9 → 767, σFlim = 0.425·HV + 187 = 314.5 → 314) and nitrided
+// nitriding steel.
 inline constexpr std::array<GearSteel, 3> kGearSteels{{
     {"Case-hardened steel (18CrNiMo7-6)", 206000, 0.3, 1500, 500},
     {"Through-hardened steel (42CrMo4, 300 HV)", 206000, 0.3, 767, 314},
