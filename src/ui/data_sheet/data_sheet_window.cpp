@@ -219,6 +219,11 @@ void DataSheetWindow::showEvent(QShowEvent* event) {
   Refresh();
 }
 
+void DataSheetWindow::hideEvent(QHideEvent* event) {
+  poll_.stop();
+  QWidget::hideEvent(event);
+}
+
 void DataSheetWindow::Enter(SheetField field) {
   QLineEdit* edit = fields_[static_cast<std::size_t>(field)];
   const std::string text = edit->text().toStdString();

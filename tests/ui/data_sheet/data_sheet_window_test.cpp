@@ -57,6 +57,7 @@ class DataSheetWindowTest : public QObject {
   void refusedInputChangesNothing_data();
   void refusedInputChangesNothing();
   void followsTheSelectionAndGreysOutOnErase();
+  void followsTheLoadCaseOfTheState();
   void copiesTheWholeSheet();
   void readsEveryInputAndResultWithNameAndUnit();
 
@@ -301,6 +302,25 @@ void DataSheetWindowTest::followsTheSelectionAndGreysOutOnErase() {
   QVERIFY(Child<QLabel>(Sheet(), "NoSelection")->isVisible());
   QCOMPARE(Sheet()->SheetText(), QString());
   QVERIFY(!form_->findChild<QAction*>("OpenDataSheet")->isEnabled());
+}
+
+void DataSheetWindowTest::followsTheLoadCaseOfTheState() {
+  Search();
+  Select(4);
+  QTest::keyClick(List(), Qt::Key_L, Qt::ControlModifier);
+  const QString sigma = Value(kSunContact);
+  // The main window's torque doubles (as an entry there would make it), 2·58.7648 = 117.530 Nm:
+  // Ft doubles.
+  const QString kv = "Dynamic factor KV of the sun\u2013satellite mesh";
+  const QString root = "Root stress \u03c3F of the sun gear";
+  const double sigmaF = Value(root).toDouble(), kv1 = Value(kv).toDouble();
+  state_->T1 *= 2;
+  QTRY_COMPARE(Child<QLineEdit>(Sheet(), "State1")->text(), "117.53");
+  QVERIFY(Value(kSunContact) != sigma);
+  // σF goes with Ft·KV, and KV falls with the higher line load.
+  const double kv2 = Value(kv).toDouble();
+  QVERIFY(kv2 < kv1);
+  QVERIFY(std::abs(Value(root).toDouble() - 2 * sigmaF * kv2 / kv1) < 0.3);
 }
 
 void DataSheetWindowTest::copiesTheWholeSheet() {
