@@ -30,6 +30,7 @@ using C = DesignControl;
 
 TForm2::TForm2(GearTrain& state, QWidget* parent, std::function<void()> endProgram)
     : QDialog(parent),
+      state_(state),
       design_(state, *this),
       endProgram_(std::move(endProgram)),
       pump_([this] {
@@ -59,6 +60,7 @@ TForm2::TForm2(GearTrain& state, QWidget* parent, std::function<void()> endProgr
   BuildGroup();
   BuildLabels();
   BuildProgress();
+  BuildDataSheetEntry();
 
   rowsTimer_.setSingleShot(true);
   rowsTimer_.setInterval(kRowsPublishMs);
