@@ -162,15 +162,16 @@ TEST(StartRefusal, TinyStepIsCountedAndRefused) {
   EXPECT_EQ(f.design.MeshEvaluations(), ToothDesign::kCountless);
   f.design.Button1Click();
   ASSERT_EQ(f.view.messages.size(), 1u);
-  EXPECT_EQ(f.view.messages[0].text.rfind(
-                "The search would evaluate more than 18446744073709551615 gear sets;", 0),
-            0u);
+  EXPECT_EQ(f.view.messages[0].text,
+            "The search would evaluate more gear sets than can be counted; at most "
+            "100000000000000 can be searched. Enlarge the step of AMC x1 and xS or narrow their "
+            "ranges.");
   EXPECT_EQ(f.view.dispatches, 0);
 }
 
 TEST(ListBudget, FullListStopsTheSearchWithItsRows) {
   DesignFixture f;
-  f.design.LimitListMemory(3 * sizeof(ListedSet));
+  f.design.LimitListMemory(BudgetForRows(StartSetup(f), 3));
   f.design.Button1Click();
   EXPECT_TRUE(f.design.ListFull());
   ASSERT_EQ(f.design.SolutionRows(), 3u);
@@ -180,33 +181,46 @@ TEST(ListBudget, FullListStopsTheSearchWithItsRows) {
   std::vector<SolutionRecord> first = Records(all.design);
   first.resize(3);
   ExpectSameRecords(Records(f.design), first);
-  EXPECT_EQ(f.design.SolutionCount, 3);
+  EXPECT_EQ(f.design.SolutionCount, 3u);
   EXPECT_EQ(f.view.statusTexts.back(), "The list is full: 3 solutions");
   EXPECT_EQ(f.view.styles.back(), StatusStyle::Done);
   EXPECT_EQ(f.view.focused.back(), C::ListView1);
   EXPECT_FALSE(f.design.SearchUnderWay());
 
   // A larger budget: the next search finds everything again.
-  f.design.LimitListMemory(100 * sizeof(ListedSet));
+  f.design.LimitListMemory(BudgetForRows(StartSetup(f), 100));
   f.design.Button1Click();
   EXPECT_FALSE(f.design.ListFull());
   EXPECT_EQ(f.design.SolutionRows(), 5u);
   EXPECT_EQ(f.view.statusTexts.back(), "5");
 }
 
+// Room for two rows and a row less one byte of the list and the view together: two rows.
 TEST(ListBudget, CountsTheViewsOwnMemoryPerRow) {
   struct CostlyView : FakeDesignView {
-    std::size_t BytesPerRow() const override { return sizeof(ListedSet); }
+    std::size_t BytesPerRow() const override { return 10; }
   };
   GearTrain state;
   state.StartMainWindow();
   CostlyView view;
   ToothDesign design(state, view);
   design.FormCreate();
-  design.LimitListMemory(4 * sizeof(ListedSet));
+  DesignFixture f;
+  const SearchSetup setup = StartSetup(f);
+  design.LimitListMemory(BudgetForRows(setup, 3, 10) - 1);
   design.Button1Click();
   EXPECT_EQ(design.SolutionRows(), 2u);
   EXPECT_TRUE(design.ListFull());
+}
+
+// A budget that does not even hold what the search takes itself lists nothing, and says so.
+TEST(ListBudget, BelowWhatTheSearchHoldsListsNothing) {
+  DesignFixture f;
+  f.design.LimitListMemory(BudgetForRows(StartSetup(f), 0) / 2);
+  f.design.Button1Click();
+  EXPECT_TRUE(f.design.ListFull());
+  EXPECT_EQ(f.design.SolutionRows(), 0u);
+  EXPECT_EQ(f.view.statusTexts.back(), "The list is full: 0 solutions");
 }
 
 }  // namespace
