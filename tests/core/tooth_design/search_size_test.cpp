@@ -213,6 +213,36 @@ TEST(ListBudget, CountsTheViewsOwnMemoryPerRow) {
   EXPECT_TRUE(design.ListFull());
 }
 
+// A step of 1e-12 over x1 from -0.5 to 1 with xS = 0.5: 1.5·10^12 x1 values for each tooth
+// set. For 27/27/81 (z2 - zS = z1 + zS) both meshes share one working angle, so
+// xS + x2 = -(x1 + xS) and x2 = -x1 - 1, within the ring's range: the search lists the sets
+// from its first x1 value on. Its units stay small, so the rows appear and fill the list up to
+// its budget, as the first values of the grid.
+TEST(ListBudget, FinestStepFillsTheListWithTheFirstValues) {
+  DesignFixture f;
+  f.design.XStep = 1e-12;
+  f.design.X1Min = -0.5, f.design.X1Max = 1;
+  f.design.XSMin = f.design.XSMax = 0.5;
+  const SearchSetup setup = StartSetup(f);
+  EXPECT_LT(ParallelSearch(setup, 1).MostBytesHeld(), std::size_t{64} << 20);
+  f.design.LimitListMemory(BudgetForRows(setup, 20000));
+  f.design.Button1Click();
+  EXPECT_TRUE(f.view.messages.empty());
+  EXPECT_TRUE(f.design.ListFull());
+  ASSERT_EQ(f.design.SolutionRows(), 20000u);
+  EXPECT_EQ(f.view.statusTexts.back(), "The list is full: 20000 solutions");
+  double x1 = (-0.5 - 1e-12) + 1e-12;  // the loop's first value
+  for (std::size_t row = 0; row < 20000; ++row, x1 = x1 + 1e-12) {
+    const SolutionRecord r = f.design.Solution(row);
+    ASSERT_EQ(r.Z1, 27) << row;
+    ASSERT_EQ(r.ZS, 27) << row;
+    ASSERT_EQ(r.Z2, 81) << row;
+    ASSERT_EQ(r.X1, x1) << row;
+    ASSERT_EQ(r.XS, 0.5) << row;
+    ASSERT_NEAR(r.X2, -x1 - 1, 1e-9) << row;
+  }
+}
+
 // A budget that does not even hold what the search takes itself lists nothing, and says so.
 TEST(ListBudget, BelowWhatTheSearchHoldsListsNothing) {
   DesignFixture f;
