@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <new>
 
 namespace planetary {
@@ -84,19 +85,29 @@ void SolutionStore::Pack(const ListedSet& set, unsigned char* to) const {
   b.Put(static_cast<std::uint64_t>(set.zS - layout_.zSBase), layout_.zSBits);
   b.Put(set.z2, layout_.z2Bits);
   b.Put(set.Pair(), layout_.pairBits);
-  for (std::size_t i = 0; i < layout_.bytes; ++i) {
-    to[i] = static_cast<unsigned char>(i < 8 ? b.lo >> (8 * i) : b.hi >> (8 * (i - 8)));
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(to, &b.lo, std::min<std::size_t>(layout_.bytes, 8));
+    if (layout_.bytes > 8) std::memcpy(to + 8, &b.hi, layout_.bytes - 8);
+  } else {
+    for (std::size_t i = 0; i < layout_.bytes; ++i) {
+      to[i] = static_cast<unsigned char>(i < 8 ? b.lo >> (8 * i) : b.hi >> (8 * (i - 8)));
+    }
   }
 }
 
 ListedSet SolutionStore::operator[](std::size_t i) const {
   const unsigned char* from = blocks_[i / kBlockSets].get() + (i % kBlockSets) * layout_.bytes;
   Bits b;
-  for (std::size_t k = 0; k < layout_.bytes; ++k) {
-    if (k < 8) {
-      b.lo |= std::uint64_t{from[k]} << (8 * k);
-    } else {
-      b.hi |= std::uint64_t{from[k]} << (8 * (k - 8));
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(&b.lo, from, std::min<std::size_t>(layout_.bytes, 8));
+    if (layout_.bytes > 8) std::memcpy(&b.hi, from + 8, layout_.bytes - 8);
+  } else {
+    for (std::size_t k = 0; k < layout_.bytes; ++k) {
+      if (k < 8) {
+        b.lo |= std::uint64_t{from[k]} << (8 * k);
+      } else {
+        b.hi |= std::uint64_t{from[k]} << (8 * (k - 8));
+      }
     }
   }
   const auto z1 = static_cast<int>(b.Take(layout_.z1Bits)) + layout_.z1Base;

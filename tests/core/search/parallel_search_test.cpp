@@ -205,13 +205,23 @@ TEST(ParallelSearch, WorkersStayAtMostTheStatedNumberOfUnitsAhead) {
   constexpr std::uint64_t kAhead = ParallelSearch::kMostUnitsAhead;
   ASSERT_GT(plan.Units(), 3 * kAhead);
   ParallelSearch search(setup, 4);
-  WaitUntilQuiet(search);
+  // Until the workers have gone beyond `floor` and made no evaluation for 200 ms.
+  auto waitingBeyond = [&](std::uint64_t floor) {
+    std::uint64_t last = 0;
+    for (int i = 0; i < 600; ++i) {
+      std::this_thread::sleep_for(milliseconds(200));
+      const std::uint64_t now = search.EvaluationsDone();
+      if (now > floor && now == last) return;
+      last = now;
+    }
+  };
+  waitingBeyond(0);
   EXPECT_FALSE(search.Finished());
   EXPECT_EQ(search.EvaluationsDone(), FirstUnitsEvaluations(plan, kAhead));
   CollectingSink sink;
   search.TakeReady(sink);
   EXPECT_EQ(sink.appends, static_cast<int>(kAhead)) << "every unit run was complete";
-  WaitUntilQuiet(search);
+  waitingBeyond(FirstUnitsEvaluations(plan, kAhead));
   EXPECT_EQ(search.EvaluationsDone(), FirstUnitsEvaluations(plan, 2 * kAhead));
   search.Stop();
   Drain(search, sink);
