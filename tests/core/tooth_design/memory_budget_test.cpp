@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace planetary {
@@ -18,6 +19,10 @@ struct BudgetCase {
   std::uint64_t taken;   // address space about to be taken besides the list
   std::uint64_t budget;  // half of the smallest limit, worked out by hand
 };
+
+std::ostream& operator<<(std::ostream& os, const BudgetCase& c) {
+  return os << c.name;
+}
 
 class ListBudgetOf : public ::testing::TestWithParam<BudgetCase> {};
 
