@@ -241,6 +241,20 @@ TEST(ParallelSearch, WaitingOwnerWakesWhenAUnitCompletes) {
   EXPECT_GT(sink.appends, 0) << "a complete unit was ready";
 }
 
+// What the search counts as held covers its worst case: 256 units ahead and one being handed
+// over, each unit of 2^14 evaluations listing at most one set of 12 bytes each (257 · 16384 ·
+// 12 = 50528256 bytes), besides its plan and its table of sun meshes; the rest (the buffers'
+// own records) is a few kilobytes.
+TEST(ParallelSearch, CountsItsWorstCaseAsHeld) {
+  const SearchSetup setup = Heavy();
+  const SearchPlan plan(setup);
+  SunMeshTable table(setup, plan);
+  const std::size_t parts = 50528256u + plan.BytesUsed() + table.BytesUsed();
+  const ParallelSearch search(setup, 2);
+  EXPECT_GE(search.MostBytesHeld(), parts);
+  EXPECT_LE(search.MostBytesHeld(), parts + 65536);
+}
+
 TEST(ParallelSearch, EndsWhenDestroyedHeldOrRunning) {
   const SearchSetup setup = Heavy();
   {
