@@ -15,7 +15,6 @@
 #include <cstring>
 #include <memory>
 #include <span>
-#include <string>
 #include <thread>
 #include <vector>
 
@@ -190,15 +189,15 @@ void Workload(const char* name, double step, bool withDesign) {
     }
     const double rate = static_cast<double>(evaluations) / t;
     if (workers == 1) oneWorker = rate;
+    char versusDesign[48] = "";
+    if (withDesign)
+      std::snprintf(versusDesign, sizeof versusDesign, " %.3f x the design window's",
+                    rate / designRate);
     std::printf(
         "  engine, %2u workers: %.3f s, %.3g evaluations/s, speed-up %.2f (%.2f per worker)%s, "
         "rows %zu, differing from the one-worker list: %zu\n",
-        workers, t, rate, rate / oneWorker, rate / oneWorker / workers,
-        withDesign
-            ? (" " + std::to_string(rate / designRate).substr(0, 5) + " x the design window's")
-                  .c_str()
-            : "",
-        sink.rows, sink.mismatches + (sink.rows != reference.Size()));
+        workers, t, rate, rate / oneWorker, rate / oneWorker / workers, versusDesign, sink.rows,
+        sink.mismatches + (sink.rows != reference.Size()));
   }
   reference.Clear();
 }

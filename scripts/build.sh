@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Configures and builds one preset (default: "default").
+# Configures and builds one preset (default: "default") with scripts/jobs.sh jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-default}"
 cmake --preset "$preset" >/dev/null
-cmake --build --preset "$preset" --parallel "$(nproc)"
+jobs="$(scripts/jobs.sh)"
+cmake --build --preset "$preset" --parallel "$jobs"

@@ -6,20 +6,30 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 export QT_QPA_PLATFORM=offscreen
+jobs="$(scripts/jobs.sh)"
 
 scripts/build.sh default
-ctest --preset default --parallel "$(nproc)"
+ctest --preset default --parallel "$jobs"
 
 scripts/build.sh asan
 # Packaging is checked once, in the default build.
-ctest --preset asan --parallel "$(nproc)" --label-exclude install
+ctest --preset asan --parallel "$jobs" --label-exclude install
 
 scripts/build.sh tsan
-ctest --preset tsan --parallel "$(nproc)" --label-regex core
+ctest --preset tsan --parallel "$jobs" --label-regex core
 
 # The core must build and pass its tests with no Qt in the build at all.
 scripts/build.sh core-only
-ctest --preset core-only --parallel "$(nproc)"
+ctest --preset core-only --parallel "$jobs"
+
+# A packager's plain configure and build (-O3, no warnings-as-errors): it must build, and a
+# warning that only the optimiser of this build type finds still fails the run here.
+cmake -S . -B build/plain -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build/plain --parallel "$jobs" 2>&1 | tee build/plain/build.log
+if grep -q 'warning:' build/plain/build.log; then
+  echo "The plain Release build warns (see build/plain/build.log)" >&2
+  exit 1
+fi
 
 # A bounded fuzz run of the field conversions against an independent reading of the grammar.
 scripts/fuzz.sh 60

@@ -7,6 +7,7 @@
 #include "core/gear/number_text.h"
 #include "core/power_flow/member_quantities.h"
 #include "core/power_flow/power_flow.h"
+#include "core/power_flow/rotation_sense.h"
 
 namespace planetary {
 namespace {
@@ -172,22 +173,34 @@ void PowerFlow::ShowResults() {
   ShowField(MainControl::Edit5, FixedText(s_.N2, 3, 0));
   ShowField(MainControl::Edit6, FixedText(s_.NU, 3, 0));
 
-  // Satellite speed relative to the carrier. Speeds that do not obey the gear can make the
-  // divisor vanish (q = -1) or the quotient overflow; the satellite is then shown standing.
-  const double d1 = s_.N1 - s_.NU;
-  const double d2 = s_.N2 - s_.NU;
+  // Satellite speed relative to the carrier, from the speeds with the senses of rotation of
+  // the differential version (a blocked version's magnitudes give the same quotient, one member
+  // standing still). When the speeds stand in the teeth's ratio, the satellite's own teeth
+  // give its speed; a ratio typed without its teeth is taken with a satellite of
+  // (z2 - z1)/2 teeth. Speeds that do not obey the gear can make that divisor vanish (q = -1)
+  // or the quotient overflow; the satellite is then shown standing.
+  const bool differential = ArrangementOf(s_.Version).DifferentialKind();
+  const auto turning = [&](int member, double speed) {
+    return differential ? RotationSense(s_.Version, member) * speed : speed;
+  };
+  const double d1 = turning(kSun, s_.N1) - turning(kCarrier, s_.NU);
+  const double d2 = turning(kRing, s_.N2) - turning(kCarrier, s_.NU);
   constexpr double kStanding = 0.0001;
   if (d1 == 0 || d2 == 0) {
     s_.NS = kStanding;
   } else {
     const double q = d1 / d2;
+    const bool teethKnown = s_.Z1 > 0 && s_.ZS > 0;
+    const double teeth = teethKnown ? static_cast<double>(s_.Z2) / s_.Z1 : 0;
     const double divisor = std::abs(q) - 1;
-    if ((-1e-7 <= q - 1 && q - 1 <= 1e-7) || std::abs(divisor) <= 1e-7) {
+    if (teethKnown && std::abs(std::abs(q) - teeth) <= 1e-9 * teeth) {
+      s_.NS = std::abs(d1) * s_.Z1 / s_.ZS;
+    } else if ((-1e-7 <= q - 1 && q - 1 <= 1e-7) || std::abs(divisor) <= 1e-7) {
       s_.NS = kStanding;
     } else {
       s_.NS = 2 * std::abs(d1) / divisor;
-      if (!std::isfinite(s_.NS)) s_.NS = kStanding;
     }
+    if (!std::isfinite(s_.NS)) s_.NS = kStanding;
   }
   view_.SetText(MainControl::Label49, "n  = " + FixedText(s_.NS, 3, 0));
   view_.SetText(MainControl::Label51, "z  = " + IntegerText(s_.Z1, 3));

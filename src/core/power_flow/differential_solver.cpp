@@ -1,5 +1,7 @@
 // Differential mode: the inputs chosen with the check boxes, the equal split after a change
 // of inputs, the recomputation after an entry and the limits of an output's power and torque.
+// The torques always stand in the ratio of the teeth, and each speed follows from its member's
+// power and torque.
 
 #include <cmath>
 #include <limits>
@@ -27,37 +29,29 @@ Others OthersOf(int member) {
   return {member == 0 ? 1 : 0, member == 2 ? 1 : 2};
 }
 
+// The teeth that the members' torques stand in: T1 : T2 : TU = z1 : z2 : z1 + z2 (the sum
+// formed in integers).
 struct Teeth {
-  double z1, z2, sum;
+  double z[3];
 };
 
 Teeth TeethOf(const GearTrain& s) {
-  return {static_cast<double>(s.Z1), static_cast<double>(s.Z2),
-          static_cast<double>(static_cast<long long>(s.Z1) + s.Z2)};
+  return {{static_cast<double>(s.Z1), static_cast<double>(s.Z2),
+           static_cast<double>(static_cast<long long>(s.Z1) + s.Z2)}};
 }
 
-// The other two speeds from the split q of the pair's powers and the kinematic relation,
-// with the given member's speed kept.
-void SpeedsFrom(int member, double q, const Teeth& z, MemberQuantities& m) {
-  double* n = m.N;
-  switch (member) {
-    case 0:
-      n[1] = z.z1 * n[0] * q / (z.z2 * (q + 1));
-      n[2] = (z.z1 * n[0] + z.z2 * n[1]) / z.sum;
-      break;
-    case 1:
-      n[2] = z.z2 * n[1] * (2 * q + 1) / (z.sum * q);
-      n[0] = (z.sum * n[2] - z.z2 * n[1]) / z.z1;
-      break;
-    default:
-      n[1] = z.sum * n[2] * q / (z.z2 * (2 * q + 1));
-      n[0] = (z.sum * n[2] - z.z2 * n[1]) / z.z1;
-      break;
+// The torques of the other two members from this member's, in the teeth's ratio; then the
+// speed of every member but `kept` from its power and torque. With the lone member's power the
+// sum of the pair's, the speeds so obey the kinematics of the gear: z·n of the lone member is
+// the sum of the pair's.
+void FollowTorque(int member, int kept, const Teeth& teeth, MemberQuantities& m) {
+  const double* z = teeth.z;
+  for (int i = 0; i < 3; ++i) {
+    if (i != member) m.T[i] = m.T[member] / z[member] * z[i];
   }
-}
-
-void Torques(MemberQuantities& m) {
-  for (int i = 0; i < 3; ++i) m.T[i] = TorqueOf(m.P[i], m.N[i]);
+  for (int i = 0; i < 3; ++i) {
+    if (i != kept) m.N[i] = SpeedOf(m.P[i], m.T[i]);
+  }
 }
 
 }  // namespace
@@ -103,37 +97,16 @@ void PowerFlow::CheckBoxClick(int k) {
 void PowerFlow::SolveDifferentialInputs() {
   const int lone = ArrangementOf(s_.Version).lone;
   if (lone == kNoMember) return;
-  const Teeth z = TeethOf(s_);
   MemberQuantities m = MemberQuantities::Of(s_);
-  double* p = m.P;
-  double* n = m.N;
-  double* t = m.T;
-  switch (lone) {
-    case 0:
-      p[1] = p[0] / 2;
-      p[2] = p[1];
-      n[1] = z.z1 * n[0] / (2 * z.z2);
-      n[2] = (z.z1 * n[0] + z.z2 * n[1]) / z.sum;
-      t[1] = TorqueOf(p[1], n[1]);
-      t[2] = TorqueOf(p[2], n[2]);
-      break;
-    case 1:
-      p[2] = p[1] / 2;
-      p[0] = p[2];
-      n[2] = 3 * z.z2 * n[1] / z.sum;
-      n[0] = (z.sum * n[2] - z.z2 * n[1]) / z.z1;
-      t[2] = TorqueOf(p[2], n[2]);
-      t[0] = TorqueOf(p[0], n[0]);
-      break;
-    default:
-      p[0] = p[2] / 2;
-      p[1] = p[0];
-      n[0] = 2 * z.sum * n[2] / (3 * z.z1);
-      n[1] = (z.sum * n[2] - z.z1 * n[0]) / z.z2;
-      t[0] = TorqueOf(p[0], n[0]);
-      t[1] = TorqueOf(p[1], n[1]);
-      break;
-  }
+  // The lone member keeps its power and speed and so its torque, which is derived again: a
+  // blocked version can leave its output's torque apart from its power and speed (a power
+  // entered at the output, then a new ratio), and that member may now be the lone one.
+  // The pair shares the lone member's power equally.
+  m.T[lone] = TorqueOf(m.P[lone], m.N[lone]);
+  const Others pair = OthersOf(lone);
+  m.P[pair.first] = m.P[lone] / 2;
+  m.P[pair.second] = m.P[pair.first];
+  FollowTorque(lone, lone, TeethOf(s_), m);
   // A lone member at the very end of the doubles' range would split into infinities: keep
   // the previous values rather than show them.
   if (m.Finite()) m.StoreTo(s_);
@@ -164,30 +137,30 @@ void PowerFlow::SolveDifferential() {
     } else {
       p[lone] = p[pair.first] + p[pair.second];
     }
-    Torques(m);
+    // The lone member keeps its speed; its torque carries the new power.
+    m.T[lone] = TorqueOf(p[lone], m.N[lone]);
+    FollowTorque(lone, lone, z, m);
   }
 
-  // Split of the pair's powers.
-  const double q = p[pair.first] / p[pair.second];
-
   if (entry >= 4 && entry <= 6) {
-    SpeedsFrom(entry - 4, q, z, m);
-    Torques(m);
+    // Every power stays; the entered speed sets its member's torque.
+    const int entered = entry - 4;
+    m.T[entered] = TorqueOf(p[entered], m.N[entered]);
+    FollowTorque(entered, entered, z, m);
   }
 
   if (entry >= 7 && entry <= 9) {
     const int entered = entry - 7;
     if (entered == lone) {
-      m.N[lone] = 30000 * m.P[lone] / (kPi * m.T[lone]);
-      SpeedsFrom(lone, q, z, m);
-      for (int i = 0; i < 3; ++i) {
-        if (i != lone) m.T[i] = TorqueOf(m.P[i], m.N[i]);
-      }
+      // Every power stays, so every speed follows the new torques.
+      FollowTorque(lone, kNoMember, z, m);
     } else {
+      // The pair member keeps its speed; its power changes and the other pair member takes
+      // the rest of the lone member's power.
       const int other = 3 - lone - entered;
-      m.P[entered] = PowerOf(m.T[entered], m.N[entered]);
-      m.P[other] = m.P[lone] - m.P[entered];
-      m.T[other] = TorqueOf(m.P[other], m.N[other]);
+      p[entered] = PowerOf(m.T[entered], m.N[entered]);
+      p[other] = p[lone] - p[entered];
+      FollowTorque(entered, entered, z, m);
     }
   }
   m.StoreTo(s_);
@@ -226,7 +199,9 @@ bool PowerFlow::PassesOutputLimit(int code, double value, MainControl field) {
        "Torque moment Tu must be smaller one"}};
   Hold(field);
   view_.ShowMessage(kErrorTitle, kMessages[torque ? 1 : 0][member]);
-  double corrected = limit;
+  // Below the limit by 0.005, so that the value as the field shows it, with two decimals,
+  // passes when the user confirms it.
+  double corrected = limit - 0.005;
   if (torque) {
     const double speed = m.N[member];
     corrected = speed > 0 ? limit / speed - 0.005 : 0;

@@ -7,6 +7,7 @@
 #include "core/gear/arrangement.h"
 #include "core/gear/arrangement_text.h"
 #include "core/gear/readout_text.h"
+#include "core/power_flow/rotation_sense.h"
 
 namespace planetary {
 namespace {
@@ -70,6 +71,22 @@ std::string FieldReadout(MainControl field, int version) {
   text += ']';
   text += FlowOf(member, version);
   return text;
+}
+
+std::string SenseReadout(MainControl field, int version) {
+  const int member = static_cast<int>(field) - static_cast<int>(C::Edit4);
+  if (member < 0 || member > 2) return {};
+  std::string text(MemberName(member));
+  text[0] = 'T';
+  const int sense = RotationSense(version, member);
+  if (sense == 0) return text + " is blocked";
+  const int sun = RotationSense(version, kSun);
+  if (member == kSun) return text + " sets the sense of rotation the others are compared with";
+  if (sun != 0) return text + (sense == sun ? " turns with " : " turns against ") + "the sun gear";
+  // The sun gear blocked: the ring gear and the carrier are compared with each other.
+  const int other = 3 - member;
+  return text + (sense == RotationSense(version, other) ? " turns with " : " turns against ") +
+         std::string(MemberName(other));
 }
 
 std::string PictureReadout(MainControl picture, int version) {

@@ -21,6 +21,11 @@ inline constexpr MainControl kReadLabels[] = {MainControl::Label4,  MainControl:
 // ring gear blocked". Empty for any other control.
 std::string FieldReadout(MainControl field, int version);
 
+// The speed field Edit4 … Edit6 of a member in `version`: whether the member turns with the
+// sun gear, against it, or is blocked ("The ring gear turns against the sun gear"). With the
+// sun gear blocked, the other two are compared with each other. Empty for any other control.
+std::string SenseReadout(MainControl field, int version);
+
 // The picture Image1 … Image7 while `version` is in force: the arrangement it draws.
 std::string PictureReadout(MainControl picture, int version);
 

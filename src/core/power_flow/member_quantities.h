@@ -12,6 +12,9 @@ inline double TorqueOf(double power, double speed) {
 inline double PowerOf(double torque, double speed) {
   return torque * speed * kPi / 30000;
 }
+inline double SpeedOf(double power, double torque) {
+  return 30000 * power / (kPi * torque);
+}
 
 struct MemberQuantities {
   double P[3];

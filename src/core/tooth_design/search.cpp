@@ -10,6 +10,7 @@
 #include "core/gear/number_text.h"
 #include "core/search/search_plan.h"
 #include "core/tooth_design/memory_budget.h"
+#include "core/tooth_design/search_progress.h"
 #include "core/tooth_design/tooth_design.h"
 
 namespace planetary {
@@ -40,9 +41,7 @@ class ProgressClock {
     running_ = running;
   }
   double SecondsLeft(std::uint64_t done, std::uint64_t total) const {
-    if (done == 0 || done >= total) return 0;
-    const double busy = std::chrono::duration<double>(busy_).count();
-    return busy * static_cast<double>(total - done) / static_cast<double>(done);
+    return RemainingSeconds(std::chrono::duration<double>(busy_).count(), done, total);
   }
 
  private:

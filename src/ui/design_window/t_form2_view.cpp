@@ -10,6 +10,7 @@
 #include <QScopedValueRollback>
 #include <QStringList>
 
+#include "core/tooth_design/search_progress.h"
 #include "core/tooth_design/selection_readout.h"
 #include "ui/common/classic_controls.h"
 #include "ui/common/reader_tree.h"
@@ -111,8 +112,7 @@ void TForm2::ProcessPendingEvents() {
 }
 
 void TForm2::ShowProgress(std::uint64_t done, std::uint64_t total, double secondsLeft) {
-  const double fraction = total == 0 ? 1 : static_cast<double>(done) / static_cast<double>(total);
-  progress_->setValue(static_cast<int>(fraction * kProgressSteps));
+  progress_->setValue(static_cast<int>(ProgressFraction(done, total) * kProgressSteps));
   progress_->show();
   const QString left = TimeLeftText(secondsLeft);
   if (timeLeft_->text() != left) timeLeft_->setText(left);

@@ -1,5 +1,6 @@
 // The main window's event routing: Enter and field exits, clicks, repaints and the buttons go
-// to the power-flow operations; the accessible names follow each operation.
+// to the power-flow operations; the accessible names and the speed fields' senses of rotation
+// follow each operation.
 
 #include "ui/main_window/t_form1.h"
 
@@ -43,6 +44,12 @@ void TForm1::ShowReadouts() {
   for (int i = 0; i < kFieldCount; ++i) {
     const auto field = static_cast<MainControl>(i);
     SetReaderName(Widget(field), FromUtf8(FieldReadout(field, s_.Version)));
+  }
+  for (MainControl field : {MainControl::Edit4, MainControl::Edit5, MainControl::Edit6}) {
+    QWidget* widget = Widget(field);
+    const QString sense = FromUtf8(SenseReadout(field, s_.Version));
+    if (widget->toolTip() != sense) widget->setToolTip(sense);
+    if (widget->accessibleDescription() != sense) widget->setAccessibleDescription(sense);
   }
   for (auto image = static_cast<int>(MainControl::Image1);
        image <= static_cast<int>(MainControl::Image7); ++image) {

@@ -485,20 +485,32 @@ TEST_F(BlockedSolver, HiddenTriggerShowsTheEdition) {
   EXPECT_EQ(state.NU, 3250);
 }
 
+// The satellites' speed relative to the carrier from the three speeds: in a differential
+// version each with its sense of rotation (7: + - +, 8: - + +, 9 to 11: + + +, 12 and 13:
+// + - -, 14 and 15: - + -), in a blocked version as the magnitudes stand. When
+// |n1 - nU| / |n2 - nU| is the teeth's z2/z1, NS = |n1 - nU|·z1/zS; otherwise the ratio was
+// typed without its teeth and NS = 2·|n1 - nU|/(|q| - 1), a satellite of (z2 - z1)/2 teeth.
 struct SatelliteSpeeds {
+  int version;
+  int z1, zs, z2;
   double n1, n2, nu;
   const char* label;
 };
 
 void PrintTo(const SatelliteSpeeds& s, std::ostream* os) {
-  *os << s.n1 << ", " << s.n2 << ", " << s.nu;
+  *os << "version " << s.version << ", " << s.z1 << "/" << s.zs << "/" << s.z2 << ": " << s.n1
+      << ", " << s.n2 << ", " << s.nu;
 }
 
 class SatelliteSpeed : public testing::TestWithParam<SatelliteSpeeds>, public MainWindowFixture {};
 
-TEST_P(SatelliteSpeed, ShownFromTheSpeedsOnly) {
+TEST_P(SatelliteSpeed, ShownFromSpeedsSensesAndTeeth) {
   const SatelliteSpeeds& c = GetParam();
   flow.Differential = true;  // speeds as they stand, no blocked member zeroed
+  state.Version = c.version;
+  state.Z1 = c.z1;
+  state.ZS = c.zs;
+  state.Z2 = c.z2;
   state.N1 = c.n1;
   state.N2 = c.n2;
   state.NU = c.nu;
@@ -509,11 +521,48 @@ TEST_P(SatelliteSpeed, ShownFromTheSpeedsOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SatelliteSpeed,
-    testing::Values(SatelliteSpeeds{13000, 2166.6666666666665, 4875, "n  = 8125"},
-                    SatelliteSpeeds{4875, 2166, 4875, "n  =   0"},            // N1 = NU
-                    SatelliteSpeeds{100, 50, 50, "n  =   0"},                 // N2 = NU
-                    SatelliteSpeeds{100, 0, 50, "n  =   0"},                  // q = -1: no divisor
-                    SatelliteSpeeds{100, 100 - 1e-12, 1e-300, "n  =   0"}));  // q = 1
+    testing::Values(
+        // Magnitudes: 8125 / 2708.33 = 3 = 90/30, zS = z1.
+        SatelliteSpeeds{3, 30, 30, 90, 13000, 2166.6666666666665, 4875, "n  = 8125"},
+        SatelliteSpeeds{3, 30, 30, 90, 4875, 2166, 4875, "n  =   0"},          // N1 = NU
+        SatelliteSpeeds{3, 30, 30, 90, 100, 50, 50, "n  =   0"},               // N2 = NU
+        SatelliteSpeeds{3, 30, 30, 90, 100, 0, 50, "n  =   0"},                // q = -1
+        SatelliteSpeeds{3, 30, 30, 90, 100, 100 - 1e-12, 1e-300, "n  =   0"},  // q = 1
+        // Ring blocked, 27/28/81: 9750 / 3250 = 81/27: 9750·27/28 = 9401.79.
+        SatelliteSpeeds{3, 27, 28, 81, 13000, 0, 3250, "n  = 9402"},
+        // u = 5 typed with no set of its teeth: 10400 / 2600 = 4, 2·10400/3 = 6933.33.
+        SatelliteSpeeds{3, 27, 28, 81, 13000, 0, 2600, "n  = 6933"},
+        // Carrier blocked: 13000 / 4333.33 = 3; 13000·27/28 = 12535.71.
+        SatelliteSpeeds{5, 27, 28, 81, 13000, 13000.0 / 3, 0, "n  = 12536"},
+        // Version 7, the ring against the sun: (13000 - 1625)/(-2166.67 - 1625) = -3;
+        // 11375·27/28 = 10968.75.
+        SatelliteSpeeds{7, 30, 30, 90, 13000, 13000.0 / 6, 1625, "n  = 11375"},
+        SatelliteSpeeds{7, 27, 28, 81, 13000, 13000.0 / 6, 1625, "n  = 10969"},
+        // Version 8, the sun against the others: (-19500 - 4875)/(13000 - 4875) = -3.
+        SatelliteSpeeds{8, 30, 30, 90, 19500, 13000, 4875, "n  = 24375"},
+        // Version 10, all alike: (13000 - 4875)/(2166.67 - 4875) = -3.
+        SatelliteSpeeds{10, 30, 30, 90, 13000, 13000.0 / 6, 4875, "n  = 8125"},
+        // Version 12, ring and carrier against the sun: (2600 + 975)/(-2166.67 + 975) = -3.
+        SatelliteSpeeds{12, 30, 30, 90, 2600, 6500.0 / 3, 975, "n  = 3575"},
+        // Version 14, sun and carrier against the ring: (-1625 + 162.5)/(325 + 162.5) = -3.
+        SatelliteSpeeds{14, 30, 30, 90, 1625, 325, 162.5, "n  = 1463"}));
+
+// A set of the design window adopted on the repaint after "Back": 27/28/81 gives u = 108/27 =
+// 4, so the start speeds stay, 13000 and 3250, and 9750·27/28 = 9401.79.
+TEST_F(BlockedSolver, SatelliteSpeedOfAnAdoptedSetFollowsItsTeeth) {
+  state.Z1 = 27;
+  state.ZS = 28;
+  state.Z2 = 81;
+  state.RatioFromTeeth(state.Version);
+  state.SolutionChosen = true;
+  flow.FormPaint();
+  ExpectFields({{C::Edit10, "4.000"},
+                {C::Edit4, "13000"},
+                {C::Edit6, "3250"},
+                {C::Label49, "n  = 9402"},
+                {C::Label53, "z  =  28"}});
+  EXPECT_NEAR(state.NS, 9750.0 * 27 / 28, 1e-9);
+}
 
 }  // namespace
 }  // namespace planetary

@@ -61,6 +61,55 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"NoFieldIsNoReadout", 3, C::Label4, ""}),
     [](const testing::TestParamInfo<FieldCase>& info) { return info.param.what; });
 
+struct SenseCase {
+  const char* what;
+  int version;
+  MainControl field;
+  const char* readout;
+};
+
+class SenseReadoutOf : public testing::TestWithParam<SenseCase> {};
+
+TEST_P(SenseReadoutOf, TellsTheSenseOfRotationAgainstTheSunGear) {
+  EXPECT_EQ(SenseReadout(GetParam().field, GetParam().version), GetParam().readout);
+}
+
+// Ring blocked, the carrier turns as the sun drives it; carrier blocked, the ring turns as an
+// idler would reverse it; sun blocked, ring and carrier turn alike.
+INSTANTIATE_TEST_SUITE_P(
+    Fields, SenseReadoutOf,
+    testing::Values(
+        SenseCase{"SunInVersion3", 3, C::Edit4,
+                  "The sun gear sets the sense of rotation the others are compared with"},
+        SenseCase{"RingBlockedInVersion3", 3, C::Edit5, "The ring gear is blocked"},
+        SenseCase{"CarrierWithTheSunInVersion3", 3, C::Edit6,
+                  "The carrier turns with the sun gear"},
+        SenseCase{"CarrierWithTheSunInVersion4", 4, C::Edit6,
+                  "The carrier turns with the sun gear"},
+        SenseCase{"RingAgainstTheSunInVersion5", 5, C::Edit5,
+                  "The ring gear turns against the sun gear"},
+        SenseCase{"CarrierBlockedInVersion6", 6, C::Edit6, "The carrier is blocked"},
+        SenseCase{"RingAgainstTheSunInVersion6", 6, C::Edit5,
+                  "The ring gear turns against the sun gear"},
+        SenseCase{"SunBlockedInVersion1", 1, C::Edit4, "The sun gear is blocked"},
+        SenseCase{"RingWithTheCarrierInVersion1", 1, C::Edit5,
+                  "The ring gear turns with the carrier"},
+        SenseCase{"CarrierWithTheRingInVersion2", 2, C::Edit6,
+                  "The carrier turns with the ring gear"},
+        SenseCase{"RingAgainstTheSunInVersion7", 7, C::Edit5,
+                  "The ring gear turns against the sun gear"},
+        SenseCase{"CarrierWithTheSunInVersion7", 7, C::Edit6,
+                  "The carrier turns with the sun gear"},
+        SenseCase{"CarrierAgainstTheSunInVersion8", 8, C::Edit6,
+                  "The carrier turns against the sun gear"},
+        SenseCase{"RingWithTheSunInVersion9", 9, C::Edit5, "The ring gear turns with the sun gear"},
+        SenseCase{"CarrierAgainstTheSunInVersion13", 13, C::Edit6,
+                  "The carrier turns against the sun gear"},
+        SenseCase{"CarrierWithTheSunInVersion15", 15, C::Edit6,
+                  "The carrier turns with the sun gear"},
+        SenseCase{"NoSpeedFieldIsNoReadout", 7, C::Edit1, ""}),
+    [](const testing::TestParamInfo<SenseCase>& info) { return info.param.what; });
+
 TEST(PictureReadout, BlockedPicturesNameTheirOwnVersion) {
   EXPECT_EQ(PictureReadout(C::Image3, 1),
             "Version 3: ring gear blocked, input at the sun gear, output at the carrier");

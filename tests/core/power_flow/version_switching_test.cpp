@@ -288,15 +288,26 @@ TEST_P(LeavingDifferential, CarriesTheDrivingPowerOver) {
   EXPECT_DOUBLE_EQ(m.P[a.input], l.power);
   EXPECT_DOUBLE_EQ(m.P[a.output], l.power);
   EXPECT_EQ(m.P[a.blocked], 0);
-  EXPECT_NEAR(m.N[a.input], l.nInput, 1e-6);
-  EXPECT_NEAR(m.N[a.output], l.nOutput, 1e-6);
+  // The start torque is a ten-digit decimal: speeds derived from it carry its 1e-10.
+  EXPECT_NEAR(m.N[a.input], l.nInput, 1e-9 * l.nInput);
+  EXPECT_NEAR(m.N[a.output], l.nOutput, 1e-9 * l.nOutput);
   EXPECT_EQ(m.N[a.blocked], 0);
 }
 
-// Powers typed in the two-input versions, 30 and 20 kW, carry 30 + 20 = 50 kW over. Their
-// speeds stay those of version 7 (13000, 2166.67, 4875): each change of inputs keeps the lone
-// member's speed and Z1·N1 = 2·Z2·N2. Version 3 (u = 4 > 1) takes the fastest, 13000, and
-// NU = 13000 / 4 = 3250.
+// Powers typed in the two-input versions, 30 and 20 kW, carry 30 + 20 = 50 kW over. Version 3
+// (u = 4 > 1) takes the fastest speed, and NU = that speed / 4. Each change of inputs keeps the
+// lone member's power, speed and torque and halves its power for the pair, whose torques stay
+// in the ratio 1 : 3 : 4 of T0 = 58.7649 Nm, the sun's at the start; so a member with P kW at
+// k·T0 turns at 13000·(P/80)/k. An entered input power makes the lone output's power the sum
+// at its own speed, and the torques follow it:
+//   10 (through 11, 8): the carrier 10 kW at 406.25, 4·T0; P1 = 30, P2 = 20 give PU = 50 at
+//      406.25, so TU = 20·T0, T1 = 5·T0: N1 = 13000·(30/80)/5 = 975, the fastest;
+//   11: the carrier 40 kW at 1625, 4·T0; P1 = 30 gives PU = 50, TU = 5·T0, T1 = 1.25·T0:
+//      N1 = 13000·(30/80)/1.25 = 3900, the fastest;
+//   12 (through 13, 9): the ring 10 kW at 541.67, 3·T0; P1 = 30, PU = 20 give P2 = 50,
+//      T2 = 15·T0, T1 = 5·T0: N1 = 13000·(30/80)/5 = 975, the fastest;
+//   13: the ring 40 kW at 2166.67, 3·T0; P1 = 30 gives P2 = 50, T1 = 1.25·T0: N1 = 3900;
+//   14, 15: the sun 10 kW at 1625, T0; P1 becomes 30 + 20 = 50 at 1625, the fastest.
 const Typed kP1Is30{C::Edit1, &PowerFlow::EnterP1, "30"};
 const Typed kP2Is30{C::Edit2, &PowerFlow::EnterP2, "30"};
 const Typed kP2Is20{C::Edit2, &PowerFlow::EnterP2, "20"};
@@ -321,12 +332,12 @@ INSTANTIATE_TEST_SUITE_P(
         // From version 4 (u = 1/4, carrier input): 80 kW at NU = 2000, N1 = 8000.
         Leaving{
             {{true, 2}}, {}, 9, {{C::Edit6, &PowerFlow::EnterNU, "2000"}}, 1, 4, 80, 2000, 8000},
-        Leaving{{}, {1, 0, 0}, 10, {kP1Is30, kP2Is20}, 1, 3, 50, 13000, 3250},
-        Leaving{{}, {1}, 11, {kP1Is30, kP2Is20}, 1, 3, 50, 13000, 3250},
-        Leaving{{}, {2, 0, 0}, 12, {kP1Is30, kPUIs20}, 1, 3, 50, 13000, 3250},
-        Leaving{{}, {2}, 13, {kP1Is30, kPUIs20}, 1, 3, 50, 13000, 3250},
-        Leaving{{}, {2, 0, 1}, 14, {kP2Is30, kPUIs20}, 1, 3, 50, 13000, 3250},
-        Leaving{{}, {1, 0, 2}, 15, {kP2Is30, kPUIs20}, 1, 3, 50, 13000, 3250}));
+        Leaving{{}, {1, 0, 0}, 10, {kP1Is30, kP2Is20}, 1, 3, 50, 975, 243.75},
+        Leaving{{}, {1}, 11, {kP1Is30, kP2Is20}, 1, 3, 50, 3900, 975},
+        Leaving{{}, {2, 0, 0}, 12, {kP1Is30, kPUIs20}, 1, 3, 50, 975, 243.75},
+        Leaving{{}, {2}, 13, {kP1Is30, kPUIs20}, 1, 3, 50, 3900, 975},
+        Leaving{{}, {2, 0, 1}, 14, {kP2Is30, kPUIs20}, 1, 3, 50, 1625, 406.25},
+        Leaving{{}, {1, 0, 2}, 15, {kP2Is30, kPUIs20}, 1, 3, 50, 1625, 406.25}));
 
 TEST_F(VersionSwitching, ZeroRatioLeavesTheQuantities) {
   state.Ratio = 0;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -81,6 +82,83 @@ TEST(UnitSearchOf, SmallUnitsListWhatThePlainLoopsList) {
   }
   EXPECT_GT(want.size(), 100u);
   ExpectSameSets(sets, want);
+}
+
+// Sun 20, satellite 20, ring 62, x1 = -1: z2 - zS = 42 exceeds z1 + zS = 40, so as xS falls
+// the ring's working angle closes; sets whose ring mesh is within a hair of a zero working
+// angle are decided by the exact test alone, wherever the search's quick estimate puts them.
+struct NearZeroWorkingAngle {
+  NearZeroWorkingAngle() {
+    d.K = 2;
+    d.X2Min = -5, d.X2Max = 5;
+    d.PrepareMeshConstants();
+    f.state.Z1 = 20, f.state.ZS = 20, f.state.Z2 = 62;
+    d.X1 = -1;
+  }
+  // The design window's SolveMesh, the exact test.
+  bool Accepts(double xS) {
+    d.XS = xS;
+    d.Rejected = 0;
+    d.SolveMesh();
+    return d.Rejected == 0;
+  }
+  // How far the ring mesh of the last SolveMesh is above the limit, in its second form:
+  // (z2 - zS) · inv αtw2 / (2 · tan αn) - 1e-7, positive when accepted.
+  double Hair() const {
+    const double inv = std::tan(d.AlphaTW2) - d.AlphaTW2;
+    return (62 - 20) * inv / (2 * std::tan(kPi * 20 / 180)) - 1e-7;
+  }
+  DesignFixture f;
+  ToothDesign& d = f.design;
+};
+
+TEST(NearZeroWorkingAngle, TheSearchListsExactlyWhatSolveMeshAccepts) {
+  NearZeroWorkingAngle near;
+  // A scan in steps of 0.01 finds the first accepted xS, halving the step the limit.
+  double rejected = 0.5, accepted = 0.5;
+  while (!near.Accepts(accepted)) rejected = accepted, accepted += 0.01;
+  ASSERT_LT(accepted, 1);
+  for (int i = 0; i < 60; ++i) {
+    const double mid = (rejected + accepted) / 2;
+    (near.Accepts(mid) ? accepted : rejected) = mid;
+  }
+  ASSERT_TRUE(near.Accepts(accepted));
+  ASSERT_LT(std::abs(near.Hair()), 1e-9) << "the limit found is that of the working angle";
+
+  // The search over xS from 2e-7 below to 2e-7 above it, in steps of 1e-8 (version 3,
+  // u = 82/20 = 4.1: only z2 = 62 is in the ring window, and with K = 2 it assembles).
+  const DesignRun run([&](GearTrain& s, ToothDesign& d) {
+    s.Version = 3;
+    s.RatioEntered = 4.1;
+    d.K = 2;
+    d.Tolerance = 0.1;
+    d.Z1Min = d.Z1Max = 20;
+    d.ZSMin = d.ZSMax = 20;
+    d.XStep = 1e-8;
+    d.X1Min = d.X1Max = -1;
+    d.XSMin = accepted - 2e-7, d.XSMax = accepted + 2e-7;
+    d.X2Min = -5, d.X2Max = 5;
+  });
+  std::vector<double> want;
+  int acceptedInAHair = 0, rejectedInAHair = 0;
+  for (double xS : run.setup.XS) {
+    const bool accepts = near.Accepts(xS);
+    const double hair = near.Hair();
+    if (accepts) want.push_back(xS);
+    if (std::abs(hair) > 1e-13) {
+      EXPECT_EQ(accepts, hair > 0) << xS << " " << hair;
+    }
+    if (std::abs(hair) < 1e-9) ++(accepts ? acceptedInAHair : rejectedInAHair);
+  }
+  EXPECT_GE(acceptedInAHair, 5);
+  EXPECT_GE(rejectedInAHair, 5);
+  std::vector<double> listed;
+  for (const SolutionRecord& r : run.rows) {
+    EXPECT_EQ(r.Z2, 62);
+    EXPECT_EQ(r.X1, -1);
+    listed.push_back(r.XS);
+  }
+  EXPECT_EQ(listed, want);
 }
 
 }  // namespace

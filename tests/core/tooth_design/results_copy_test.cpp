@@ -116,5 +116,29 @@ TEST(SelectionLines, ValuesOfTheShownSelection) {
   EXPECT_FALSE(f.design.Shown().has_value());
 }
 
+// A listed set whose coefficients all differ: each line and label carries its own member's.
+// z 27/30/87 with x1 = 0.3, xS = 0.2: z2 - zS = z1 + zS, so x2 = -x1 - 2·xS = -0.7;
+// inv αtw1 = 2 · 0.5/57 · tan 20° + inv 20° = 0.021290 gives αtw1 = 0.391385 and
+// aw = 28.5 · cos 20° / cos αtw1 = 28.9721 mm; u = (27 + 87)/27 = 4.2222 in version 3.
+TEST(SelectionLines, EachCoefficientUnderItsOwnName) {
+  DesignFixture f;
+  f.state.RatioEntered = 114.0 / 27;
+  f.design.Z1Min = f.design.Z1Max = 27;
+  f.design.ZSMin = f.design.ZSMax = 30;
+  f.design.X1Min = f.design.X1Max = 0.3;
+  f.design.XSMin = f.design.XSMax = 0.2;
+  f.design.Button1Click();
+  ASSERT_EQ(f.design.SolutionRows(), 1u);
+  f.view.selected = 0;
+  f.design.SelectSolution();
+  ASSERT_TRUE(f.design.Shown().has_value());
+  EXPECT_EQ(SelectionLines(*f.design.Shown()),
+            "z1 = 27\nzS = 30\nz2 = 87\nx1 = 0.300\nxS = 0.200\nx2 = -0.700\nu = 4.222\n"
+            "aw = 28.972 mm\nmn = 1 mm\n\u03b1n = 20\u00b0\n\u03b2 = 0\u00b0\nh*aS = 1\n");
+  EXPECT_EQ(f.view.Text(C::Label34), "x  = 0.300");
+  EXPECT_EQ(f.view.Text(C::Label36), "x  = 0.200");
+  EXPECT_EQ(f.view.Text(C::Label38), "x  = -0.700");
+}
+
 }  // namespace
 }  // namespace planetary

@@ -427,13 +427,14 @@ TEST(ListBudget, FullListOfARunningSearchIsItsSequentialPrefix) {
   EXPECT_FALSE(f.design.SearchUnderWay());
 }
 
-// The progress shown during a search: evaluations done of the exact count at Start.
+// The progress shown during a search: evaluations done of the exact count at Start, and a
+// time left once some are done.
 TEST(Progress, CountsTowardsTheExactTotalAndHidesAtTheEnd) {
   DesignFixture f;
   Heavy(f);
   const std::uint64_t total = f.design.MeshEvaluations();
   f.view.onDispatch = [&] {
-    if (f.view.progress.size() >= 3) f.design.Button2Click();
+    if (f.view.progress.size() >= 3 && f.view.progress.back().done > 0) f.design.Button2Click();
   };
   f.design.Button1Click();
   ASSERT_GE(f.view.progress.size(), 3u);
@@ -446,6 +447,9 @@ TEST(Progress, CountsTowardsTheExactTotalAndHidesAtTheEnd) {
       EXPECT_GE(p.done, f.view.progress[i - 1].done);
     }
   }
+  EXPECT_GT(f.view.progress.back().done, 0u);
+  EXPECT_LT(f.view.progress.back().done, total);
+  EXPECT_GT(f.view.progress.back().secondsLeft, 0);
   EXPECT_EQ(f.view.progressHides, 1);
 
   DesignFixture small;

@@ -696,10 +696,18 @@ void DesignWindowTest::progressShowsWhileTheSearchRunsAndWhereItWasHeld() {
   QVERIFY(!bar->isVisible());
   struct {
     bool shown = false, shownHeld = false;
-    int value = -1, heldValue = -1, laterHeldValue = -2;
+    int first = 0, value = -1, heldValue = -1, laterHeldValue = -2;
     QString left, status;
   } seen;
-  QTimer::singleShot(150, form_.get(), [&] {
+  // The bar fills as the search runs: once it shows some progress, it shows more later.
+  QTimer poll;
+  connect(&poll, &QTimer::timeout, form_.get(), [&] {
+    if (seen.first <= 0) {
+      seen.first = bar->value();
+      return;
+    }
+    if (bar->value() <= seen.first) return;
+    poll.stop();
     seen.shown = bar->isVisible() && Child<QLabel>("Label60")->isVisible();
     seen.value = bar->value();
     seen.left = LabelText("Label60");
@@ -712,9 +720,11 @@ void DesignWindowTest::progressShowsWhileTheSearchRunsAndWhereItWasHeld() {
       QTest::mouseClick(Button("Button4"), Qt::LeftButton);
     });
   });
+  poll.start(10);
   QTest::mouseClick(Button("Button1"), Qt::LeftButton);
+  QVERIFY2(seen.first > 0 && seen.value > seen.first, "the bar grows while the search runs");
+  QVERIFY(seen.value < bar->maximum());
   QVERIFY(seen.shown);
-  QVERIFY(seen.value >= 0 && seen.value < bar->maximum());
   QVERIFY2(seen.left.endsWith(" left"), qPrintable(seen.left));
   QVERIFY(seen.status == "Calculation is in progress" || seen.status.toInt() > 0);
   // Held up, the bar stays where the search stopped.

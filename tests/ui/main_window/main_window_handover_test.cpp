@@ -57,6 +57,7 @@ class MainWindowHandoverTest : public MainWindowFixture {
   void teethNumberEntersTheRatioFirstAndClearsTheChoice();
   void teethNumberAfterARejectedRatioDoesNotOpen();
   void solutionChosenInTheDesignWindowIsAdoptedOnReturn();
+  void adoptedSetGivesTheSatelliteSpeedOfItsTeeth();
   void copyValues_data();
   void copyValues();
   void contextMenuOffersCopyValues_data();
@@ -118,6 +119,22 @@ void MainWindowHandoverTest::solutionChosenInTheDesignWindowIsAdoptedOnReturn() 
   // Closing the design window need not uncover the main window; it repaints all the same.
   QTRY_COMPARE(window_->Text("Edit10"), QString("5.000"));
   CheckTexts({"Edit6=2600", "Edit9=293.82", "Edit8=235.06"});
+}
+
+void MainWindowHandoverTest::adoptedSetGivesTheSatelliteSpeedOfItsTeeth() {
+  // A profile-shifted set of the default search: 27/28/81, u = 108/27 = 4, so the speeds stay
+  // 13000 and 3250; relative to the carrier the satellites turn at 9750·27/28 = 9401.79.
+  window_->design = [](planetary::GearTrain& state) {
+    state.Z1 = 27;
+    state.ZS = 28;
+    state.Z2 = 81;
+    state.RatioFromTeeth(state.Version);
+    state.RatioEntered = state.Ratio;
+    state.SolutionChosen = true;
+  };
+  window_->Click("Button2");
+  QTRY_COMPARE(window_->Text("Label49"), QString("n  = 9402"));
+  CheckTexts({"Edit10=4.000", "Edit4=13000", "Edit6=3250", "Label53=z  =  28"});
 }
 
 // ---- copying ----

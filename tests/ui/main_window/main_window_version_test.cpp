@@ -38,6 +38,8 @@ class MainWindowVersionTest : public MainWindowFixture {
   void differentialEntry_data();
   void differentialEntry();
   void correctedPowerConfirmedAsShown();
+  void speedFieldsTellTheSenseOfRotation_data();
+  void speedFieldsTellTheSenseOfRotation();
 };
 
 // ---- version switching ----
@@ -114,10 +116,11 @@ void MainWindowVersionTest::versionSwitch_data() {
       << QStringList{"Edit1", "Edit4", "Edit7"} << QStringList{"RadioGroup2Item1"};
   QTest::newRow("differential: version 7")
       << QStringList{"RadioGroup1Item3"}
-      << QStringList{"Label4=Version 7", "Edit1=80.00",      "Edit2=40.00",      "Edit3=40.00",
-                     "Edit4=13000",      "Edit5=2167",       "Edit6=4875",       "Edit7=58.76",
-                     "Edit8=176.29",     "Edit9=78.35",      "Label51=z  =  30", "Label53=z  =  30",
-                     "Label55=z  =  90", "Label49=n  = 8125"} +
+      << QStringList{"Label4=Version 7", "Edit1=80.00",       "Edit2=40.00",
+                     "Edit3=40.00",      "Edit4=13000",       "Edit5=2167",
+                     "Edit6=1625",       "Edit7=58.76",       "Edit8=176.29",
+                     "Edit9=235.06",     "Label51=z  =  30",  "Label53=z  =  30",
+                     "Label55=z  =  90", "Label49=n  = 11375"} +
              Arrows(kRight, kRight, kRight)
       << QStringList{"Image7", "GroupBox1", "CheckBox1"} + teeth + ArrowLabels(0) + ArrowLabels(1) +
              ArrowLabels(2) + kMemberFields
@@ -241,8 +244,8 @@ void MainWindowVersionTest::checkBoxes_data() {
     QTest::newRow(tag) << entries << clicks << version << checked << disabled << texts;
   };
   row("1 then 2: version 11", none, {"CheckBox2"}, 11, {"CheckBox1", "CheckBox2"}, {"CheckBox3"},
-      {"Edit1=20.00", "Edit2=20.00", "Edit3=40.00", "Edit4=13000", "Edit5=2167", "Edit6=4875",
-       "Edit7=14.69", "Edit8=88.15", "Edit9=78.35"});
+      {"Edit1=20.00", "Edit2=20.00", "Edit3=40.00", "Edit4=3250", "Edit5=1083", "Edit6=1625",
+       "Edit7=58.76", "Edit8=176.29", "Edit9=235.06"});
   row("2 then 1: version 10", none, {"CheckBox2", "CheckBox1", "CheckBox1"}, 10,
       {"CheckBox1", "CheckBox2"}, {"CheckBox3"}, none);
   row("1 then U: version 13", none, {"CheckBox3"}, 13, {"CheckBox1", "CheckBox3"}, {"CheckBox2"},
@@ -256,12 +259,12 @@ void MainWindowVersionTest::checkBoxes_data() {
   row("from a pair back to one: version 8", none, {"CheckBox2", "CheckBox1"}, 8, {"CheckBox2"},
       none, {"Edit1=10.00", "Edit2=20.00", "Edit3=10.00"});
   row("the only input stays checked: version 7", none, {"CheckBox1"}, 7, {"CheckBox1"}, none,
-      {"Edit2=40.00", "Edit3=40.00", "Edit5=2167", "Edit6=4875"});
+      {"Edit2=40.00", "Edit3=40.00", "Edit5=2167", "Edit6=1625"});
   row("an unequal split returns to halves", {"Edit2=30"}, {"CheckBox1"}, 7, {"CheckBox1"}, none,
       {"Edit2=40.00", "Edit3=40.00"});
   row("clicking the selected Differential again changes nothing", none,
       {"CheckBox2", "RadioGroup1Item3"}, 11, {"CheckBox1", "CheckBox2"}, {"CheckBox3"},
-      {"Edit1=20.00", "Edit2=20.00", "Edit3=40.00", "Edit7=14.69", "Edit8=88.15"});
+      {"Edit1=20.00", "Edit2=20.00", "Edit3=40.00", "Edit7=58.76", "Edit8=176.29"});
   row("re-entering keeps a disabled box disabled", none,
       {"RadioGroup1Item1", "RadioGroup2Item2", "RadioGroup1Item3", "CheckBox1", "RadioGroup1Item1",
        "RadioGroup1Item3"},
@@ -301,25 +304,32 @@ void MainWindowVersionTest::differentialEntry_data() {
   QTest::addColumn<QStringList>("entries");  // "field=text", entered in this order
   QTest::addColumn<QString>("message");      // empty: accepted
   QTest::addColumn<QStringList>("texts");
+  // Version 7: the torques stand 1 : 3 : 4 (teeth 30 : 90 : 120) and each speed is
+  // 30000·P/(π·T). 100 kW at 13000 give T1 = 73.46; 50 kW at three and four times that turn at
+  // 13000/6 and 13000/8.
   QTest::newRow("power of the input")
       << QStringList{"Edit1=100"} << QString()
       << QStringList{"Edit2=50.00", "Edit3=50.00", "Edit4=13000",  "Edit5=2167",
-                     "Edit6=4875",  "Edit7=73.46", "Edit8=220.37", "Edit9=97.94"};
+                     "Edit6=1625",  "Edit7=73.46", "Edit8=220.37", "Edit9=293.82"};
+  // The limit |80 - 40| = 40 less 0.005, 39.995, lies below its decimal text as a double.
   QTest::newRow("power of an output above its limit")
       << QStringList{"Edit2=50"} << "Power P2 must be smaller one"
-      << QStringList{"Edit2=40.00", "Edit3=40.00", "Edit8=176.29", "Edit9=78.35"};
+      << QStringList{"Edit2=39.99", "Edit3=40.00", "Edit8=176.29", "Edit9=235.06"};
+  // PU = 50; the torques stay with the sun's 80 kW at 13000: N2 = 2166.67·30/40 = 1625,
+  // NU = 1625·50/40 = 2031.25.
   QTest::newRow("power of an output below its limit")
       << QStringList{"Edit2=30"} << QString()
-      << QStringList{"Edit3=50.00", "Edit5=2167", "Edit6=4875", "Edit8=132.22", "Edit9=97.94"};
+      << QStringList{"Edit3=50.00", "Edit5=1625", "Edit6=2031", "Edit8=176.29", "Edit9=235.06"};
   QTest::newRow("speed after an unequal split")
       << QStringList{"Edit2=30", "Edit4=13000"} << QString()
-      << QStringList{"Edit5=1625", "Edit6=4469", "Edit8=176.29", "Edit9=106.85"};
+      << QStringList{"Edit5=1625", "Edit6=2031", "Edit8=176.29", "Edit9=235.06"};
   QTest::newRow("torque of an output above its limit")
       << QStringList{"Edit8=200"} << "Torque moment T2 must be smaller one"
       << QStringList{"Edit8=176.29", "Edit2=40.00", "Edit5=2167"};
-  QTest::newRow("torque of the input") << QStringList{"Edit7=50"} << QString()
-                                       << QStringList{"Edit1=80.00", "Edit4=15279",  "Edit5=2546",
-                                                      "Edit6=5730",  "Edit8=150.00", "Edit9=66.67"};
+  QTest::newRow("torque of the input")
+      << QStringList{"Edit7=50"} << QString()
+      << QStringList{"Edit1=80.00", "Edit4=15279",  "Edit5=2546",
+                     "Edit6=1910",  "Edit8=150.00", "Edit9=200.00"};
   QTest::newRow("a speed has no limit")
       << QStringList{"Edit5=99999"} << QString() << QStringList{"Edit5=99999"};
 }
@@ -346,14 +356,51 @@ void MainWindowVersionTest::differentialEntry() {
 
 void MainWindowVersionTest::correctedPowerConfirmedAsShown() {
   window_->Click("RadioGroup1Item3");
+  // 80.019 kW split 40.0095 + 40.0095: the ring's limit 40.0095 is proposed 0.005 below it,
+  // as "40.00", which passes when confirmed.
+  window_->TypeAndEnter("Edit1", "80.019");
   window_->TypeAndEnter("Edit2", "50");
   ExpectOneBox("  Error !", "Power P2 must be smaller one");
   QVERIFY(window_->Activate());
-  // The corrected value equals the limit, and equal passes.
+  CheckTexts({"Edit2=40.00"});
   window_->PressEnter("Edit2");
   QVERIFY(watch_.Take().isEmpty());
-  CheckTexts({"Edit2=40.00", "Edit3=40.00", "Edit9=78.35"});
+  CheckTexts({"Edit2=40.00", "Edit3=40.02"});  // PU = 80.019 - 40
   QCOMPARE(window_->State().LastEntry, 2);
+}
+
+void MainWindowVersionTest::speedFieldsTellTheSenseOfRotation_data() {
+  QTest::addColumn<QStringList>("clicks");
+  QTest::addColumn<QStringList>("senses");  // of n1, n2, nU
+  const QString reference = "The sun gear sets the sense of rotation the others are compared with";
+  QTest::newRow("version 3") << QStringList{}
+                             << QStringList{reference, "The ring gear is blocked",
+                                            "The carrier turns with the sun gear"};
+  QTest::newRow("version 5") << QStringList{"RadioGroup1Item2"}
+                             << QStringList{reference, "The ring gear turns against the sun gear",
+                                            "The carrier is blocked"};
+  QTest::newRow("version 1") << QStringList{"RadioGroup1Item0"}
+                             << QStringList{"The sun gear is blocked",
+                                            "The ring gear turns with the carrier",
+                                            "The carrier turns with the ring gear"};
+  QTest::newRow("version 7") << QStringList{"RadioGroup1Item3"}
+                             << QStringList{reference, "The ring gear turns against the sun gear",
+                                            "The carrier turns with the sun gear"};
+  QTest::newRow("version 13") << QStringList{"RadioGroup1Item3", "CheckBox3"}
+                              << QStringList{reference, "The ring gear turns against the sun gear",
+                                             "The carrier turns against the sun gear"};
+}
+
+void MainWindowVersionTest::speedFieldsTellTheSenseOfRotation() {
+  QFETCH(QStringList, clicks);
+  QFETCH(QStringList, senses);
+  ClickAll(clicks);
+  const QString fields[3] = {"Edit4", "Edit5", "Edit6"};
+  for (int i = 0; i < 3; ++i) {
+    const QLineEdit* field = window_->Field(fields[i]);
+    QCOMPARE(field->toolTip(), senses[i]);
+    QCOMPARE(field->accessibleDescription(), senses[i]);
+  }
 }
 
 int main(int argc, char* argv[]) {
