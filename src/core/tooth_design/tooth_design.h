@@ -166,8 +166,9 @@ class ToothDesign {
   // The set the "Selected solution" group shows, from the selection until its labels are reset.
   const std::optional<ShownSelection>& Shown() const { return shown_; }
 
-  // The list keeps the teeth and the two coefficients of each row; the other columns are
-  // recomputed from the setup of the search that filled it, with the bits it listed.
+  // The list keeps the teeth of each row and its coefficients' position on the grids of the
+  // search that filled it; the coefficients and the other columns are formed again from that
+  // search's setup, with the bits it listed.
   std::size_t SolutionRows() const { return store_.Size(); }
   SolutionRecord Solution(std::size_t row) const;
   // The text of a list cell, columns 0 … 8 as in kSolutionHeaders; real columns use
