@@ -34,6 +34,7 @@ using C = DesignControl;
 
 TForm2::TForm2(GearTrain& state, QWidget* parent, std::function<void()> endProgram)
     : QDialog(parent),
+      state_(state),
       design_(state, *this),
       endProgram_(std::move(endProgram)),
       pump_([this] {
@@ -63,6 +64,7 @@ TForm2::TForm2(GearTrain& state, QWidget* parent, std::function<void()> endProgr
   BuildGroup();
   BuildLabels();
   BuildProgress();
+  BuildDataSheetEntry();
   new TargetReadout(
       state, design_, this, fields_[6],
       {findChild<QLabel*>("Label12"), findChild<QLabel*>("Label23"), findChild<QLabel*>("Label24")},

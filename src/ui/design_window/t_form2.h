@@ -30,6 +30,7 @@ class QPainter;
 
 namespace planetary {
 
+class DataSheetWindow;
 class PaintBox;
 class SelectionNotice;
 class SolutionListModel;
@@ -71,6 +72,9 @@ class TForm2 : public QDialog, public DesignView {
   void CloseWindow() override;
   void EndProgram() override;
 
+  // The "Gear set data sheet" of the selected set, once it has been opened.
+  DataSheetWindow* DataSheet() const { return dataSheet_; }
+
   // Closing during a search (Back, the close box) stops it; the window closes once the search
   // has returned, which it does right after the dispatch that closed it.
   void done(int result) override;
@@ -110,7 +114,12 @@ class TForm2 : public QDialog, public DesignView {
   void CopySelection();
   void ShowCopyStatus(const std::string& text);
   void PlaceCopyStatus();
+  // "Data sheet…" in the list's and the group's menus and Ctrl+L; greyed without a selection.
+  void BuildDataSheetEntry();
+  void OpenDataSheet();
+  void SelectionChanged();
 
+  GearTrain& state_;  // read by the data sheet only
   ToothDesign design_;
   std::function<void()> endProgram_;
   EventPump pump_;
@@ -139,7 +148,9 @@ class TForm2 : public QDialog, public DesignView {
   QAction* copyRow_ = nullptr;
   QAction* copyAllRows_ = nullptr;
   QAction* copySelection_ = nullptr;
-  QPersistentModelIndex leftRow_;  // the list's current row while the focus is elsewhere
+  QAction* openDataSheet_ = nullptr;
+  DataSheetWindow* dataSheet_ = nullptr;  // a child window, made when first opened
+  QPersistentModelIndex leftRow_;         // the list's current row while the focus is elsewhere
 };
 
 }  // namespace planetary

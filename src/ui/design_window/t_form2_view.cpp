@@ -136,6 +136,8 @@ void TForm2::ShowSelectionChecks(const checks::CheckTexts& texts) {
   checksWarning_->setAccessibleName(checksWarning_->text());
   FitLabel(checksWarning_);
   checksWarning_->setVisible(fails);
+  // The group's checks are shown at every selection and at every reset of the group.
+  SelectionChanged();
   const std::optional<ShownSelection>& shown = design_.Shown();
   if (texts.lines.empty() || !shown) {
     notice_->Clear();

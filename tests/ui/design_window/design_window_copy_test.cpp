@@ -191,8 +191,10 @@ void DesignWindowCopyTest::copySelectedRow() {
   if (gesture == "Ctrl+C") {
     QTest::keyClick(List(), Qt::Key_C, Qt::ControlModifier);
   } else {
+    // A clicked row is not yet the selected set, whose data sheet the last entry opens.
     QCOMPARE(ChooseFromMenu(List()->viewport(), "Copy"),
-             QStringList({"Copy", "Copy all rows", "Checks of this set"}));
+             QStringList(
+                 {"Copy", "Copy all rows", "Checks of this set", "Data sheet\u2026 (disabled)"}));
   }
   QCOMPARE(QApplication::clipboard()->text(), kHeader + RowLine(row));
   QCOMPARE(LabelText("CopyStatus"), QString("Copied 1 row"));
@@ -206,8 +208,8 @@ void DesignWindowCopyTest::copyAllRows() {
   QVERIFY(ShowAndSearch());
   const QStringList entries = ChooseFromMenu(List()->viewport(), "Copy all rows");
   // No row is selected yet: "Copy" is there but disabled.
-  QCOMPARE(entries,
-           QStringList({"Copy (disabled)", "Copy all rows", "Checks of this set (disabled)"}));
+  QCOMPARE(entries, QStringList({"Copy (disabled)", "Copy all rows",
+                                 "Checks of this set (disabled)", "Data sheet\u2026 (disabled)"}));
   QString expected = kHeader;
   for (int row = 0; row < 5; ++row) expected += RowLine(row);
   QCOMPARE(QApplication::clipboard()->text(), expected);
@@ -347,13 +349,15 @@ void DesignWindowCopyTest::copyDuringASearchTakesTheRowsListedSoFar() {
 void DesignWindowCopyTest::copySelectedSolution() {
   QVERIFY(ShowAndSearch());
   auto* group = Child<QWidget>("GroupBox1");
-  QCOMPARE(ChooseFromMenu(group, "Copy"), QStringList{"Copy (disabled)"});
+  QCOMPARE(ChooseFromMenu(group, "Copy"),
+           QStringList({"Copy (disabled)", "Data sheet\u2026 (disabled)"}));
   QCOMPARE(QApplication::clipboard()->text(), kUntouched);
   ClickRow(4);
   QTest::keyClick(List(), Qt::Key_Return);
   QCOMPARE(LabelText("Label28"), QString("z  = 30"));
   // A right click on a value label opens the group's menu.
-  QCOMPARE(ChooseFromMenu(Child<QLabel>("Label49"), "Copy"), QStringList{"Copy"});
+  QCOMPARE(ChooseFromMenu(Child<QLabel>("Label49"), "Copy"),
+           QStringList({"Copy", "Data sheet\u2026"}));
   const auto value = [this](const char* label) { return LabelText(label).mid(5); };
   const QString expected = "z1 = " + value("Label28") + "\nzS = " + value("Label30") +
                            "\nz2 = " + value("Label32") + "\nx1 = " + value("Label34") +
@@ -365,7 +369,8 @@ void DesignWindowCopyTest::copySelectedSolution() {
 
   // Erase empties the group: nothing more to copy.
   QTest::mouseClick(Child<QPushButton>("Button4"), Qt::LeftButton);
-  QCOMPARE(ChooseFromMenu(group, "Copy"), QStringList{"Copy (disabled)"});
+  QCOMPARE(ChooseFromMenu(group, "Copy"),
+           QStringList({"Copy (disabled)", "Data sheet\u2026 (disabled)"}));
 }
 
 void DesignWindowCopyTest::enterOnAPushButtonPressesIt_data() {

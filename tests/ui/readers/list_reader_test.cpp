@@ -172,7 +172,7 @@ void ListReaderTest::checksKeyOpensAReadablePopup() {
   QTRY_VERIFY(list->hasFocus());
 }
 
-// The menu that Shift+F10 opens on the list offers the checks; choosing them by keys opens the
+// The menu that Shift+F10 opens on the list offers the checks; choosing them by Enter opens the
 // popup.
 void ListReaderTest::shiftF10OffersTheChecks() {
   planetary::SolutionListView* list = List();
@@ -181,13 +181,15 @@ void ListReaderTest::shiftF10OffersTheChecks() {
   QTimer::singleShot(0, this, [&entries] {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (menu == nullptr) return;
-    for (const QAction* action : menu->actions()) entries << action->text();
-    // Up from no entry wraps to the last one.
-    QTest::keyClick(menu, Qt::Key_Up);
+    for (QAction* action : menu->actions()) {
+      entries << action->text();
+      if (action->text() == "Checks of this set") menu->setActiveAction(action);
+    }
     QTest::keyClick(menu, Qt::Key_Return);
   });
   QTest::keyClick(list, Qt::Key_F10, Qt::ShiftModifier);
-  QCOMPARE(entries, QStringList({"Copy", "Copy all rows", "Checks of this set"}));
+  QCOMPARE(entries, QStringList({"Copy", "Copy all rows", "Checks of this set",
+                                 QString::fromUtf8("Data sheet\u2026")}));
   QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
   QCOMPARE(QApplication::activePopupWidget()->objectName(), QString("ChecksPopup"));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
