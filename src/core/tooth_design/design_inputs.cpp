@@ -138,9 +138,8 @@ void ToothDesign::EnterTolerance() {
   SetRatioWindow();
 }
 
-ToothDesign::RatioBounds ToothDesign::RatioWindow() const {
-  return {std::abs(s_.RatioEntered) * (100 - Tolerance) / 100,
-          std::abs(s_.RatioEntered) * (100 + Tolerance) / 100};
+RatioBounds ToothDesign::RatioWindow() const {
+  return AdmittedRatios(s_.RatioEntered, Tolerance);
 }
 
 void ToothDesign::SetRatioWindow() {

@@ -27,6 +27,7 @@
 #include "core/search/search_setup.h"
 #include "core/search/solution_store.h"
 #include "core/tooth_design/design_view.h"
+#include "core/tooth_design/ratio_target.h"
 #include "core/tooth_design/shown_selection.h"
 #include "core/tooth_design/sketch.h"
 #include "core/tooth_design/solution_record.h"
@@ -165,6 +166,9 @@ class ToothDesign {
 
   // The set the "Selected solution" group shows, from the selection until its labels are reset.
   const std::optional<ShownSelection>& Shown() const { return shown_; }
+  // The ratio the listed rows were searched for, and the window the search admitted.
+  double ListRatio() const { return listSetup_.RatioEntered; }
+  RatioBounds ListRatioWindow() const { return {listSetup_.RatioLow, listSetup_.RatioHigh}; }
 
   // The list keeps the teeth of each row and its coefficients' position on the grids of the
   // search that filled it; the coefficients and the other columns are formed again from that
@@ -185,9 +189,6 @@ class ToothDesign {
   static T Raised(T max, T min) {
     return max >= min ? max : min;
   }
-  struct RatioBounds {
-    double low, high;
-  };
   RatioBounds RatioWindow() const;  // from Tolerance and RatioEntered
   void SetRatioWindow();            // RatioLow and RatioHigh
   // The inputs of a search started now, the ranges as NormalizeRanges will make them.

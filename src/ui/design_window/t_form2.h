@@ -32,6 +32,7 @@ namespace planetary {
 
 class DataSheetWindow;
 class PaintBox;
+class SelectionNotice;
 class SolutionListModel;
 
 class TForm2 : public QDialog, public DesignView {
@@ -125,10 +126,11 @@ class TForm2 : public QDialog, public DesignView {
   ControlTable<DesignControl, kControlCount> controls_;
   std::array<QLineEdit*, kFieldCount> fields_{};  // Edit1 … Edit18
   QLabel* status_ = nullptr;                      // Label39
-  QLabel* checksWarning_ = nullptr;   // under "Selected solution": its first failing check
-  QProgressBar* progress_ = nullptr;  // ProgressBar1
-  QLabel* timeLeft_ = nullptr;        // Label60
-  SolutionListView* list_ = nullptr;  // ListView1
+  QLabel* checksWarning_ = nullptr;    // under "Selected solution": its first failing check
+  SelectionNotice* notice_ = nullptr;  // tells readers what a selection chose
+  QProgressBar* progress_ = nullptr;   // ProgressBar1
+  QLabel* timeLeft_ = nullptr;         // Label60
+  SolutionListView* list_ = nullptr;   // ListView1
   SolutionListModel* model_ = nullptr;
   PaintBox* paintBox_ = nullptr;  // PaintBox1
   QImage sketchBitmap_;           // SketchBitmap, the size of PaintBox1

@@ -27,7 +27,7 @@ using planetary::TForm2;
 
 namespace {
 
-const QString kHeader = "z1\tzs\tz2\tx1\txs\tx2\tgap\tD [%]\taw\n";
+const QString kHeader = "z1\tzs\tz2\tx1\txs\tx2\tgap\tD [%]\taw\tverdict\tfirst failing check\n";
 const QString kUntouched = "clipboard before the copy";
 
 }  // namespace
@@ -134,7 +134,20 @@ QString DesignWindowCopyTest::RowLine(int row) const {
   for (int column = 0; column < model->columnCount(); ++column) {
     cells << model->index(row, column).data().toString();
   }
-  return cells.join('\t') + '\n';
+  // The verdict and first failing check as the row's tooltip lists them: its first fault,
+  // else its first warning, each line ending with " — " and the verdict.
+  const QStringList checks = model->index(row, 0).data(Qt::ToolTipRole).toString().split('\n');
+  QString verdict = "ok", failing;
+  for (const char* word : {"fault", "warning"}) {
+    const QString ending = QString::fromUtf8(" \u2014 ") + word;
+    for (const QString& line : checks) {
+      if (failing.isEmpty() && line.endsWith(ending)) {
+        verdict = word;
+        failing = line.chopped(ending.size());
+      }
+    }
+  }
+  return cells.join('\t') + '\t' + verdict + '\t' + failing + '\n';
 }
 
 QStringList DesignWindowCopyTest::ChooseFromMenu(QWidget* widget, const QString& entry) {
@@ -180,7 +193,8 @@ void DesignWindowCopyTest::copySelectedRow() {
   } else {
     // A clicked row is not yet the selected set, whose data sheet the last entry opens.
     QCOMPARE(ChooseFromMenu(List()->viewport(), "Copy"),
-             QStringList({"Copy", "Copy all rows", "Data sheet\u2026 (disabled)"}));
+             QStringList(
+                 {"Copy", "Copy all rows", "Checks of this set", "Data sheet\u2026 (disabled)"}));
   }
   QCOMPARE(QApplication::clipboard()->text(), kHeader + RowLine(row));
   QCOMPARE(LabelText("CopyStatus"), QString("Copied 1 row"));
@@ -194,8 +208,8 @@ void DesignWindowCopyTest::copyAllRows() {
   QVERIFY(ShowAndSearch());
   const QStringList entries = ChooseFromMenu(List()->viewport(), "Copy all rows");
   // No row is selected yet: "Copy" is there but disabled.
-  QCOMPARE(entries,
-           QStringList({"Copy (disabled)", "Copy all rows", "Data sheet\u2026 (disabled)"}));
+  QCOMPARE(entries, QStringList({"Copy (disabled)", "Copy all rows",
+                                 "Checks of this set (disabled)", "Data sheet\u2026 (disabled)"}));
   QString expected = kHeader;
   for (int row = 0; row < 5; ++row) expected += RowLine(row);
   QCOMPARE(QApplication::clipboard()->text(), expected);
