@@ -8,9 +8,9 @@
 //
 // It is rated here as the sun–satellite mesh of a set with one satellite and the carrier at rest,
 // so that it is that pair alone; the ring (223 teeth) only completes the set and is not checked.
-// Checked to 1 % against the printed figures: Ft, v, ZH, ZE, Zε, Zβ, KV, σH0 and σH, and the tip
-// diameters to 0.05 mm. Where the rating here is simpler than the example's, like is compared
-// with like:
+// Checked against the printed figures: Ft, v, ZH, ZE and Zβ to the digits printed (this rating
+// works them as the example does), σH0 to 0.1 %, Zε, KV and σH to 1 %, and the tip diameters to
+// 0.05 mm. Where the rating here is simpler than the example's, like is compared with like:
 // - KV: the example works method B in full (resonance ratio, mesh stiffness, deviations) and gets
 //   1.003; the simplified form of the grade table gives 1.0062 here, 0.3 % above.
 // - KHα: the example gets 1.0 for this pair, which is what the rating takes throughout.
@@ -71,18 +71,20 @@ TEST(PublishedExample, HelicalPairOfIsoTr6336Part30ExampleOne) {
   EXPECT_NEAR(m.epsilonBeta, 1.08337, 1e-5);
 
   const double sigmaH0 = m.sigmaH / std::sqrt(in.kA * in.kGamma * m.kV * in.kHBeta);
+  // Each figure to the digits printed where this rating follows the example's own method, to
+  // 1 % where it is simpler (Zε through the tips, KV, and σH through both).
   const struct {
     std::string name;
-    double rated, published;
+    double rated, published, tolerance;
   } figures[] = {
-      {"Ft", m.ft, 127352},          {"v", m.v, 2.664},
-      {"ZH", m.zH, 2.39533},         {"ZE", m.zE, 189.8117},
-      {"Zeps", m.zEpsilon, 0.803},   {"Zbeta", m.zBeta, 1.01944},
-      {"KV", m.kV, 1.003},           {"sigmaH0", sigmaH0, 1206.58},
-      {"sigmaH", m.sigmaH, 1301.35},
+      {"Ft", m.ft, 127352, 1e-5},          {"v", m.v, 2.664, 2e-4},
+      {"ZH", m.zH, 2.39533, 1e-5},         {"ZE", m.zE, 189.8117, 1e-6},
+      {"Zbeta", m.zBeta, 1.01944, 1e-5},   {"sigmaH0", sigmaH0, 1206.58, 1e-3},
+      {"Zeps", m.zEpsilon, 0.803, 0.01},   {"KV", m.kV, 1.003, 0.01},
+      {"sigmaH", m.sigmaH, 1301.35, 0.01},
   };
   for (const auto& f : figures) {
-    EXPECT_NEAR(f.rated / f.published, 1.0, 0.01) << f.name << " " << f.rated;
+    EXPECT_NEAR(f.rated / f.published, 1.0, f.tolerance) << f.name << " " << f.rated;
   }
 }
 
