@@ -16,6 +16,9 @@
 #include <vector>
 
 #include "core/gear/gear_train.h"
+#include "core/search/coefficient_grid.h"
+#include "core/search/search_plan.h"
+#include "core/search/search_setup.h"
 #include "core/tooth_design/design_view.h"
 #include "core/tooth_design/tooth_design.h"
 #include "counting_design_view.h"
@@ -27,26 +30,6 @@ namespace {
 struct Candidate {
   int z1, zS, z2;
   double x1, xS;
-};
-
-// Keeps every 64th set the search evaluated: when a dispatch comes, the state holds the set
-// of the last evaluation.
-class SamplingView : public CountingView {
- public:
-  void Watch(const GearTrain& state, const ToothDesign& design) {
-    state_ = &state;
-    design_ = &design;
-  }
-  void ProcessPendingEvents() override {
-    if (++pauses % 64 == 0) {
-      samples.push_back({state_->Z1, state_->ZS, state_->Z2, design_->X1, design_->XS});
-    }
-  }
-  std::vector<Candidate> samples;
-
- private:
-  const GearTrain* state_ = nullptr;
-  const ToothDesign* design_ = nullptr;
 };
 
 template <typename View = CountingView>
@@ -75,8 +58,7 @@ void BM_Search(benchmark::State& state) {
     state.ResumeTiming();
     w->design.Button1Click();
     state.PauseTiming();
-    // One dispatch before every evaluation and one after every listed row.
-    figures.evaluations = w->view.pauses - static_cast<long long>(w->view.rows);
+    figures.evaluations = static_cast<long long>(w->design.MeshEvaluations());
     figures.rows = w->view.rows;
     state.ResumeTiming();
   }
@@ -87,12 +69,34 @@ void BM_Search(benchmark::State& state) {
       benchmark::Counter::kIsRate);
 }
 
+// Every 64th set the search evaluates, in its order.
 const std::vector<Candidate>& Samples() {
   static const std::vector<Candidate> samples = [] {
-    Workload<SamplingView> w;
-    w.view.Watch(w.state, w.design);
-    w.design.Button1Click();
-    return w.view.samples;
+    Workload<> w;
+    w.design.NormalizeRanges();
+    SearchInputs in;
+    in.version = w.state.Version;
+    in.ratioEntered = w.state.RatioEntered;
+    in.tolerance = w.design.Tolerance;
+    in.k = w.design.K;
+    in.z1Min = w.design.Z1Min, in.z1Max = w.design.Z1Max;
+    in.zSMin = w.design.ZSMin, in.zSMax = w.design.ZSMax;
+    in.z2Max = w.design.Z2Max;
+    in.xStep = w.design.XStep;
+    in.x1Min = w.design.X1Min, in.x1Max = w.design.X1Max;
+    in.xSMin = w.design.XSMin, in.xSMax = w.design.XSMax;
+    in.x2Min = w.design.X2Min, in.x2Max = w.design.X2Max;
+    in.mn = w.design.Mn, in.alphaN = w.design.AlphaN, in.beta = w.design.Beta;
+    in.haS = w.design.HaS;
+    const SearchSetup setup = MakeSearchSetup(in);
+    const SearchPlan plan(setup);
+    const GridValues x1(setup.X1), xS(setup.XS);
+    std::vector<Candidate> kept;
+    for (std::uint64_t e = 63; e < plan.Evaluations(); e += 64) {
+      const SearchPlan::Position p = plan.PositionAt(e);
+      kept.push_back({plan.Z1(p), p.zS, plan.Z2(p), x1[p.i1], xS[p.iS]});
+    }
+    return kept;
   }();
   return samples;
 }

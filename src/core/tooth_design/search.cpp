@@ -81,9 +81,9 @@ std::uint64_t ToothDesign::MeshEvaluations() const {
 bool ToothDesign::RefusesStart() {
   const std::uint64_t evaluations = MeshEvaluations();
   if (evaluations <= kMostMeshEvaluations) return false;
-  const std::string figure = evaluations == kCountless ? "more than " + std::to_string(kCountless)
-                                                       : std::to_string(evaluations);
-  Reject(C::Edit12, "The search would evaluate " + figure + " gear sets; at most " +
+  const std::string figure = evaluations == kCountless ? "more gear sets than can be counted"
+                                                       : std::to_string(evaluations) + " gear sets";
+  Reject(C::Edit12, "The search would evaluate " + figure + "; at most " +
                         std::to_string(kMostMeshEvaluations) +
                         " can be searched. Enlarge the step of AMC x1 and xS or narrow their "
                         "ranges.");
@@ -126,6 +126,15 @@ bool ToothDesign::Continues(std::uint64_t generation) const {
   return generation == searchGeneration_ && !s_.DesignInvalid && !stopRequested_;
 }
 
+std::size_t ToothDesign::ListCapacity(const ParallelSearch& search) const {
+  // The budget holds the search's own bytes and the list's grids besides the rows.
+  const std::uint64_t budget =
+      listBudget_ ? *listBudget_ : ListMemoryBudget(workers_ * kAddressSpacePerWorker);
+  const std::uint64_t taken = search.MostBytesHeld() + store_.BytesUsed();
+  if (budget <= taken) return 0;
+  return static_cast<std::size_t>((budget - taken) / (store_.RowBytes() + view_.BytesPerRow()));
+}
+
 void ToothDesign::TakeRows(ParallelSearch& search) {
   const std::size_t first = store_.Size();
   const Clock::time_point until = Clock::now() + kTakeTime;
@@ -133,7 +142,7 @@ void ToothDesign::TakeRows(ParallelSearch& search) {
   }
   const std::size_t added = store_.Size() - first;
   if (added == 0) return;
-  SolutionCount = static_cast<int>(store_.Size());
+  SolutionCount = store_.Size();
   view_.RowsAppended(first, added);
   view_.ScrollToLastRow();
   view_.SetText(C::Label39, IntegerText(SolutionCount));
@@ -156,17 +165,16 @@ bool ToothDesign::Search() {
   XSStep = EffectiveStep(XSMin, XSMax, XStep);
   SolutionCount = 0;
   listFull_ = false;
-  const std::uint64_t budget =
-      listBudget_ ? *listBudget_ : ListMemoryBudget(workers_ * kAddressSpacePerWorker);
-  store_.SetCapacity(static_cast<std::size_t>(budget / (sizeof(ListedSet) + view_.BytesPerRow())));
   view_.Focus(C::Button5);
   view_.SetStatusStyle(StatusStyle::Progress);
   view_.SetText(C::Label39, "Calculation is in progress");
 
   listSetup_ = MakeSearchSetup(NextSearchInputs());
+  store_.Start(listSetup_);
   SearchOutcome outcome = SearchOutcome::Running;
   {
     ParallelSearch search(listSetup_, workers_);
+    store_.SetCapacity(ListCapacity(search));
     active_ = &search;
     ProgressClock clock;
     for (;;) {

@@ -81,7 +81,7 @@ class ToothDesign {
   // Search.
   double X1Step = 0, XSStep = 0;
   double Deviation = 0;  // ratio deviation of the selected set [%]
-  int SolutionCount = 0;
+  std::uint64_t SolutionCount = 0;
   bool Running = false;  // false: the search is held up
 
   // Inputs.
@@ -142,7 +142,8 @@ class ToothDesign {
   // The worker threads of the next searches; every available CPU by default.
   void UseWorkers(unsigned workers) { workers_ = workers; }
 
-  // The bytes the results list may take, in place of ListMemoryBudget at every Start. When a
+  // The bytes a search and its results list may take together (the search's plan, table and
+  // buffers, the list's grids and rows), in place of ListMemoryBudget at every Start. When a
   // row would go beyond them, or its memory cannot be had, the search stops as at its end with
   // the rows it listed, and the status tells that the list is full.
   void LimitListMemory(std::uint64_t bytes) { listBudget_ = bytes; }
@@ -165,8 +166,9 @@ class ToothDesign {
   // The set the "Selected solution" group shows, from the selection until its labels are reset.
   const std::optional<ShownSelection>& Shown() const { return shown_; }
 
-  // The list keeps the teeth and the two coefficients of each row; the other columns are
-  // recomputed from the setup of the search that filled it, with the bits it listed.
+  // The list keeps the teeth of each row and its coefficients' position on the grids of the
+  // search that filled it; the coefficients and the other columns are formed again from that
+  // search's setup, with the bits it listed.
   std::size_t SolutionRows() const { return store_.Size(); }
   SolutionRecord Solution(std::size_t row) const;
   // The text of a list cell, columns 0 … 8 as in kSolutionHeaders; real columns use
@@ -205,6 +207,8 @@ class ToothDesign {
   void Reject(DesignControl field, std::string_view message);
   bool Search();
   bool Continues(std::uint64_t generation) const;
+  // The rows the list may hold beside the search within the memory budget.
+  std::size_t ListCapacity(const ParallelSearch& search) const;
   // Takes the rows the workers have ready into the list and shows them with their count.
   void TakeRows(ParallelSearch& search);
   void ResetSelectionLabels();

@@ -41,25 +41,8 @@ void Heavy(DesignFixture& f) {
   f.design.X2Min = -5, f.design.X2Max = 0;
 }
 
-// The setup a Start of the fixture's inputs searches (ranges as Start normalises them).
 SearchSetup SetupOf(DesignFixture& f) {
-  f.design.NormalizeRanges();
-  SearchInputs in;
-  in.version = f.state.Version;
-  in.ratioEntered = f.state.RatioEntered;
-  in.tolerance = f.design.Tolerance;
-  in.k = f.design.K;
-  in.z1Min = f.design.Z1Min, in.z1Max = f.design.Z1Max;
-  in.zSMin = f.design.ZSMin, in.zSMax = f.design.ZSMax;
-  in.z2Max = f.design.Z2Max;
-  in.xStep = f.design.XStep;
-  in.x1Min = f.design.X1Min, in.x1Max = f.design.X1Max;
-  in.xSMin = f.design.XSMin, in.xSMax = f.design.XSMax;
-  in.x2Min = f.design.X2Min, in.x2Max = f.design.X2Max;
-  in.mn = f.design.Mn, in.alphaN = f.design.AlphaN, in.beta = f.design.Beta;
-  in.haS = f.design.HaS;
-  in.gap = f.design.Gap;
-  return MakeSearchSetup(in);
+  return StartSetup(f);
 }
 
 // The first `n` rows of the sequential search of `setup`, as the list shows them.
@@ -298,7 +281,7 @@ TEST(NestedStart, EndsTheInterruptedSearch) {
   ASSERT_TRUE(restarted);
   EXPECT_GT(f.view.appendCalls, appendsBefore);
   ExpectSameRecords(Records(f.design), DefaultResult());
-  EXPECT_EQ(f.design.SolutionCount, 5);
+  EXPECT_EQ(f.design.SolutionCount, 5u);
   EXPECT_EQ(f.view.statusTexts.back(), "5");
   EXPECT_EQ(f.view.styles.back(), StatusStyle::Done);
   // The inner search's end gave the list the focus; the interrupted one shows nothing more.
@@ -434,7 +417,7 @@ TEST(ListBudget, FullListOfARunningSearchIsItsSequentialPrefix) {
   DesignFixture f;
   Heavy(f);
   const SearchSetup setup = SetupOf(f);
-  f.design.LimitListMemory(1000 * sizeof(ListedSet));
+  f.design.LimitListMemory(BudgetForRows(setup, 1000));
   f.design.Button1Click();
   EXPECT_TRUE(f.design.ListFull());
   ASSERT_EQ(f.design.SolutionRows(), 1000u);
