@@ -74,8 +74,7 @@ struct Design {
 };
 
 bool Same(const ListedSet& a, const ListedSet& b) {
-  return a.z1 == b.z1 && a.zS == b.zS && a.z2 == b.z2 && a.gapShown == b.gapShown &&
-         std::memcmp(&a.x1, &b.x1, sizeof a.x1) == 0 && std::memcmp(&a.xS, &b.xS, sizeof a.xS) == 0;
+  return a == b;
 }
 
 // Compares every row handed over with the reference list at its place.

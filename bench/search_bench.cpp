@@ -16,6 +16,9 @@
 #include <vector>
 
 #include "core/gear/gear_train.h"
+#include "core/search/coefficient_grid.h"
+#include "core/search/search_plan.h"
+#include "core/search/search_setup.h"
 #include "core/tooth_design/design_view.h"
 #include "core/tooth_design/tooth_design.h"
 #include "counting_design_view.h"
@@ -54,7 +57,7 @@ void BM_Search(benchmark::State& state) {
     state.ResumeTiming();
     RunSearch(w->design);
     state.PauseTiming();
-    figures.evaluations = static_cast<long long>(w->view.evaluations);
+    figures.evaluations = static_cast<long long>(w->design.MeshEvaluations());
     figures.rows = w->view.rows;
     state.ResumeTiming();
   }
@@ -65,17 +68,34 @@ void BM_Search(benchmark::State& state) {
       benchmark::Counter::kIsRate);
 }
 
+// Every 64th set the search evaluates, in its order.
 const std::vector<Candidate>& Samples() {
   static const std::vector<Candidate> samples = [] {
-    // Every 64th listed set of the workload.
     Workload w;
-    RunSearch(w.design);
-    std::vector<Candidate> samples;
-    for (std::size_t row = 0; row < w.design.SolutionRows(); row += 64) {
-      const SolutionRecord r = w.design.Solution(row);
-      samples.push_back({r.Z1, r.ZS, r.Z2, r.X1, r.XS});
+    w.design.NormalizeRanges();
+    SearchInputs in;
+    in.version = w.state.Version;
+    in.ratioEntered = w.state.RatioEntered;
+    in.tolerance = w.design.Inputs.Tolerance;
+    in.k = w.design.Inputs.K;
+    in.z1Min = w.design.Inputs.Z1Min, in.z1Max = w.design.Inputs.Z1Max;
+    in.zSMin = w.design.Inputs.ZSMin, in.zSMax = w.design.Inputs.ZSMax;
+    in.z2Max = w.design.Inputs.Z2Max;
+    in.xStep = w.design.Inputs.XStep;
+    in.x1Min = w.design.Inputs.X1Min, in.x1Max = w.design.Inputs.X1Max;
+    in.xSMin = w.design.Inputs.XSMin, in.xSMax = w.design.Inputs.XSMax;
+    in.x2Min = w.design.Inputs.X2Min, in.x2Max = w.design.Inputs.X2Max;
+    in.mn = w.design.Inputs.Mn, in.alphaN = w.design.Inputs.AlphaN, in.beta = w.design.Inputs.Beta;
+    in.haS = w.design.Inputs.HaS;
+    const SearchSetup setup = MakeSearchSetup(in);
+    const SearchPlan plan(setup);
+    const GridValues x1(setup.X1), xS(setup.XS);
+    std::vector<Candidate> kept;
+    for (std::uint64_t e = 63; e < plan.Evaluations(); e += 64) {
+      const SearchPlan::Position p = plan.PositionAt(e);
+      kept.push_back({plan.Z1(p), p.zS, plan.Z2(p), x1[p.i1], xS[p.iS]});
     }
-    return samples;
+    return kept;
   }();
   return samples;
 }

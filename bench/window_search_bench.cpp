@@ -133,7 +133,8 @@ int Memory(planetary::TForm2& form, QPushButton* start, double step) {
   const std::size_t rows = form.Design().SolutionRows();
   std::printf(
       "step %g: %zu rows in %.2f s; resident %.1f MB before, %.1f MB with the list: %.1f bytes "
-      "per row (store %zu, view %zu); peak resident %.1f MB; status \"%s\"\n",
+      "per row (sets handed over in %zu bytes, view %zu a row); peak resident %.1f MB; status "
+      "\"%s\"\n",
       step, rows, seconds, before, after, 1048576 * (after - before) / static_cast<double>(rows),
       sizeof(planetary::ListedSet), form.BytesPerRow(), StatusMegabytes("VmHWM"),
       form.Text(planetary::DesignControl::Label39).c_str());

@@ -7,6 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev fonts-dejavu-core
   xvfb xauth
+  dbus at-spi2-core python3-pyatspi
   clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev file lintian
   locales

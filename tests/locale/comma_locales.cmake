@@ -16,5 +16,5 @@ function(planetary_comma_locale_test name locale)
   add_test(NAME ${name} COMMAND "${PLANETARY_LOCALE_SCRIPTS}/in_comma_locale.sh" ${ARGN})
   set_tests_properties(${name} PROPERTIES
     LABELS locale FIXTURES_REQUIRED comma_locales TIMEOUT 300
-    ENVIRONMENT "LOCPATH=${PLANETARY_LOCPATH};LANG=${locale};LC_ALL=${locale};QT_QPA_PLATFORM=offscreen")
+    ENVIRONMENT "LOCPATH=${PLANETARY_LOCPATH};LANG=${locale};LC_ALL=${locale};QT_QPA_PLATFORM=${PLANETARY_OFFSCREEN}")
 endfunction()

@@ -146,6 +146,18 @@ CheckTexts DescribeChecks(const GearSet& set, const GearSetChecks& checks) {
   return texts;
 }
 
+SetVerdict VerdictOf(const GearSet& set, const GearSetChecks& checks) {
+  const std::optional<Check> worst = MostSevere(checks);
+  if (!worst) return {VerdictWord(Verdict::kOk), {}};
+  const CheckResult& result = checks[*worst];
+  return {VerdictWord(result.verdict), Title(*worst) + FigureOf(*worst, set, result)};
+}
+
+std::string VerdictReadout(const SetVerdict& verdict) {
+  return verdict.verdict + ": " +
+         (verdict.firstFailing.empty() ? std::string("every check passes") : verdict.firstFailing);
+}
+
 SketchCaptions CaptionsOf(const GearSetChecks& checks) {
   NameList undercut, pointed;
   if (checks[Check::kUndercutSun].verdict == Verdict::kFault) undercut.Add("Undercut", "sun gear");

@@ -23,6 +23,17 @@ struct CheckTexts {
 std::string CheckLine(Check check, const GearSet& set, const CheckResult& result);
 CheckTexts DescribeChecks(const GearSet& set, const GearSetChecks& checks);
 
+// A set's verdict as a word, "ok", "warning" or "fault", and its first failing check without
+// the verdict ("Undercut sun gear: x1 = 0.000 below x_min = 0.181"; empty when all pass).
+struct SetVerdict {
+  std::string verdict;
+  std::string firstFailing;
+};
+SetVerdict VerdictOf(const GearSet& set, const GearSetChecks& checks);
+// What a reader hears of it: "fault: Undercut sun gear: x1 = 0.000 below x_min = 0.181",
+// "ok: every check passes".
+std::string VerdictReadout(const SetVerdict& verdict);
+
 // The gears whose teeth are undercut ("Undercut: sun gear") and those whose teeth are pointed,
 // their tip thickness at or below zero ("Pointed teeth: satellite, ring gear"); one caption per
 // kind, in this order, none for a kind no gear shows.

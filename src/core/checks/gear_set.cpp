@@ -23,17 +23,17 @@ SetGeometry DeriveGeometry(const GearSet& set) {
 
   // Tip shortening: the shift sum less the centre distance gained by it, in mn. In the
   // satellite-ring mesh the ring's teeth count negative, so the gain enters with its sign turned.
-  const double tipShort1S = set.x1 + set.xS - (set.aw - a1S) / set.mn;
-  const double tipShortS2 = set.xS + set.x2 + (set.aw - aS2) / set.mn;
+  g.tipShort1S = set.x1 + set.xS - (set.aw - a1S) / set.mn;
+  g.tipShortS2 = set.xS + set.x2 + (set.aw - aS2) / set.mn;
 
   const auto circles = [&](int z, double tipOffset) {
     const double d = z * g.mt;
     return GearCircles{d, d * cosAlphaT, d + 2 * tipOffset * set.mn};
   };
-  g.sun = circles(set.z1, set.haS + set.x1 - tipShort1S);
-  g.satellite = circles(set.zS, set.haS + set.xS - tipShort1S);
+  g.sun = circles(set.z1, set.haS + set.x1 - g.tipShort1S);
+  g.satellite = circles(set.zS, set.haS + set.xS - g.tipShort1S);
   // Internal teeth: the tip circle lies inside the reference circle.
-  g.ring = circles(set.z2, -(set.haS + set.x2 - tipShortS2));
+  g.ring = circles(set.z2, -(set.haS + set.x2 - g.tipShortS2));
   return g;
 }
 

@@ -30,10 +30,12 @@ struct GearCircles {
 // by the sun-satellite mesh, the ring's by the satellite-ring mesh), all with the one haS.
 struct SetGeometry {
   GearSet set;
-  double mt = 0;        // transverse module
-  double alphaT = 0;    // transverse pressure angle
-  double alphaTW1 = 0;  // working transverse pressure angle, sun-satellite mesh
-  double alphaTW2 = 0;  // working transverse pressure angle, satellite-ring mesh
+  double mt = 0;          // transverse module
+  double alphaT = 0;      // transverse pressure angle
+  double alphaTW1 = 0;    // working transverse pressure angle, sun-satellite mesh
+  double alphaTW2 = 0;    // working transverse pressure angle, satellite-ring mesh
+  double tipShort1S = 0;  // tip shortening of the sun-satellite mesh [mn]
+  double tipShortS2 = 0;  // tip shortening of the satellite-ring mesh [mn]
   GearCircles sun, satellite, ring;
 };
 

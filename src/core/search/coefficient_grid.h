@@ -4,7 +4,9 @@
 // tolerance), or after one pass when the step is 0 or no longer moves the value. Every search
 // forms them the same way, so a value's grid position stands for its bits.
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace planetary {
 
@@ -46,6 +48,29 @@ struct CoefficientGrid {
 
   // The number of values, exact (counted without walking them all).
   std::uint64_t Size() const;
+  // The value at a position (from 0), bit for bit the one the walk reaches there, found without
+  // walking every value before it.
+  double ValueAt(std::uint64_t position) const;
+};
+
+// The values of a grid by position: a table for a grid of up to kTabled values, formed exactly
+// on demand beyond.
+class GridValues {
+ public:
+  GridValues() = default;
+  explicit GridValues(const CoefficientGrid& grid);
+  std::uint64_t Size() const { return size_; }
+  double operator[](std::uint64_t position) const {
+    return position < table_.size() ? table_[position] : grid_.ValueAt(position);
+  }
+  std::size_t BytesUsed() const { return table_.capacity() * sizeof(double); }
+
+  static constexpr std::uint64_t kTabled = std::uint64_t{1} << 16;
+
+ private:
+  CoefficientGrid grid_;
+  std::uint64_t size_ = 0;
+  std::vector<double> table_;
 };
 
 // The effective step of a loop: the step when the range spans it, else 0 (one pass).

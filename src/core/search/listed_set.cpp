@@ -23,11 +23,22 @@ double RatioDeviation(const SearchSetup& setup, int z1Teeth, int z2Teeth) {
   return deviation;
 }
 
+ListedRow ListGrids::Row(const ListedSet& set) const {
+  const std::uint64_t pair = set.Pair(), nS = xS_.Size();
+  return {set.z1, set.zS, set.z2, x1_[pair / nS], xS_[pair % nS]};
+}
+
 FullRow Recompute(const SearchSetup& setup, const ListedSet& set) {
+  const std::uint64_t pair = set.Pair(), nS = setup.XS.Size();
+  return Recompute(setup, ListedRow{set.z1, set.zS, set.z2, setup.X1.ValueAt(pair / nS),
+                                    setup.XS.ValueAt(pair % nS)});
+}
+
+FullRow Recompute(const SearchSetup& setup, const ListedRow& set) {
   FullRow row;
   row.z1 = set.z1, row.zS = set.zS, row.z2 = set.z2;
   row.x1 = set.x1, row.xS = set.xS;
-  row.gapShown = set.gapShown;
+  row.gapShown = setup.K >= 3;
   const Teeth teeth{row.z1, row.zS, row.z2};
   const Shifts shifts{set.x1, set.xS};
   const std::optional<Mesh> mesh = SolveMesh(setup.Mesh, teeth, shifts);

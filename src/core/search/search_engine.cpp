@@ -54,13 +54,20 @@ ParallelSearch::ParallelSearch(const SearchSetup& setup, unsigned workers) : set
     table_ = std::make_unique<SunMeshTable>(setup_, *plan_);
     evaluationsTotal_ = plan_->Evaluations();
     units_ = plan_->Units();
-    slots_.resize(units_);
+    slots_.resize(static_cast<std::size_t>(std::min(units_, kMostUnitsAhead)));
+    // Every buffer belongs to a unit within kMostUnitsAhead of the hand-over, and one more is
+    // being handed over; none grows beyond its unit's evaluations.
+    mostBytesHeld_ = plan_->BytesUsed() + table_->BytesUsed() + slots_.capacity() * sizeof(Unit) +
+                     static_cast<std::size_t>((std::min(units_, kMostUnitsAhead) + 1) *
+                                              plan_->MostUnitEvaluations() * sizeof(ListedSet));
   } catch (const std::bad_alloc&) {
     failed_ = true;
     units_ = 0;
     return;
   }
-  const std::size_t wanted = std::min<std::size_t>(std::max(workers, 1u), units_);
+  if (!plan_->Listable()) failed_ = true;
+  const std::size_t wanted =
+      static_cast<std::size_t>(std::min<std::uint64_t>(std::max(workers, 1u), units_));
   std::lock_guard lock(mutex_);
   try {
     threads_.reserve(wanted);
@@ -100,17 +107,18 @@ void ParallelSearch::Work(std::size_t worker, std::size_t workers) {
     std::vector<ListedSet> sets;
     std::size_t lastSets = 0;
     for (;;) {
-      if (!control.GoOn(0) || !RoomAhead()) break;
-      const std::size_t unit = nextUnit_.fetch_add(1);
-      if (unit >= units_) break;
+      if (!control.GoOn(0)) break;
+      const std::uint64_t unit = nextUnit_.fetch_add(1);
+      if (unit >= units_ || !RoomFor(unit)) break;
       // Units of a search list similar numbers of sets: room for a few more than the last.
-      sets.reserve(lastSets + lastSets / 4 + 16);
+      sets.reserve(std::min<std::size_t>(lastSets + lastSets / 4 + 16,
+                                         static_cast<std::size_t>(plan_->UnitEvaluations(unit))));
       if (!search.Run(unit, sets, control)) break;
       lastSets = sets.size();
       control.Flush();
       std::lock_guard lock(mutex_);
-      slots_[unit].sets = std::move(sets);
-      slots_[unit].complete = true;
+      Slot(unit).sets = std::move(sets);
+      Slot(unit).complete = true;
       if (unit == taken_) progress_.notify_all();
       sets = {};
     }
@@ -122,11 +130,8 @@ void ParallelSearch::Work(std::size_t worker, std::size_t workers) {
   if (--working_ == 0) progress_.notify_all();
 }
 
-bool ParallelSearch::RoomAhead() {
-  auto room = [this] {
-    return nextUnit_.load(std::memory_order_relaxed) <
-           handedOver_.load(std::memory_order_relaxed) + kMostUnitsAhead;
-  };
+bool ParallelSearch::RoomFor(std::uint64_t unit) {
+  auto room = [&] { return unit < handedOver_.load(std::memory_order_relaxed) + kMostUnitsAhead; };
   if (!room()) {
     std::unique_lock lock(mutex_);
     room_.wait(lock, [&] { return stop_.load() || room(); });
@@ -137,19 +142,20 @@ bool ParallelSearch::RoomAhead() {
 std::size_t ParallelSearch::TakeReady(RowSink& sink, std::size_t mostSets) {
   // Only the units complete at the call: workers that keep completing units must not keep
   // the owner here.
-  std::size_t first = 0, end = 0;
+  std::uint64_t first = 0, end = 0;
   {
     std::lock_guard lock(mutex_);
     first = end = taken_;
-    while (end < units_ && slots_[end].complete) ++end;
+    while (end < units_ && end < first + kMostUnitsAhead && Slot(end).complete) ++end;
   }
   std::size_t kept = 0;
-  for (std::size_t unit = taken_; unit < end && !full_ && kept < mostSets; ++unit) {
+  for (std::uint64_t unit = taken_; unit < end && !full_ && kept < mostSets; ++unit) {
     std::vector<ListedSet> sets;
     {
       std::lock_guard lock(mutex_);
-      sets = std::move(slots_[unit].sets);
-      slots_[unit].sets = {};
+      sets = std::move(Slot(unit).sets);
+      Slot(unit).sets = {};
+      Slot(unit).complete = false;
       ++taken_;
       handedOver_.store(taken_, std::memory_order_relaxed);
     }
@@ -166,7 +172,7 @@ std::size_t ParallelSearch::TakeReady(RowSink& sink, std::size_t mostSets) {
 }
 
 bool ParallelSearch::ReadyLocked() const {
-  return taken_ < units_ && slots_[taken_].complete;
+  return taken_ < units_ && Slot(taken_).complete;
 }
 
 bool ParallelSearch::WaitForProgress(std::chrono::milliseconds timeout) {

@@ -2,7 +2,9 @@
 // The search on every available core. Workers take the units of the plan in order from a
 // shared counter and fill each unit's own buffer; the thread that owns the search (the GUI
 // thread) takes the buffers over in unit order, each only once every unit before it is
-// complete, so the sets it sees are always a prefix of the sequential list.
+// complete, so the sets it sees are always a prefix of the sequential list. A worker runs a
+// unit only while it lies fewer than kMostUnitsAhead units beyond the hand-over, so the sets
+// held, and the memory of the whole search, stay bounded whatever the owner's pace.
 
 #include <atomic>
 #include <chrono>
@@ -63,12 +65,16 @@ class ParallelSearch {
   // Mesh evaluations made so far and in the whole search (exact).
   std::uint64_t EvaluationsDone() const { return evaluationsDone_.load(std::memory_order_relaxed); }
   std::uint64_t EvaluationsTotal() const { return evaluationsTotal_; }
+  // The most bytes the search holds besides the sink at any time after its start: the plan,
+  // the table of sun meshes and the buffers of the units ahead of the hand-over. (Forming the
+  // plan and the table takes more for a moment, before any set is listed.)
+  std::size_t MostBytesHeld() const { return mostBytesHeld_; }
   unsigned Workers() const { return static_cast<unsigned>(threads_.size()); }
   const SearchSetup& Setup() const { return setup_; }
 
-  // Workers start no unit more than this many units after the last one handed over, so that
+  // Workers run no unit this many units or more after the first one not handed over, so that
   // an owner slower than they are does not make them pile up sets without bound.
-  static constexpr std::size_t kMostUnitsAhead = 256;
+  static constexpr std::uint64_t kMostUnitsAhead = 256;
 
  private:
   class Control;
@@ -77,9 +83,12 @@ class ParallelSearch {
     bool complete = false;
   };
   void Work(std::size_t worker, std::size_t workers);
-  // Waits while the workers are kMostUnitsAhead units ahead of the owner's hand-over; false
+  // Waits while `unit` lies kMostUnitsAhead units or more beyond the owner's hand-over; false
   // once stopped.
-  bool RoomAhead();
+  bool RoomFor(std::uint64_t unit);
+  // The buffer of a unit within kMostUnitsAhead of the hand-over.
+  Unit& Slot(std::uint64_t unit) { return slots_[unit % kMostUnitsAhead]; }
+  const Unit& Slot(std::uint64_t unit) const { return slots_[unit % kMostUnitsAhead]; }
   bool Waits(std::unique_lock<std::mutex>& lock);
   bool FinishedLocked() const;
   bool ReadyLocked() const;
@@ -88,10 +97,11 @@ class ParallelSearch {
   std::unique_ptr<const SearchPlan> plan_;
   std::unique_ptr<SunMeshTable> table_;  // shared by the workers
   std::uint64_t evaluationsTotal_ = 0;
-  std::size_t units_ = 0;
+  std::uint64_t units_ = 0;
+  std::size_t mostBytesHeld_ = 0;
 
-  std::atomic<std::size_t> nextUnit_{0};
-  std::atomic<std::size_t> handedOver_{0};  // taken_, for the workers' look without the lock
+  std::atomic<std::uint64_t> nextUnit_{0};
+  std::atomic<std::uint64_t> handedOver_{0};  // taken_, for the workers' look without the lock
   std::atomic<std::uint64_t> evaluationsDone_{0};
   std::atomic<bool> stop_{false};
   std::atomic<bool> held_{false};
@@ -101,8 +111,8 @@ class ParallelSearch {
   std::condition_variable resumed_;   // workers wait here while held
   std::condition_variable progress_;  // the owner waits here for the next unit
   std::condition_variable room_;      // workers wait here while too far ahead
-  std::vector<Unit> slots_;           // by unit; guarded by mutex_
-  std::size_t taken_ = 0;             // units handed over; guarded by mutex_
+  std::vector<Unit> slots_;           // by unit modulo kMostUnitsAhead; guarded by mutex_
+  std::uint64_t taken_ = 0;           // units handed over; guarded by mutex_
   unsigned working_ = 0;              // workers not yet left; guarded by mutex_
   bool full_ = false;                 // the sink kept no more; owner only
 

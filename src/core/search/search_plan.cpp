@@ -6,6 +6,8 @@
 #include <bit>
 #include <limits>
 
+#include "core/search/listed_set.h"
+
 namespace planetary {
 namespace {
 
@@ -16,10 +18,8 @@ std::uint64_t Times(std::uint64_t a, std::uint64_t b) {
   return a * b;
 }
 
-// About this many evaluations per unit, and so many units at most: small enough to balance
-// the workers at the end, large enough that taking a unit costs nothing measurable.
-constexpr std::uint64_t kUnitEvaluations = std::uint64_t{1} << 16;
-constexpr std::uint64_t kMostUnits = std::uint64_t{1} << 16;
+// The table of shift classes is formed along the diagonals of the grid; so many at most.
+constexpr std::uint64_t kMostDiagonals = std::uint64_t{1} << 14;
 
 }  // namespace
 
@@ -43,26 +43,24 @@ SearchPlan::SearchPlan(const SearchSetup& setup, PlanLimits limits) : zSMin_(set
   }
   n1_ = setup.X1.Size();
   nS_ = setup.XS.Size();
-  rows_ = Times(sets_, n1_);
-  evaluations_ = Times(rows_, nS_);
+  pairs_ = Times(n1_, nS_);
+  evaluations_ = Times(sets_, pairs_);
   if (evaluations_ == 0) return;
-
-  const std::uint64_t target = std::max(kUnitEvaluations, evaluations_ / kMostUnits);
-  rowsPerUnit_ = std::max<std::uint64_t>(1, target / nS_);
-  if (n1_ <= limits.keptX1) {
-    x1_.reserve(n1_);
-    for (double x1 : setup.X1) x1_.push_back(x1);
-  } else {
-    rowsPerUnit_ = Times(std::max<std::uint64_t>(1, rowsPerUnit_ / n1_), n1_);
+  if (pairs_ > kMostListedPairs) {
+    listable_ = false;
+    return;
   }
-  units_ = static_cast<std::size_t>(rows_ / rowsPerUnit_ + (rows_ % rowsPerUnit_ != 0));
+  unitEvaluations_ = std::max<std::uint64_t>(1, limits.unitEvaluations);
+  units_ = evaluations_ / unitEvaluations_ + (evaluations_ % unitEvaluations_ != 0);
   ClassifyShifts(setup, limits);
 }
 
 void SearchPlan::ClassifyShifts(const SearchSetup& setup, const PlanLimits& limits) {
-  if (x1_.empty() || Times(n1_, nS_) > limits.tablePairs) return;
-  std::vector<double> xS;
+  if (pairs_ > limits.tablePairs || n1_ + nS_ > kMostDiagonals) return;
+  std::vector<double> x1, xS;
+  x1.reserve(n1_);
   xS.reserve(nS_);
+  for (double x : setup.X1) x1.push_back(x);
   for (double x : setup.XS) xS.push_back(x);
   // Equal sums lie on one diagonal i1 + iS of a grid formed by repeated addition; a few
   // distinct sums per diagonal are looked for, and a sum not found gets a class of its own
@@ -76,7 +74,7 @@ void SearchPlan::ClassifyShifts(const SearchSetup& setup, const PlanLimits& limi
   shiftClass_.resize(n1_ * nS_);
   for (std::uint64_t i1 = 0; i1 < n1_; ++i1) {
     for (std::uint64_t iS = 0; iS < nS_; ++iS) {
-      const double sum = x1_[i1] + xS[iS];
+      const double sum = x1[i1] + xS[iS];
       const std::uint64_t bits = std::bit_cast<std::uint64_t>(sum);
       std::vector<Seen>& seen = diagonals[i1 + iS];
       const auto found =
@@ -109,39 +107,44 @@ int SearchPlan::GreatestToothSum() const {
   return suns_.empty() ? 0 : suns_.back().z1 + zSMin_ + static_cast<int>(zSCount_) - 1;
 }
 
-SearchPlan::Span SearchPlan::UnitRows(std::size_t unit) const {
-  const std::uint64_t first = Times(unit, rowsPerUnit_);
-  if (first >= rows_) return {rows_, 0};
-  return {first, std::min(rowsPerUnit_, rows_ - first)};
+SearchPlan::Span SearchPlan::UnitSpan(std::uint64_t unit) const {
+  if (unit >= units_) return {evaluations_, 0};
+  const std::uint64_t first = unit * unitEvaluations_;
+  return {first, std::min(unitEvaluations_, evaluations_ - first)};
 }
 
-SearchPlan::Row SearchPlan::RowAt(std::uint64_t row) const {
-  Row r;
-  const std::uint64_t set = row / n1_;
-  r.i1 = row % n1_;
+SearchPlan::Position SearchPlan::PositionAt(std::uint64_t evaluation) const {
+  Position p;
+  const std::uint64_t set = evaluation / pairs_, pair = evaluation % pairs_;
+  p.i1 = pair / nS_;
+  p.iS = pair % nS_;
   const auto after =
       std::upper_bound(suns_.begin(), suns_.end(), set,
                        [](std::uint64_t s, const Sun& sun) { return s < sun.firstSet; });
-  r.sun = static_cast<std::size_t>(after - suns_.begin()) - 1;
-  const Sun& sun = suns_[r.sun];
+  p.sun = static_cast<std::size_t>(after - suns_.begin()) - 1;
+  const Sun& sun = suns_[p.sun];
   const std::uint64_t within = set - sun.firstSet;
-  r.zS = zSMin_ + static_cast<int>(within / sun.ringCount);
-  r.ring = static_cast<std::uint32_t>(within % sun.ringCount);
-  return r;
+  p.zS = zSMin_ + static_cast<int>(within / sun.ringCount);
+  p.ring = static_cast<std::uint32_t>(within % sun.ringCount);
+  return p;
 }
 
-void SearchPlan::Next(Row& r) const {
-  if (++r.i1 < n1_) return;
-  r.i1 = 0;
-  if (++r.ring < suns_[r.sun].ringCount) return;
-  r.ring = 0;
-  if (static_cast<std::uint64_t>(++r.zS - zSMin_) < zSCount_) return;
-  r.zS = zSMin_;
-  ++r.sun;
+void SearchPlan::NextToothSet(Position& p) const {
+  p.i1 = p.iS = 0;
+  if (++p.ring < suns_[p.sun].ringCount) return;
+  p.ring = 0;
+  if (static_cast<std::uint64_t>(++p.zS - zSMin_) < zSCount_) return;
+  p.zS = zSMin_;
+  ++p.sun;
+}
+
+std::size_t SearchPlan::BytesUsed() const {
+  return suns_.capacity() * sizeof(Sun) + ring_.capacity() * sizeof(std::uint16_t) +
+         shiftClass_.capacity() * sizeof(std::uint32_t) + classSums_.capacity() * sizeof(double);
 }
 
 std::uint64_t SearchEvaluations(const SearchSetup& setup) {
-  return SearchPlan(setup, PlanLimits{0, 0, 0}).Evaluations();
+  return SearchPlan(setup, PlanLimits{1, 0, 0}).Evaluations();
 }
 
 }  // namespace planetary

@@ -21,11 +21,12 @@ class Unstoppable final : public SearchControl {
 SearchOutcome SearchSequential(const SearchSetup& setup, RowSink& sink) {
   try {
     const SearchPlan plan(setup);
+    if (!plan.Listable()) return SearchOutcome::ListFull;
     SunMeshTable table(setup, plan);
     UnitSearch search(setup, plan, &table);
     Unstoppable control;
     std::vector<ListedSet> sets;
-    for (std::size_t unit = 0; unit < plan.Units(); ++unit) {
+    for (std::uint64_t unit = 0; unit < plan.Units(); ++unit) {
       sets.clear();
       search.Run(unit, sets, control);
       if (sink.Append(sets) < sets.size()) return SearchOutcome::ListFull;

@@ -8,7 +8,8 @@
 
 namespace planetary {
 
-// Complete, or ListFull when the sink kept fewer sets than offered or memory ran out.
+// Complete, or ListFull when the sink kept fewer sets than offered, memory ran out or the grids
+// have more pairs than a listed set can hold.
 SearchOutcome SearchSequential(const SearchSetup& setup, RowSink& sink);
 
 }  // namespace planetary

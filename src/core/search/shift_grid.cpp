@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <limits>
 
 namespace planetary {
 namespace {
@@ -43,19 +44,25 @@ std::uint64_t SafeSteps(double x, double increment, double step, double max, con
   return steps >= 1 ? static_cast<std::uint64_t>(steps) : 0;
 }
 
-}  // namespace
+// Walks the loop up to its `most`-th value or its end: the number of values walked and the
+// last of them.
+struct Walked {
+  std::uint64_t values;
+  double last;
+};
 
-std::uint64_t ShiftLoopValues(double min, double max, double step) {
+Walked Walk(double min, double max, double step, std::uint64_t most) {
   std::uint64_t values = 0;
   double x = min - step;
   double lastIncrement = -1;  // of the last sum, when it stayed within one grid
   bool looped = false;
-  for (;;) {
+  while (values < most) {
     const double previous = x;
     x = x + step;
-    if ((looped && (step == 0 || x == previous)) || x > max) return values;
+    if ((looped && (step == 0 || x == previous)) || x > max) return {values, previous};
     looped = true;
     ++values;
+    if (values == most) break;
     if (!(step > 0) || !std::isfinite(previous) || !std::isfinite(x)) continue;
     const Grid grid = GridOf(x);
     if (GridOf(previous).id != grid.id) {
@@ -68,11 +75,22 @@ std::uint64_t ShiftLoopValues(double min, double max, double step) {
       continue;
     }
     // The product and the sum are exact: x + jump·increment is a value of the same grid.
-    const std::uint64_t jump = SafeSteps(x, increment, step, max, grid);
+    const std::uint64_t jump = std::min(SafeSteps(x, increment, step, max, grid), most - values);
     x += static_cast<double>(jump) * increment;
     values += jump;
     lastIncrement = -1;
   }
+  return {values, x};
+}
+
+}  // namespace
+
+std::uint64_t ShiftLoopValues(double min, double max, double step) {
+  return Walk(min, max, step, std::numeric_limits<std::uint64_t>::max()).values;
+}
+
+double ShiftLoopValue(double min, double max, double step, std::uint64_t position) {
+  return Walk(min, max, step, position + 1).last;
 }
 
 }  // namespace planetary

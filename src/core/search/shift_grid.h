@@ -1,5 +1,6 @@
 #pragma once
-// How many values a coefficient loop of the search takes, counted without running it.
+// How many values a coefficient loop of the search takes, and the value at a position, found
+// without running the loop.
 
 #include <cstdint>
 
@@ -11,5 +12,9 @@ namespace planetary {
 // advance by one fixed amount (within one binade) the count jumps, so even a step of 1e-300
 // takes a few thousand additions.
 std::uint64_t ShiftLoopValues(double min, double max, double step);
+
+// The value at `position` (from 0) of the same loop, exactly as the repeated additions form
+// it, as quickly; the last value for a position beyond the end.
+double ShiftLoopValue(double min, double max, double step, std::uint64_t position);
 
 }  // namespace planetary

@@ -19,6 +19,11 @@ SunMeshTable::SunMeshTable(const SearchSetup& setup, const SearchPlan& plan)
   rows_.resize(sums);
 }
 
+std::size_t SunMeshTable::BytesUsed() const {
+  return rows_.size() * (plan_.ClassSums().size() * sizeof(double) + sizeof(std::once_flag)) +
+         rows_.capacity() * sizeof(rows_[0]);
+}
+
 const double* SunMeshTable::CosinesFor(int toothSum) {
   const auto at = static_cast<std::size_t>(toothSum - leastSum_);
   std::call_once(solved_[at], [&] {

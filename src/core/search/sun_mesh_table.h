@@ -23,6 +23,8 @@ class SunMeshTable {
   // cos AlphaTW1 by class for one tooth sum of the search; NaN for a pair without a working
   // pressure angle. May throw std::bad_alloc.
   const double* CosinesFor(int toothSum);
+  // The bytes the table takes once every row is solved.
+  std::size_t BytesUsed() const;
 
   static constexpr std::uint64_t kMostEntries = std::uint64_t{1} << 23;
 

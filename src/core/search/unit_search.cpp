@@ -4,6 +4,7 @@
 
 #include "core/search/unit_search.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -25,42 +26,43 @@ double SunCosine(const MeshSetup& m, double sum1S, double x1, double xS) {
 UnitSearch::UnitSearch(const SearchSetup& setup, const SearchPlan& plan, SunMeshTable* table)
     : setup_(setup), plan_(plan), table_(table && table->Usable() ? table : nullptr) {}
 
-bool UnitSearch::Run(std::size_t unit, std::vector<ListedSet>& out, SearchControl& control) {
-  const SearchPlan::Span span = plan_.UnitRows(unit);
-  if (span.rows == 0) return true;
-  SearchPlan::Row row = plan_.RowAt(span.firstRow);
-  const std::vector<double>& x1ByPosition = plan_.X1ByPosition();
-  if (!x1ByPosition.empty()) {
-    for (std::uint64_t i = 0; i < span.rows; ++i) {
-      if (!RunRow(row, x1ByPosition[row.i1], out, control)) return false;
-      plan_.Next(row);
+bool UnitSearch::Run(std::uint64_t unit, std::vector<ListedSet>& out, SearchControl& control) {
+  const SearchPlan::Span span = plan_.UnitSpan(unit);
+  if (span.count == 0) return true;
+  const std::size_t most = out.size() + static_cast<std::size_t>(span.count);
+  SearchPlan::Position p = plan_.PositionAt(span.first);
+  // The unit's first values by position; each next one is formed by the loop's own addition.
+  double x1 = setup_.X1.ValueAt(p.i1), xS = setup_.XS.ValueAt(p.iS);
+  const double firstX1 = setup_.X1.ValueAt(0), firstXS = setup_.XS.ValueAt(0);
+  for (std::uint64_t left = span.count;;) {
+    const std::uint64_t n = std::min(left, plan_.XSValues() - p.iS);
+    if (!RunRow(p, x1, xS, n, out, most, control)) return false;
+    left -= n;
+    if (left == 0) return true;
+    p.iS = 0;
+    xS = firstXS;
+    if (++p.i1 < plan_.X1Values()) {
+      x1 = x1 + setup_.X1.step;
+    } else {
+      plan_.NextToothSet(p);
+      x1 = firstX1;
     }
-    return true;
   }
-  // Whole tooth sets, each over the whole x1 grid.
-  for (std::uint64_t set = 0; set < span.rows / plan_.X1Values(); ++set) {
-    for (double x1 : setup_.X1) {
-      if (!RunRow(row, x1, out, control)) return false;
-    }
-    row.i1 = plan_.X1Values() - 1;
-    plan_.Next(row);
-  }
-  return true;
 }
 
-bool UnitSearch::RunRow(const SearchPlan::Row& row, double x1, std::vector<ListedSet>& out,
-                        SearchControl& control) {
+bool UnitSearch::RunRow(const SearchPlan::Position& p, double x1, double xS, std::uint64_t count,
+                        std::vector<ListedSet>& out, std::size_t most, SearchControl& control) {
   const MeshSetup& m = setup_.Mesh;
-  const Teeth teeth{plan_.Z1(row), row.zS, plan_.Z2(row)};
+  const Teeth teeth{plan_.Z1(p), p.zS, plan_.Z2(p)};
   const mesh_kernel::ToothTerms terms = mesh_kernel::TermsOf(m, teeth);
   const bool gapTest = m.K > 2;
   const double* cosines = table_ ? table_->CosinesFor(teeth.z1 + teeth.zS) : nullptr;
-  const std::uint32_t* classes =
-      table_ ? plan_.ShiftClass().data() + row.i1 * plan_.XSValues() : nullptr;
-  std::uint64_t iS = 0, sinceCheck = 0;
-  for (double xS : setup_.XS) {
+  const std::uint64_t rowStart = p.i1 * plan_.XSValues();
+  const std::uint32_t* classes = table_ ? plan_.ShiftClass().data() + rowStart : nullptr;
+  const double stepS = setup_.XS.step;
+  std::uint64_t sinceCheck = 0;
+  for (std::uint64_t iS = p.iS, end = p.iS + count; iS < end; ++iS, xS = xS + stepS) {
     const double cosAlphaTW1 = cosines ? cosines[classes[iS]] : SunCosine(m, terms.sum1S, x1, xS);
-    ++iS;
     if (++sinceCheck == kEvaluationsPerCheck) {
       sinceCheck = 0;
       if (!control.GoOn(kEvaluationsPerCheck)) return false;
@@ -73,8 +75,9 @@ bool UnitSearch::RunRow(const SearchPlan::Row& row, double x1, std::vector<Liste
       const double gap = mesh_kernel::Gap(m, terms, teeth.zS, xS, aw, mesh.XSPlusX2, cosAlphaTW2);
       if (!(gap > 0)) continue;
     }
-    out.push_back({static_cast<std::uint16_t>(teeth.z1), static_cast<std::uint16_t>(teeth.zS),
-                   static_cast<std::uint16_t>(teeth.z2), m.K >= 3, x1, xS});
+    // Grown by hand so that the buffer never holds room beyond the unit's evaluations.
+    if (out.size() == out.capacity()) out.reserve(std::min(most, 2 * out.capacity() + 16));
+    out.push_back(ListedSet::Of(teeth.z1, teeth.zS, teeth.z2, rowStart + iS));
   }
   return control.GoOn(sinceCheck);
 }

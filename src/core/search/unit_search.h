@@ -30,13 +30,14 @@ class UnitSearch {
  public:
   UnitSearch(const SearchSetup& setup, const SearchPlan& plan, SunMeshTable* table);
 
-  // Appends the sets of `unit` that pass every test to `out`; false when stopped. May throw
-  // std::bad_alloc.
-  bool Run(std::size_t unit, std::vector<ListedSet>& out, SearchControl& control);
+  // Appends the sets of `unit` that pass every test to `out`; false when stopped. `out` grows
+  // to no more than the unit's evaluations beyond what it held. May throw std::bad_alloc.
+  bool Run(std::uint64_t unit, std::vector<ListedSet>& out, SearchControl& control);
 
  private:
-  bool RunRow(const SearchPlan::Row& row, double x1, std::vector<ListedSet>& out,
-              SearchControl& control);
+  // `count` evaluations of the row of p.i1 from p.iS on, with the grid values x1 and xS there.
+  bool RunRow(const SearchPlan::Position& p, double x1, double xS, std::uint64_t count,
+              std::vector<ListedSet>& out, std::size_t most, SearchControl& control);
 
   const SearchSetup& setup_;
   const SearchPlan& plan_;

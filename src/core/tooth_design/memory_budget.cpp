@@ -79,11 +79,19 @@ std::uint64_t CgroupLimit() {
 
 }  // namespace
 
-std::uint64_t ListMemoryBudget(std::uint64_t addressSpaceTaken) {
-  const std::uint64_t left = AddressSpaceLeft();
+MemoryLimits SystemMemoryLimits() {
+  return {PhysicalMemory(), CgroupLimit(), AddressSpaceLeft()};
+}
+
+std::uint64_t ListMemoryBudget(const MemoryLimits& limits, std::uint64_t addressSpaceTaken) {
+  const std::uint64_t left = limits.addressSpaceLeft;
   const std::uint64_t addressSpace = left > addressSpaceTaken ? left - addressSpaceTaken : 0;
   // A v1 cgroup without a limit reports about 2^63, so halving every figure keeps that apart.
-  return std::min({PhysicalMemory(), CgroupLimit(), addressSpace}) / 2;
+  return std::min({limits.physicalMemory, limits.cgroupLimit, addressSpace}) / 2;
+}
+
+std::uint64_t ListMemoryBudget(std::uint64_t addressSpaceTaken) {
+  return ListMemoryBudget(SystemMemoryLimits(), addressSpaceTaken);
 }
 
 void ReturnFreeMemory() {

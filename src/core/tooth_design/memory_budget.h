@@ -13,6 +13,18 @@ namespace planetary {
 // threads' stacks and allocation arenas), counted as used.
 std::uint64_t ListMemoryBudget(std::uint64_t addressSpaceTaken = 0);
 
+// The limits the budget is taken from, each as a number of bytes (the largest count where no
+// limit is set).
+struct MemoryLimits {
+  std::uint64_t physicalMemory;    // installed memory
+  std::uint64_t cgroupLimit;       // memory limit of the program's cgroup
+  std::uint64_t addressSpaceLeft;  // what RLIMIT_AS leaves beyond the address space in use
+};
+// The limits of this process, read from the system.
+MemoryLimits SystemMemoryLimits();
+// The budget of ListMemoryBudget from the given limits.
+std::uint64_t ListMemoryBudget(const MemoryLimits& limits, std::uint64_t addressSpaceTaken);
+
 // Returns the free pages of the heap to the system (after a large list was released), so that
 // the program's resident size shrinks back.
 void ReturnFreeMemory();

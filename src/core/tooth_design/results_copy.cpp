@@ -2,7 +2,11 @@
 
 #include "core/tooth_design/results_copy.h"
 
+#include <array>
+
+#include "core/checks/check_texts.h"
 #include "core/gear/readout_text.h"
+#include "core/tooth_design/solution_checks.h"
 #include "core/tooth_design/solution_record.h"
 
 namespace planetary {
@@ -12,7 +16,23 @@ std::string Rows(std::size_t count) {
   return std::to_string(count) + (count == 1 ? " row" : " rows");
 }
 
+constexpr std::array<std::string_view, kSolutionColumns> kColumnReadouts = {
+    "sun gear teeth z1",
+    "satellite teeth zS",
+    "ring gear teeth z2",
+    "sun gear AMC x1",
+    "satellite AMC xS",
+    "ring gear AMC x2",
+    "tip clearance between satellites [mm]",
+    "ratio deviation D [%]",
+    "working centre distance aw [mm]"};
+
 }  // namespace
+
+std::string_view ColumnReadout(int column) {
+  if (column < 0 || column >= kSolutionColumns) return {};
+  return kColumnReadouts[static_cast<std::size_t>(column)];
+}
 
 std::string_view TrimmedHeader(int column) {
   if (column < 0 || column >= kSolutionColumns) return {};
@@ -25,6 +45,10 @@ std::string ResultsHeaderLine() {
     if (column > 0) line += '\t';
     line += TrimmedHeader(column);
   }
+  line += '\t';
+  line += kVerdictHeader;
+  line += '\t';
+  line += kFirstFailingHeader;
   return line + '\n';
 }
 
@@ -34,6 +58,12 @@ void AppendResultsLine(const ToothDesign& design, std::size_t row, char separato
     if (column > 0) text += '\t';
     text += design.CellText(row, column, separator);
   }
+  const checks::GearSet set = RowGearSet(design, row);
+  const checks::SetVerdict verdict = checks::VerdictOf(set, checks::CheckGearSet(set));
+  text += '\t';
+  text += verdict.verdict;
+  text += '\t';
+  text += verdict.firstFailing;
   text += '\n';
 }
 

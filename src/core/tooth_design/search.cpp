@@ -53,9 +53,9 @@ std::uint64_t ToothDesign::MeshEvaluations() const {
 bool ToothDesign::RefusesStart() {
   const std::uint64_t evaluations = MeshEvaluations();
   if (evaluations <= kMostMeshEvaluations) return false;
-  const std::string figure = evaluations == kCountless ? "more than " + std::to_string(kCountless)
-                                                       : std::to_string(evaluations);
-  Reject(C::Edit12, "The search would evaluate " + figure + " gear sets; at most " +
+  const std::string figure = evaluations == kCountless ? "more gear sets than can be counted"
+                                                       : std::to_string(evaluations) + " gear sets";
+  Reject(C::Edit12, "The search would evaluate " + figure + "; at most " +
                         std::to_string(kMostMeshEvaluations) +
                         " can be searched. Enlarge the step of AMC x1 and xS or narrow their "
                         "ranges.");
@@ -98,20 +98,28 @@ void ToothDesign::StopSearch() {
   if (session_) EndSearch();
 }
 
+std::size_t ToothDesign::ListCapacity(const SearchSession& session) const {
+  // The budget holds the search's own bytes and the list's grids besides the rows.
+  const std::uint64_t budget =
+      listBudget_ ? *listBudget_ : ListMemoryBudget(workers_ * kAddressSpacePerWorker);
+  const std::uint64_t taken = session.MostBytesHeld() + store_.BytesUsed();
+  if (budget <= taken) return 0;
+  return static_cast<std::size_t>((budget - taken) / (store_.RowBytes() + view_.BytesPerRow()));
+}
+
 void ToothDesign::BeginSearch() {
   view_.PaintSketchWhite();
   s_.SketchReady = false;
   PrepareMeshConstants();
   SolutionCount = 0;
   listFull_ = false;
-  const std::uint64_t budget =
-      listBudget_ ? *listBudget_ : ListMemoryBudget(workers_ * kAddressSpacePerWorker);
-  store_.SetCapacity(static_cast<std::size_t>(budget / (sizeof(ListedSet) + view_.BytesPerRow())));
   view_.Focus(C::Button5);
   view_.SetStatusStyle(StatusStyle::Progress);
   view_.SetText(C::Label39, "Calculation is in progress");
   listSetup_ = MakeSearchSetup(NextSearchInputs());
+  store_.Start(listSetup_);
   session_ = std::make_unique<SearchSession>(listSetup_, workers_);
+  store_.SetCapacity(ListCapacity(*session_));
   view_.ScheduleSearchStep();
 }
 
@@ -129,7 +137,7 @@ void ToothDesign::SearchStep() {
   }
   const std::size_t added = store_.Size() - first;
   if (added > 0) {
-    SolutionCount = static_cast<int>(store_.Size());
+    SolutionCount = store_.Size();
     view_.RowsAppended(first, added);
     view_.ScrollToLastRow();
     view_.SetText(C::Label39, IntegerText(SolutionCount));

@@ -33,6 +33,8 @@ class SearchSession {
   SearchOutcome Outcome() const { return search_.Outcome(); }
   std::uint64_t EvaluationsDone() const { return search_.EvaluationsDone(); }
   std::uint64_t EvaluationsTotal() const { return search_.EvaluationsTotal(); }
+  // The most bytes the search itself holds at once: plan, table and the workers' buffers.
+  std::size_t MostBytesHeld() const { return search_.MostBytesHeld(); }
   // The time the rest would take at the pace of the time run so far, holds left out [s].
   double SecondsLeft() const;
 

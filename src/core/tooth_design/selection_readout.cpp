@@ -55,6 +55,18 @@ std::string StatusReadout(std::string_view status) {
   return text;
 }
 
+std::string SelectionAnnouncement(const ShownSelection& shown, const checks::CheckTexts& texts) {
+  const SolutionRecord& r = shown.set;
+  std::string text = "Selected solution: z1 = " + IntegerText(r.Z1) +
+                     ", zS = " + IntegerText(r.ZS) + ", z2 = " + IntegerText(r.Z2) +
+                     ", x1 = " + Fixed3Text(r.X1) + ", xS = " + Fixed3Text(r.XS) +
+                     ", x2 = " + Fixed3Text(r.X2) + ", u = " + Fixed3Text(shown.ratio) +
+                     ", aw = " + Fixed3Text(r.Aw) + " mm; ";
+  text += texts.firstFailing.empty() ? std::string("every check passes")
+                                     : "first failing check: " + texts.firstFailing;
+  return text;
+}
+
 std::string SelectionLines(const ShownSelection& shown) {
   const SolutionRecord& r = shown.set;
   std::string text;

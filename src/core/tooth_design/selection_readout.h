@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/checks/check_texts.h"
 #include "core/tooth_design/design_view.h"
 #include "core/tooth_design/shown_selection.h"
 
@@ -28,6 +29,11 @@ std::string SelectionReadout(DesignControl label, std::string_view text);
 
 // The status label with its caption: "Results of solving, number of found solutions: 812".
 std::string StatusReadout(std::string_view status);
+
+// What a reader is told after a selection: the group's values and the first failing check,
+// "Selected solution: z1 = 27, …, aw = 27.000 mm; every check passes" or "…; first failing
+// check: Undercut sun gear: x1 = 0.000 below x_min = 0.181 — fault".
+std::string SelectionAnnouncement(const ShownSelection& shown, const checks::CheckTexts& texts);
 
 // What the status line says once the group's values are on the clipboard.
 inline constexpr std::string_view kCopiedSelectionText = "Copied the selected solution";

@@ -12,13 +12,13 @@ namespace planetary {
 using C = DesignControl;
 
 SolutionRecord ToothDesign::Solution(std::size_t row) const {
-  const FullRow r = Recompute(listSetup_, store_[row]);
+  const FullRow r = Recompute(listSetup_, store_.Row(row));
   return {r.z1, r.zS, r.z2, r.gapShown, r.x1, r.xS, r.x2, r.gap, r.deviation, r.aw};
 }
 
 std::string ToothDesign::CellText(std::size_t row, int column, char separator) const {
   if (row >= store_.Size()) return {};
-  const ListedSet& set = store_[row];
+  const ListedRow set = store_.Row(row);
   switch (column) {
     case 0:
       return IntegerText(set.z1);

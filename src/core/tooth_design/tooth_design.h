@@ -30,6 +30,7 @@
 #include "core/search/solution_store.h"
 #include "core/tooth_design/design_state.h"
 #include "core/tooth_design/design_view.h"
+#include "core/tooth_design/ratio_target.h"
 #include "core/tooth_design/search_session.h"
 #include "core/tooth_design/shown_selection.h"
 #include "core/tooth_design/sketch.h"
@@ -51,7 +52,7 @@ class ToothDesign {
   // Of the last SolveMesh, SatelliteGap, SketchDiameters or selection.
   SetGeometry Geometry;
 
-  int SolutionCount = 0;
+  std::uint64_t SolutionCount = 0;
   bool Running = false;  // false: the search is held up
 
   // Inputs.
@@ -117,7 +118,8 @@ class ToothDesign {
   // The worker threads of the next searches; every available CPU by default.
   void UseWorkers(unsigned workers) { workers_ = workers; }
 
-  // The bytes the results list may take, in place of ListMemoryBudget at every Start. When a
+  // The bytes a search and its results list may take together (the search's plan, table and
+  // buffers, the list's grids and rows), in place of ListMemoryBudget at every Start. When a
   // row would go beyond them, or its memory cannot be had, the search stops as at its end with
   // the rows it listed, and the status tells that the list is full.
   void LimitListMemory(std::uint64_t bytes) { listBudget_ = bytes; }
@@ -139,9 +141,13 @@ class ToothDesign {
 
   // The set the "Selected solution" group shows, from the selection until its labels are reset.
   const std::optional<ShownSelection>& Shown() const { return shown_; }
+  // The ratio the listed rows were searched for, and the window the search admitted.
+  double ListRatio() const { return listSetup_.RatioEntered; }
+  RatioBounds ListRatioWindow() const { return {listSetup_.RatioLow, listSetup_.RatioHigh}; }
 
-  // The list keeps the teeth and the two coefficients of each row; the other columns are
-  // recomputed from the setup of the search that filled it, with the bits it listed.
+  // The list keeps the teeth of each row and its coefficients' position on the grids of the
+  // search that filled it; the coefficients and the other columns are formed again from that
+  // search's setup, with the bits it listed.
   std::size_t SolutionRows() const { return store_.Size(); }
   // The setup of the search that filled the list: its ratio window and coefficient grids.
   const SearchSetup& ListSetup() const { return listSetup_; }
@@ -181,6 +187,8 @@ class ToothDesign {
                     T maximumLimit, std::string_view aboveLimit);
   void Reject(DesignControl field, std::string_view message);
   void BeginSearch();
+  // The rows the list may hold beside the search within the memory budget.
+  std::size_t ListCapacity(const SearchSession& session) const;
   // The end of a running search: its session goes, the window shows the count.
   void EndSearch();
   void ResetSelectionLabels();

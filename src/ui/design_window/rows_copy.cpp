@@ -35,7 +35,7 @@ void RowsCopy::Start(std::size_t first, std::size_t count, QChar separator) {
   listed_ = count;
   first_ = next_ = first;
   end_ = first + std::min(count, kCopyRowLimit);
-  text_ = QString::fromLatin1(ResultsHeaderLine());
+  text_ = QString::fromUtf8(ResultsHeaderLine());
   if (Slice()) {
     Finish();
   } else {
@@ -57,7 +57,7 @@ bool RowsCopy::Slice() {
     for (; next_ < stop; ++next_) AppendResultsLine(design_, next_, coreSeparator_, lines);
     if (clock.elapsed() >= kSliceMs) break;
   }
-  QString slice = QString::fromLatin1(lines);
+  QString slice = QString::fromUtf8(lines);
   if (separator_ != QChar(coreSeparator_)) slice.replace(QChar(coreSeparator_), separator_);
   text_ += slice;
   if (next_ < end_) report_(CopyProgressText(next_ - first_, end_ - first_));

@@ -12,8 +12,9 @@
 namespace planetary {
 namespace {
 
-// A header cell (row -1) or a list cell, read from the view's model when asked.
-class ListCell : public QAccessibleInterface {
+// A header cell (row -1) or a list cell, read from the view's model when asked. A list cell
+// names its column's header cell, so that a reader says "sun gear teeth z1, 27" along a row.
+class ListCell : public QAccessibleInterface, public QAccessibleTableCellInterface {
  public:
   ListCell(SolutionListView* view, int row, int column) : view_(view), row_(row), column_(column) {}
 
@@ -30,11 +31,25 @@ class ListCell : public QAccessibleInterface {
   int childCount() const override { return 0; }
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TableCellInterface && row_ >= 0) {
+      return static_cast<QAccessibleTableCellInterface*>(this);
+    }
+    return nullptr;
+  }
   QString text(QAccessible::Text t) const override {
-    if (t != QAccessible::Name || !isValid()) return {};
+    if ((t != QAccessible::Name && t != QAccessible::Description) || !isValid()) return {};
     const QAbstractItemModel* model = view_->model();
-    if (row_ < 0) return model->headerData(column_, Qt::Horizontal).toString().trimmed();
-    return model->index(row_, column_).data().toString();
+    if (row_ < 0) {
+      return model
+          ->headerData(
+              column_, Qt::Horizontal,
+              t == QAccessible::Name ? Qt::AccessibleTextRole : Qt::AccessibleDescriptionRole)
+          .toString();
+    }
+    const QModelIndex index = model->index(row_, column_);
+    return (t == QAccessible::Name ? index.data() : index.data(Qt::AccessibleDescriptionRole))
+        .toString();
   }
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
@@ -60,6 +75,21 @@ class ListCell : public QAccessibleInterface {
     state.focused = view_->hasFocus() && view_->currentIndex() == index;
     return state;
   }
+
+  bool isSelected() const override { return state().selected; }
+  QList<QAccessibleInterface*> columnHeaderCells() const override {
+    // The table's first children are its header cells, one a column.
+    QAccessibleInterface* table = parent();
+    QAccessibleInterface* header = table != nullptr ? table->child(column_) : nullptr;
+    if (header == nullptr) return {};
+    return {header};
+  }
+  QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+  int columnIndex() const override { return column_; }
+  int rowIndex() const override { return row_; }
+  int columnExtent() const override { return 1; }
+  int rowExtent() const override { return 1; }
+  QAccessibleInterface* table() const override { return parent(); }
 
  private:
   QPointer<SolutionListView> view_;
@@ -95,6 +125,13 @@ class ListTable : public QAccessibleWidget, public QAccessibleTableInterface {
     return -1;
   }
 
+  // The current cell while the list has the focus.
+  QAccessibleInterface* focusChild() const override {
+    const QModelIndex current = View()->currentIndex();
+    if (!View()->hasFocus() || !current.isValid()) return nullptr;
+    return Cell(current.row(), current.column());
+  }
+
   QAccessibleInterface* caption() const override { return nullptr; }
   QAccessibleInterface* summary() const override { return nullptr; }
   QAccessibleInterface* cellAt(int row, int column) const override {
@@ -110,7 +147,7 @@ class ListTable : public QAccessibleWidget, public QAccessibleTableInterface {
     return cells;
   }
   QString columnDescription(int column) const override {
-    return View()->model()->headerData(column, Qt::Horizontal).toString().trimmed();
+    return View()->model()->headerData(column, Qt::Horizontal, Qt::AccessibleTextRole).toString();
   }
   QString rowDescription(int) const override { return {}; }
   int selectedColumnCount() const override { return 0; }

@@ -1,7 +1,9 @@
 #pragma once
-// What a screen reader sees of the results list: a table whose column headers read their
-// trimmed names and whose cells read their texts, the current cell focused only while the
-// list has the focus. The cells' interfaces are made when a reader asks for them.
+// What a screen reader sees of the results list: a table whose column headers read the
+// columns spelled out ("satellite teeth zS"), whose cells read their texts and name their
+// column's header cell, the first cell of a row its verdict as its description, and the
+// current cell focused only while the list has the focus. The cells' interfaces are made when
+// a reader asks for them.
 
 class QAccessibleInterface;
 class QObject;

@@ -53,8 +53,9 @@ QString SolutionListModel::Cell(const QModelIndex& index) const {
 }
 
 QVariant SolutionListModel::CheckData(const QModelIndex& index, int role) const {
+  const bool first = index.column() == 0;
   if (role != Qt::ToolTipRole && role != Qt::BackgroundRole &&
-      !(role == Qt::DecorationRole && index.column() == 0)) {
+      !(first && (role == Qt::DecorationRole || role == Qt::AccessibleDescriptionRole))) {
     return {};
   }
   const auto row = static_cast<std::size_t>(index.row());
@@ -66,6 +67,10 @@ QVariant SolutionListModel::CheckData(const QModelIndex& index, int role) const 
       lines << FromUtf8(line);
     }
     return lines.join('\n');
+  }
+  // Readers hear the verdict with the first cell, as the sign shows it there.
+  if (role == Qt::AccessibleDescriptionRole) {
+    return FromUtf8(checks::VerdictReadout(checks::VerdictOf(set, found)));
   }
   const std::optional<checks::Check> worst = checks::MostSevere(found);
   if (!worst) return {};
@@ -80,8 +85,10 @@ QVariant SolutionListModel::headerData(int section, Qt::Orientation orientation,
     const std::string_view header = kSolutionHeaders[static_cast<std::size_t>(section)];
     return QString::fromLatin1(header.data(), static_cast<qsizetype>(header.size()));
   }
-  // Readers get the name without the blanks that place it in its column.
-  if (role == Qt::AccessibleTextRole) return FromUtf8(TrimmedHeader(section));
+  // Readers get the column spelled out; the shown name, without the blanks that place it in
+  // its column, as its description.
+  if (role == Qt::AccessibleTextRole) return FromUtf8(ColumnReadout(section));
+  if (role == Qt::AccessibleDescriptionRole) return FromUtf8(TrimmedHeader(section));
   if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
   return {};
 }

@@ -4,6 +4,9 @@
 #include "ui/design_window/solution_list_view.h"
 
 #include <QAccessible>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -103,6 +106,20 @@ QModelIndex SolutionListView::indexAt(const QPoint& point) const {
   const int column = header_->logicalIndexAt(point.x());
   if (row < 0 || column < 0) return {};
   return model()->index(row, column, rootIndex());
+}
+
+void SolutionListView::keyPressEvent(QKeyEvent* event) {
+  const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
+  if (shiftF10 || event->key() == Qt::Key_Menu) {
+    const QModelIndex current = currentIndex();
+    const QPoint at = current.isValid() ? visualRect(current).center() : QPoint(0, 0);
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, viewport()->mapToGlobal(at),
+                           event->modifiers());
+    QCoreApplication::sendEvent(this, &menu);
+    event->accept();
+    return;
+  }
+  QAbstractItemView::keyPressEvent(event);
 }
 
 QModelIndex SolutionListView::moveCursor(CursorAction action, Qt::KeyboardModifiers) {
@@ -230,6 +247,15 @@ void SolutionListView::scrollContentsBy(int dx, int) {
 void SolutionListView::rowsInserted(const QModelIndex& parent, int start, int end) {
   QAbstractItemView::rowsInserted(parent, start, end);
   updateGeometries();
+}
+
+void SolutionListView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  QAbstractItemView::currentChanged(current, previous);
+  if (!hasFocus() || !current.isValid()) return;
+  // The accessible table's children are the header cells, then the cells row by row.
+  QAccessibleEvent event(this, QAccessible::Focus);
+  event.setChild((current.row() + 1) * model()->columnCount(rootIndex()) + current.column());
+  QAccessible::updateAccessibility(&event);
 }
 
 }  // namespace planetary

@@ -27,6 +27,8 @@ class SolutionListView : public QAbstractItemView {
   QModelIndex indexAt(const QPoint& point) const override;
 
  protected:
+  // Shift+F10 and the menu key open the list's menu at the current row.
+  void keyPressEvent(QKeyEvent* event) override;
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
   int horizontalOffset() const override;
   int verticalOffset() const override;
@@ -37,6 +39,8 @@ class SolutionListView : public QAbstractItemView {
   void updateGeometries() override;
   void scrollContentsBy(int dx, int dy) override;
   void rowsInserted(const QModelIndex& parent, int start, int end) override;
+  // Readers follow the current cell while the list has the focus.
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
  private:
   int Rows() const;

@@ -17,12 +17,16 @@
 #include "core/tooth_design/selection_readout.h"
 #include "ui/common/classic_controls.h"
 #include "ui/common/reader_tree.h"
+#include "ui/common/window_fit.h"
+#include "ui/design_window/checks_popup.h"
 #include "ui/design_window/paint_box.h"
+#include "ui/design_window/selection_notice.h"
 #include "ui/design_window/sketch_painter.h"
 #include "ui/design_window/solution_cell_delegate.h"
 #include "ui/design_window/solution_list_model.h"
 #include "ui/design_window/solution_list_view.h"
 #include "ui/design_window/t_form2_layout.h"
+#include "ui/design_window/target_readout.h"
 
 namespace planetary {
 
@@ -33,6 +37,7 @@ static_assert(std::size(kFields) == kDesignFields, "one layout row for each of E
 
 TForm2::TForm2(GearTrain& state, QWidget* parent, std::function<void()> endProgram)
     : QDialog(parent),
+      state_(state),
       design_(state, *this),
       endProgram_(std::move(endProgram)),
       rowsCopy_(design_, [this](const std::string& text) { ShowCopyStatus(text); }) {
@@ -59,6 +64,13 @@ TForm2::TForm2(GearTrain& state, QWidget* parent, std::function<void()> endProgr
   BuildGroup();
   BuildLabels();
   BuildProgress();
+  BuildDataSheetEntry();
+  new TargetReadout(
+      state, design_, this, fields_[6],
+      {findChild<QLabel*>("Label12"), findChild<QLabel*>("Label23"), findChild<QLabel*>("Label24")},
+      status_, model_);
+  // Last, when every control is there: they move into the scrolled content.
+  new WindowFit(this, kClientSize, kPlace);
 
   rowsTimer_.setSingleShot(true);
   rowsTimer_.setInterval(kRowsPublishMs);
@@ -198,7 +210,16 @@ void TForm2::BuildList() {
   copyAllRows_ = new QAction("Copy all rows", list_);
   copyAllRows_->setObjectName("CopyAllRows");
   connect(copyAllRows_, &QAction::triggered, this, [this] { CopyAllRows(); });
-  list_->addActions({copyRow_, copyAllRows_});
+  // The row's checks for the keyboard: also the entry of the menu that Shift+F10 opens.
+  auto* checks = new QAction("Checks of this set", list_);
+  checks->setObjectName("ShowChecks");
+  checks->setShortcut(QKeySequence::WhatsThis);
+  checks->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  connect(checks, &QAction::triggered, this, [this] { OpenChecksPopup(list_); });
+  checks->setEnabled(false);
+  connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, checks,
+          [this, checks] { checks->setEnabled(list_->selectionModel()->hasSelection()); });
+  list_->addActions({copyRow_, copyAllRows_, checks});
   list_->setContextMenuPolicy(Qt::ActionsContextMenu);
   connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           [this] { EnableCopies(); });
@@ -233,6 +254,8 @@ void TForm2::BuildGroup() {
   checksWarning_->setGeometry(16, 354, 370, 15);
   checksWarning_->setProperty("layoutWidth", 370);
   checksWarning_->hide();
+  notice_ = new SelectionNotice(this);
+  notice_->setGeometry(checksWarning_->geometry());
 }
 
 void TForm2::BuildButtons(int first, int end) {

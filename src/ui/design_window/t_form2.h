@@ -30,7 +30,9 @@ class QPainter;
 
 namespace planetary {
 
+class DataSheetWindow;
 class PaintBox;
+class SelectionNotice;
 class SolutionListModel;
 
 class TForm2 : public QDialog, public DesignView {
@@ -77,6 +79,9 @@ class TForm2 : public QDialog, public DesignView {
   void CloseWindow() override;
   void EndProgram() override;
 
+  // The "Gear set data sheet" of the selected set, once it has been opened.
+  DataSheetWindow* DataSheet() const { return dataSheet_; }
+
  signals:
   // A search ended: ran out, filled the list, or was stopped by a handler.
   void searchEnded();
@@ -121,7 +126,12 @@ class TForm2 : public QDialog, public DesignView {
   void CopySelection();
   void ShowCopyStatus(const std::string& text);
   void PlaceCopyStatus();
+  // "Data sheet…" in the list's and the group's menus and Ctrl+L; greyed without a selection.
+  void BuildDataSheetEntry();
+  void OpenDataSheet();
+  void SelectionChanged();
 
+  GearTrain& state_;  // read by the data sheet only
   ToothDesign design_;
   std::function<void()> endProgram_;
   HandlerGuard handlers_;
@@ -131,10 +141,11 @@ class TForm2 : public QDialog, public DesignView {
   ControlTable<DesignControl, kDesignControls> controls_;
   std::array<QLineEdit*, kFieldCount> fields_{};  // Edit1 … Edit18
   QLabel* status_ = nullptr;                      // Label39
-  QLabel* checksWarning_ = nullptr;   // under "Selected solution": its first failing check
-  QProgressBar* progress_ = nullptr;  // ProgressBar1
-  QLabel* timeLeft_ = nullptr;        // Label60
-  SolutionListView* list_ = nullptr;  // ListView1
+  QLabel* checksWarning_ = nullptr;    // under "Selected solution": its first failing check
+  SelectionNotice* notice_ = nullptr;  // tells readers what a selection chose
+  QProgressBar* progress_ = nullptr;   // ProgressBar1
+  QLabel* timeLeft_ = nullptr;         // Label60
+  SolutionListView* list_ = nullptr;   // ListView1
   SolutionListModel* model_ = nullptr;
   PaintBox* paintBox_ = nullptr;  // PaintBox1
   QImage sketchBitmap_;           // SketchBitmap, the size of PaintBox1
@@ -150,7 +161,9 @@ class TForm2 : public QDialog, public DesignView {
   QAction* copyRow_ = nullptr;
   QAction* copyAllRows_ = nullptr;
   QAction* copySelection_ = nullptr;
-  QPersistentModelIndex leftRow_;  // the list's current row while the focus is elsewhere
+  QAction* openDataSheet_ = nullptr;
+  DataSheetWindow* dataSheet_ = nullptr;  // a child window, made when first opened
+  QPersistentModelIndex leftRow_;         // the list's current row while the focus is elsewhere
 };
 
 }  // namespace planetary

@@ -15,6 +15,7 @@
 #include "ui/common/classic_controls.h"
 #include "ui/common/reader_tree.h"
 #include "ui/design_window/paint_box.h"
+#include "ui/design_window/selection_notice.h"
 #include "ui/design_window/sketch_painter.h"
 #include "ui/design_window/solution_cell_delegate.h"
 #include "ui/design_window/solution_list_model.h"
@@ -131,6 +132,14 @@ void TForm2::ShowSelectionChecks(const checks::CheckTexts& texts) {
   checksWarning_->setAccessibleName(checksWarning_->text());
   FitLabel(checksWarning_);
   checksWarning_->setVisible(fails);
+  // The group's checks are shown at every selection and at every reset of the group.
+  SelectionChanged();
+  const std::optional<ShownSelection>& shown = design_.Shown();
+  if (texts.lines.empty() || !shown) {
+    notice_->Clear();
+  } else {
+    notice_->Announce(FromUtf8(SelectionAnnouncement(*shown, texts)));
+  }
 }
 
 void TForm2::PaintSketchWhite() {

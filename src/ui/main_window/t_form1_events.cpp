@@ -16,6 +16,7 @@
 #include "core/power_flow/main_readout.h"
 #include "ui/common/classic_controls.h"
 #include "ui/common/reader_tree.h"
+#include "ui/common/window_fit.h"
 #include "ui/main_window/t_form1_layout.h"
 
 namespace planetary {
@@ -121,9 +122,12 @@ void TForm1::showEvent(QShowEvent* event) {
   if (centred_) return;
   centred_ = true;
   if (const QScreen* desktop = screen()) {
+    // Centred, and within the available area: its top-left corner at least, on a screen too
+    // small for the window.
     const QRect area = desktop->availableGeometry();
-    move(area.x() + (area.width() - kOuterSize.width()) / 2,
-         area.y() + (area.height() - kOuterSize.height()) / 2);
+    move(WithinScreen({area.x() + (area.width() - kOuterSize.width()) / 2,
+                       area.y() + (area.height() - kOuterSize.height()) / 2},
+                      kOuterSize, area));
   }
 }
 

@@ -209,6 +209,28 @@ TEST(DescribeChecks, FirstFailingIsAWarningWhenNoCheckFaults) {
             "Tip thickness ring gear: san = 0.200 mm below 0.250 mm \u2014 warning");
 }
 
+// The verdict of a set as a word with its first failing check, and as a reader hears it.
+TEST(VerdictOf, WordAndFirstFailingCheck) {
+  GearSet set;
+  set.xS = -0.3;
+  GearSetChecks checks = With(AllOk(), Check::kContactRatioSunSatellite, {1.1, kWarning});
+  checks = With(checks, Check::kUndercutSatellite, {0.1, kFault});
+  const SetVerdict fault = VerdictOf(set, checks);
+  EXPECT_EQ(fault.verdict, "fault");
+  EXPECT_EQ(fault.firstFailing, "Undercut satellite: xS = -0.300 below x_min = 0.100");
+  EXPECT_EQ(VerdictReadout(fault), "fault: Undercut satellite: xS = -0.300 below x_min = 0.100");
+
+  const SetVerdict warning =
+      VerdictOf(set, With(AllOk(), Check::kContactRatioSunSatellite, {1.1, kWarning}));
+  EXPECT_EQ(VerdictReadout(warning),
+            "warning: Contact ratio sun\u2013satellite \u03b5\u03b1 = 1.10 below 1.2");
+
+  const SetVerdict sound = VerdictOf(set, AllOk());
+  EXPECT_EQ(sound.verdict, "ok");
+  EXPECT_EQ(sound.firstFailing, "");
+  EXPECT_EQ(VerdictReadout(sound), "ok: every check passes");
+}
+
 // The figures keep their "." under a decimal-comma locale of the C and C++ libraries.
 TEST(DescribeChecks, FiguresDoNotFollowTheLocale) {
   const char* previous = std::setlocale(LC_ALL, nullptr);

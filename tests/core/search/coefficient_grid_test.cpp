@@ -63,6 +63,24 @@ TEST_P(GridSize, IsTheNumberOfValuesTheLoopSees) {
   EXPECT_EQ(g.Size(), n);
 }
 
+// The value at a position is the walk's value there, bit for bit: every position of a short
+// grid, every 997th and the last of a long one; the grid's value table gives the same.
+TEST_P(GridSize, ValueAtAPositionIsTheValueTheLoopReachesThere) {
+  const CoefficientGrid& g = GetParam().grid;
+  const GridValues values(g);
+  const std::uint64_t n = g.Size();
+  ASSERT_EQ(values.Size(), n);
+  const std::uint64_t stride = n > 100000 ? 997 : 1;
+  std::uint64_t i = 0;
+  for (double x : g) {
+    if (i % stride == 0 || i + 1 == n) {
+      ASSERT_EQ(g.ValueAt(i), x) << i;
+      ASSERT_EQ(values[i], x) << i;
+    }
+    ++i;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Grids, GridSize,
     ::testing::Values(GridCase{"Benchmark", {-0.5, 1, 0.05}}, GridCase{"Heavy", {-0.5, 1, 0.01}},

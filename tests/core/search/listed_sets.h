@@ -38,9 +38,7 @@ inline void ExpectSameSets(const std::vector<ListedSet>& a, const std::vector<Li
     ASSERT_EQ(a[i].z1, b[i].z1) << i;
     ASSERT_EQ(a[i].zS, b[i].zS) << i;
     ASSERT_EQ(a[i].z2, b[i].z2) << i;
-    ASSERT_EQ(a[i].gapShown, b[i].gapShown) << i;
-    ASSERT_EQ(a[i].x1, b[i].x1) << i;
-    ASSERT_EQ(a[i].xS, b[i].xS) << i;
+    ASSERT_EQ(a[i].Pair(), b[i].Pair()) << i;
   }
 }
 

@@ -189,29 +189,70 @@ TEST(ParallelSearch, HandsOverNothingWhileHeldAndGoesOnAfterResume) {
   ExpectSameSets(sink.sets, want);
 }
 
-// An owner that takes nothing: the workers stop far short of the end, at most so many units
-// ahead, and go on once the owner takes the sets.
-TEST(ParallelSearch, WorkersWaitForAnOwnerThatTakesNothing) {
+// The evaluations of the first `units` units of the plan.
+std::uint64_t FirstUnitsEvaluations(const SearchPlan& plan, std::uint64_t units) {
+  std::uint64_t evaluations = 0;
+  for (std::uint64_t unit = 0; unit < units; ++unit) evaluations += plan.UnitEvaluations(unit);
+  return evaluations;
+}
+
+// An owner that takes nothing: the workers run exactly the first kMostUnitsAhead units and
+// wait, far short of the end; once the owner takes those, exactly as many more, and the sets
+// handed over are still the sequential list's prefix.
+TEST(ParallelSearch, WorkersStayAtMostTheStatedNumberOfUnitsAhead) {
   const SearchSetup setup = Heavy();
   const SearchPlan plan(setup);
-  ASSERT_GT(plan.Units(), 2 * ParallelSearch::kMostUnitsAhead);
+  constexpr std::uint64_t kAhead = ParallelSearch::kMostUnitsAhead;
+  ASSERT_GT(plan.Units(), 3 * kAhead);
   ParallelSearch search(setup, 4);
-  WaitUntilQuiet(search);
+  // Until the workers have gone beyond `floor` and made no evaluation for 200 ms.
+  auto waitingBeyond = [&](std::uint64_t floor) {
+    std::uint64_t last = 0;
+    for (int i = 0; i < 600; ++i) {
+      std::this_thread::sleep_for(milliseconds(200));
+      const std::uint64_t now = search.EvaluationsDone();
+      if (now > floor && now == last) return;
+      last = now;
+    }
+  };
+  waitingBeyond(0);
   EXPECT_FALSE(search.Finished());
-  std::uint64_t mostAhead = 0;
-  for (std::size_t unit = 0; unit < ParallelSearch::kMostUnitsAhead + 4; ++unit) {
-    mostAhead += plan.UnitEvaluations(unit);
-  }
-  EXPECT_LE(search.EvaluationsDone(), mostAhead);
-  // Taking the sets lets the workers go beyond that point.
+  EXPECT_EQ(search.EvaluationsDone(), FirstUnitsEvaluations(plan, kAhead));
   CollectingSink sink;
-  while (search.EvaluationsDone() <= mostAhead && !search.Finished()) {
-    search.WaitForProgress(milliseconds(8));
-    search.TakeReady(sink);
-  }
+  search.TakeReady(sink);
+  EXPECT_EQ(sink.appends, static_cast<int>(kAhead)) << "every unit run was complete";
+  waitingBeyond(FirstUnitsEvaluations(plan, kAhead));
+  EXPECT_EQ(search.EvaluationsDone(), FirstUnitsEvaluations(plan, 2 * kAhead));
   search.Stop();
   Drain(search, sink);
   ExpectSameSets(sink.sets, SequentialPrefix(setup, sink.sets.size()));
+}
+
+// An owner waiting for the first unit wakes when a worker completes it, long before its
+// timeout of a minute (a wake at the timeout alone would take all of it).
+TEST(ParallelSearch, WaitingOwnerWakesWhenAUnitCompletes) {
+  ParallelSearch search(Heavy(), 1);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_TRUE(search.WaitForProgress(std::chrono::minutes(1)));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+  EXPECT_FALSE(search.Finished()) << "woken by a unit, not by the workers' end";
+  CollectingSink sink;
+  search.TakeReady(sink);
+  EXPECT_GT(sink.appends, 0) << "a complete unit was ready";
+}
+
+// What the search counts as held covers its worst case: 256 units ahead and one being handed
+// over, each unit of 2^14 evaluations listing at most one set of 12 bytes each (257 · 16384 ·
+// 12 = 50528256 bytes), besides its plan and its table of sun meshes; the rest (the buffers'
+// own records) is a few kilobytes.
+TEST(ParallelSearch, CountsItsWorstCaseAsHeld) {
+  const SearchSetup setup = Heavy();
+  const SearchPlan plan(setup);
+  SunMeshTable table(setup, plan);
+  const std::size_t parts = 50528256u + plan.BytesUsed() + table.BytesUsed();
+  const ParallelSearch search(setup, 2);
+  EXPECT_GE(search.MostBytesHeld(), parts);
+  EXPECT_LE(search.MostBytesHeld(), parts + 65536);
 }
 
 TEST(ParallelSearch, EndsWhenDestroyedHeldOrRunning) {

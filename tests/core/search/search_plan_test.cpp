@@ -58,34 +58,43 @@ TEST_P(PlanOf, CountsTheEvaluationsOfTheSearchLoops) {
   EXPECT_EQ(SearchEvaluations(setup), plan.Evaluations());
 }
 
-// The units' rows follow each other without gap or overlap, and walking them visits the tooth
-// sets of the search in its order, each with every x1 position.
-TEST_P(PlanOf, CutsTheRowsIntoConsecutiveUnitsInSearchOrder) {
+// The units' evaluations follow each other without gap or overlap, each unit within its size,
+// and walking them one by one visits the tooth sets of the search in its order, each with
+// every pair of positions, xS fastest. Units of 7 evaluations start inside rows and tooth sets.
+TEST_P(PlanOf, CutsTheEvaluationsIntoConsecutiveUnitsInSearchOrder) {
   DesignFixture f;
   GetParam().set(f.state, f.design);
   const SearchSetup setup = MakeSearchSetup(InputsOf(f.design, f.state));
-  const SearchPlan plan(setup);
-  std::uint64_t next = 0, evaluations = 0;
+  PlanLimits limits;
+  limits.unitEvaluations = 7;
+  const SearchPlan plan(setup, limits);
+  ASSERT_EQ(plan.MostUnitEvaluations(), 7u);
+  std::uint64_t next = 0;
   std::vector<std::vector<int>> sets;
-  for (std::size_t u = 0; u < plan.Units(); ++u) {
-    const SearchPlan::Span span = plan.UnitRows(u);
-    ASSERT_EQ(span.firstRow, next);
-    ASSERT_GT(span.rows, 0u);
-    SearchPlan::Row row = plan.RowAt(span.firstRow);
-    for (std::uint64_t i = 0; i < span.rows; ++i) {
-      const SearchPlan::Row at = plan.RowAt(span.firstRow + i);
-      ASSERT_EQ(at.sun, row.sun);
-      ASSERT_EQ(at.zS, row.zS);
-      ASSERT_EQ(at.ring, row.ring);
-      ASSERT_EQ(at.i1, row.i1);
-      if (row.i1 == 0) sets.push_back({plan.Z1(row), row.zS, plan.Z2(row)});
-      plan.Next(row);
+  SearchPlan::Position walked = plan.PositionAt(0);
+  for (std::uint64_t u = 0; u < plan.Units(); ++u) {
+    const SearchPlan::Span span = plan.UnitSpan(u);
+    ASSERT_EQ(span.first, next);
+    ASSERT_GT(span.count, 0u);
+    ASSERT_LE(span.count, 7u);
+    for (std::uint64_t e = span.first; e < span.first + span.count; ++e) {
+      const SearchPlan::Position at = plan.PositionAt(e);
+      ASSERT_EQ(at.sun, walked.sun) << e;
+      ASSERT_EQ(at.zS, walked.zS) << e;
+      ASSERT_EQ(at.ring, walked.ring) << e;
+      ASSERT_EQ(at.i1, walked.i1) << e;
+      ASSERT_EQ(at.iS, walked.iS) << e;
+      if (at.i1 == 0 && at.iS == 0) sets.push_back({plan.Z1(at), at.zS, plan.Z2(at)});
+      if (++walked.iS < plan.XSValues()) continue;
+      walked.iS = 0;
+      if (++walked.i1 < plan.X1Values()) continue;
+      plan.NextToothSet(walked);
     }
-    next += span.rows;
-    evaluations += plan.UnitEvaluations(u);
+    next += span.count;
   }
-  EXPECT_EQ(next * plan.XSValues(), plan.Evaluations());
-  EXPECT_EQ(evaluations, plan.Evaluations());
+  EXPECT_EQ(next, plan.Evaluations());
+  EXPECT_EQ(plan.Units(), (plan.Evaluations() + 6) / 7);
+  EXPECT_EQ(sets.size() * plan.X1Values() * plan.XSValues(), plan.Evaluations());
   for (std::size_t i = 1; i < sets.size(); ++i) EXPECT_LT(sets[i - 1], sets[i]) << i;
   for (const std::vector<int>& t : sets) {
     EXPECT_TRUE(Assembles(t[0], t[2], setup.K));
@@ -102,14 +111,15 @@ TEST(PlanOf, ClassesOfShiftPairsHoldEqualSums) {
   setup.XS = {-0.5, 1, 0.01};
   const SearchPlan plan(setup);
   ASSERT_EQ(plan.ShiftClass().size(), plan.X1Values() * plan.XSValues());
-  std::vector<double> xS;
+  std::vector<double> x1, xS;
+  for (double x : setup.X1) x1.push_back(x);
   for (double x : setup.XS) xS.push_back(x);
   std::vector<double> sumOfClass(plan.ShiftClasses(), std::nan(""));
   ASSERT_EQ(plan.ClassSums().size(), plan.ShiftClasses());
   std::set<double> sums;
   for (std::uint64_t i1 = 0; i1 < plan.X1Values(); ++i1) {
     for (std::uint64_t iS = 0; iS < plan.XSValues(); ++iS) {
-      const double sum = plan.X1ByPosition()[i1] + xS[iS];
+      const double sum = x1[i1] + xS[iS];
       sums.insert(sum);
       double& seen = sumOfClass[plan.ShiftClass()[i1 * plan.XSValues() + iS]];
       if (std::isnan(seen)) seen = sum;

@@ -11,8 +11,7 @@ namespace {
 std::vector<ListedSet> Numbered(std::size_t n, std::size_t from) {
   std::vector<ListedSet> v(n);
   for (std::size_t i = 0; i < n; ++i) {
-    v[i].z1 = static_cast<std::uint16_t>((from + i) % 65536);
-    v[i].x1 = static_cast<double>(from + i);
+    v[i] = ListedSet::Of(static_cast<int>((from + i) % 65536), 1, 2, (from + i) << 20);
   }
   return v;
 }
@@ -25,11 +24,11 @@ TEST(SolutionStore, KeepsSetsInOrderAcrossBlocks) {
     n += batch;
   }
   ASSERT_EQ(store.Size(), n);
-  for (std::size_t i = 0; i < n; i += 997) EXPECT_EQ(store[i].x1, static_cast<double>(i)) << i;
-  EXPECT_EQ(store[n - 1].x1, static_cast<double>(n - 1));
+  for (std::size_t i = 0; i < n; i += 997) EXPECT_EQ(store[i].Pair(), i << 20) << i;
+  EXPECT_EQ(store[n - 1].Pair(), (n - 1) << 20);
   const std::size_t blocks = (n + SolutionStore::kBlockSets - 1) / SolutionStore::kBlockSets;
-  EXPECT_GE(store.BytesUsed(), blocks * SolutionStore::kBlockSets * sizeof(ListedSet));
-  EXPECT_LE(store.BytesUsed(), (blocks + 1) * SolutionStore::kBlockSets * sizeof(ListedSet));
+  EXPECT_GE(store.BytesUsed(), blocks * SolutionStore::kBlockSets * store.RowBytes());
+  EXPECT_LE(store.BytesUsed(), (blocks + 1) * SolutionStore::kBlockSets * store.RowBytes());
 }
 
 TEST(SolutionStore, KeepsNoMoreThanItsCapacity) {
@@ -39,7 +38,7 @@ TEST(SolutionStore, KeepsNoMoreThanItsCapacity) {
   EXPECT_EQ(store.Append(Numbered(70000, 70000)), 30000u);
   EXPECT_EQ(store.Append(Numbered(1, 0)), 0u);
   EXPECT_EQ(store.Size(), 100000u);
-  EXPECT_EQ(store[99999].x1, 99999.0);
+  EXPECT_EQ(store[99999].Pair(), std::uint64_t{99999} << 20);
 }
 
 TEST(SolutionStore, ClearFreesEveryBlock) {
@@ -49,7 +48,7 @@ TEST(SolutionStore, ClearFreesEveryBlock) {
   EXPECT_EQ(store.Size(), 0u);
   EXPECT_EQ(store.BytesUsed(), 0u);
   EXPECT_EQ(store.Append(Numbered(5, 7)), 5u);
-  EXPECT_EQ(store[4].x1, 11.0);
+  EXPECT_EQ(store[4].Pair(), std::uint64_t{11} << 20);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ std::vector<ListedSet> AllUnits(const SearchSetup& setup, const SearchPlan& plan
   UnitSearch search(setup, plan, table);
   Endless control;
   std::vector<ListedSet> sets;
-  for (std::size_t u = 0; u < plan.Units(); ++u) EXPECT_TRUE(search.Run(u, sets, control));
+  for (std::uint64_t u = 0; u < plan.Units(); ++u) EXPECT_TRUE(search.Run(u, sets, control));
   if (evaluations) *evaluations = control.evaluations;
   return sets;
 }
@@ -48,31 +48,35 @@ TEST_P(UnitSearchOf, ListsTheSameWithAndWithoutTheTableOfSunMeshes) {
 
 INSTANTIATE_TEST_SUITE_P(Workloads, UnitSearchOf, ::testing::ValuesIn(kWorkloads), WorkloadName);
 
-// More x1 values than the plan keeps: every unit then holds whole tooth sets and walks x1 from
-// the lower end, as the plain loop over the grid does.
-TEST(UnitSearchOf, HugeGridsStartEveryToothSetAtTheFirstX1) {
+// Units of a few evaluations start and end inside rows and tooth sets: the sets they list are
+// those of the plain loops over the teeth and the grids, in their order, each holding the
+// position of its pair on the grids.
+TEST(UnitSearchOf, SmallUnitsListWhatThePlainLoopsList) {
   SearchSetup setup;
   setup.Version = 3, setup.RatioEntered = 4, setup.RatioLow = 3.9, setup.RatioHigh = 4.1;
   setup.K = 3, setup.Z1Min = 27, setup.Z1Max = 27, setup.ZSMin = 27, setup.ZSMax = 29;
   setup.Z2Max = 120;
-  setup.X1 = {-0.2, 0.8, 2e-5};
-  setup.XS = {0.1, 0.1, 0};
+  setup.X1 = {-0.2, 0.8, 0.07};
+  setup.XS = {-0.3, 0.5, 0.09};
   setup.Mesh = PrepareMeshConstants(kPi / 9, 0, 1, 1, -5, 0, 3);
   PlanLimits limits;
-  limits.keptX1 = 1000;
+  limits.unitEvaluations = 5;
   const SearchPlan plan(setup, limits);
-  ASSERT_TRUE(plan.X1ByPosition().empty());
-  ASSERT_GT(plan.Units(), 1u);
+  ASSERT_GT(plan.Units(), 50u);
   const std::vector<ListedSet> sets = AllUnits(setup, plan, nullptr);
 
   std::vector<ListedSet> want;
   for (int zS = 27; zS <= 29; ++zS) {
     const Teeth t{27, zS, 81};
+    std::uint64_t pair = 0;
     for (double x1 : setup.X1) {
-      const Shifts x{x1, 0.1};
-      const std::optional<Mesh> mesh = SolveMesh(setup.Mesh, t, x);
-      if (mesh && SatelliteGap(setup.Mesh, t, x, *mesh) > 0) {
-        want.push_back({27, static_cast<std::uint16_t>(zS), 81, true, x1, 0.1});
+      for (double xS : setup.XS) {
+        const Shifts x{x1, xS};
+        const std::optional<Mesh> mesh = SolveMesh(setup.Mesh, t, x);
+        if (mesh && SatelliteGap(setup.Mesh, t, x, *mesh) > 0) {
+          want.push_back(ListedSet::Of(27, zS, 81, pair));
+        }
+        ++pair;
       }
     }
   }

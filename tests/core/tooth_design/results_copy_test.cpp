@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "core/tooth_design/ratio_target.h"
 #include "core/tooth_design/selection_readout.h"
 #include "design_fixture.h"
 
@@ -17,7 +18,8 @@ namespace {
 using C = DesignControl;
 
 TEST(ResultsCopy, HeaderLineHoldsTheTrimmedColumnNames) {
-  EXPECT_EQ(ResultsHeaderLine(), "z1\tzs\tz2\tx1\txs\tx2\tgap\tD [%]\taw\n");
+  EXPECT_EQ(ResultsHeaderLine(),
+            "z1\tzs\tz2\tx1\txs\tx2\tgap\tD [%]\taw\tverdict\tfirst failing check\n");
   EXPECT_EQ(TrimmedHeader(0), "z1");
   EXPECT_EQ(TrimmedHeader(7), "D [%]");
   EXPECT_EQ(TrimmedHeader(9), "");
@@ -26,6 +28,7 @@ TEST(ResultsCopy, HeaderLineHoldsTheTrimmedColumnNames) {
 struct LineCase {
   const char* what;
   int k;
+  int teeth;  // 0: the default ranges; else z1 = zS = teeth, z2 up to 3 · teeth
   char separator;
   const char* line;
 };
@@ -38,6 +41,14 @@ TEST_P(ResultsLine, CellsAsTheListShowsThem) {
   DesignFixture f;
   f.view.SetText(C::Edit1, std::to_string(GetParam().k));
   f.design.EditExit(C::Edit1);
+  if (const int z = GetParam().teeth; z > 0) {
+    for (const auto& [field, value] :
+         {std::pair{C::Edit2, z}, std::pair{C::Edit3, z}, std::pair{C::Edit4, z},
+          std::pair{C::Edit5, z}, std::pair{C::Edit6, 3 * z}}) {
+      f.view.SetText(field, std::to_string(value));
+      f.design.EditExit(field);
+    }
+  }
   f.Start();
   ASSERT_GT(f.design.SolutionRows(), 0u);
   std::string text = "before\n";
@@ -47,11 +58,63 @@ TEST_P(ResultsLine, CellsAsTheListShowsThem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, ResultsLine,
-    testing::Values(LineCase{"Point", 3, '.', "27\t27\t81\t0\t0\t0\t17.8\t0\t27\n"},
-                    LineCase{"Comma", 3, ',', "27\t27\t81\t0\t0\t0\t17,8\t0\t27\n"},
-                    LineCase{"TwoSatellitesLeaveTheGapEmpty", 2, '.',
-                             "27\t27\t81\t0\t0\t0\t\t0\t27\n"}),
+    // 27/27/81 without shifts passes every check: x_min = 1 - 27 sin²20° / 2 = -0.579 lies
+    // below x = 0, and teeth this many leave contact ratios well above 1.2. 14/14/42 (u = 4,
+    // aw = 14 mm) has its sun undercut: x_min = 1 - 14 · 0.116978 / 2 = 0.181; the figures of
+    // the checks keep their point in any locale.
+    testing::Values(LineCase{"Point", 3, 0, '.', "27\t27\t81\t0\t0\t0\t17.8\t0\t27\tok\t\n"},
+                    LineCase{"Comma", 3, 0, ',', "27\t27\t81\t0\t0\t0\t17,8\t0\t27\tok\t\n"},
+                    LineCase{"TwoSatellitesLeaveTheGapEmpty", 2, 0, '.',
+                             "27\t27\t81\t0\t0\t0\t\t0\t27\tok\t\n"},
+                    LineCase{"FaultWithItsFirstFailingCheck", 2, 14, ',',
+                             "14\t14\t42\t0\t0\t0\t\t0\t14\tfault\t"
+                             "Undercut sun gear: x1 = 0.000 below x_min = 0.181\n"}),
     [](const testing::TestParamInfo<LineCase>& info) { return info.param.what; });
+
+TEST(ResultsCopy, ColumnsSpelledOutForReaders) {
+  EXPECT_EQ(ColumnReadout(0), "sun gear teeth z1");
+  EXPECT_EQ(ColumnReadout(1), "satellite teeth zS");
+  EXPECT_EQ(ColumnReadout(6), "tip clearance between satellites [mm]");
+  EXPECT_EQ(ColumnReadout(7), "ratio deviation D [%]");
+  EXPECT_EQ(ColumnReadout(8), "working centre distance aw [mm]");
+  EXPECT_EQ(ColumnReadout(9), "");
+  EXPECT_EQ(ColumnReadout(-1), "");
+}
+
+// u = 4 with 5 %: 4 · 0.95 = 3.8 to 4 · 1.05 = 4.2; a ratio given with its sign (version 2's
+// and 4's are negative in the state) names its magnitude.
+TEST(RatioTarget, NamesTheRatioAndItsWindow) {
+  EXPECT_EQ(RatioTargetText(4, AdmittedRatios(4, 5)), "u = 4.000, admitted 3.800 \u2026 4.200");
+  EXPECT_EQ(RatioTargetText(-2.5, AdmittedRatios(-2.5, 2)),
+            "u = 2.500, admitted 2.450 \u2026 2.550");
+  const RatioBounds exact = AdmittedRatios(3, 1e-5);
+  EXPECT_EQ(RatioTargetText(3, exact), "u = 3.000, admitted 3.000 \u2026 3.000");
+  EXPECT_LT(exact.low, 3);
+  EXPECT_GT(exact.high, 3);
+}
+
+// The announcement of a selection: the group's values as it shows them, then the verdict.
+TEST(SelectionAnnouncement, ValuesThenFirstFailingCheck) {
+  ShownSelection shown;
+  shown.set.Z1 = 14;
+  shown.set.ZS = 14;
+  shown.set.Z2 = 42;
+  shown.set.X1 = 0;
+  shown.set.XS = 0.25;
+  shown.set.X2 = -0.5;
+  shown.set.Aw = 14.1234;
+  shown.ratio = 4;
+  checks::CheckTexts texts;
+  texts.lines = {"a line"};
+  EXPECT_EQ(SelectionAnnouncement(shown, texts),
+            "Selected solution: z1 = 14, zS = 14, z2 = 42, x1 = 0.000, xS = 0.250, "
+            "x2 = -0.500, u = 4.000, aw = 14.123 mm; every check passes");
+  texts.firstFailing = "Undercut sun gear: x1 = 0.000 below x_min = 0.181 \u2014 fault";
+  EXPECT_EQ(SelectionAnnouncement(shown, texts),
+            "Selected solution: z1 = 14, zS = 14, z2 = 42, x1 = 0.000, xS = 0.250, "
+            "x2 = -0.500, u = 4.000, aw = 14.123 mm; first failing check: Undercut sun gear: "
+            "x1 = 0.000 below x_min = 0.181 \u2014 fault");
+}
 
 TEST(ResultsCopy, ReportTexts) {
   EXPECT_EQ(CopyProgressText(200000, 812660), "Copying 200000 of 812660 rows");

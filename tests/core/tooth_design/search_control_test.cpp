@@ -41,25 +41,8 @@ void Heavy(DesignFixture& f) {
   f.design.Inputs.X2Min = -5, f.design.Inputs.X2Max = 0;
 }
 
-// The setup a Start of the fixture's inputs searches (ranges as Start normalises them).
 SearchSetup SetupOf(DesignFixture& f) {
-  f.design.NormalizeRanges();
-  SearchInputs in;
-  in.version = f.state.Version;
-  in.ratioEntered = f.state.RatioEntered;
-  in.tolerance = f.design.Inputs.Tolerance;
-  in.k = f.design.Inputs.K;
-  in.z1Min = f.design.Inputs.Z1Min, in.z1Max = f.design.Inputs.Z1Max;
-  in.zSMin = f.design.Inputs.ZSMin, in.zSMax = f.design.Inputs.ZSMax;
-  in.z2Max = f.design.Inputs.Z2Max;
-  in.xStep = f.design.Inputs.XStep;
-  in.x1Min = f.design.Inputs.X1Min, in.x1Max = f.design.Inputs.X1Max;
-  in.xSMin = f.design.Inputs.XSMin, in.xSMax = f.design.Inputs.XSMax;
-  in.x2Min = f.design.Inputs.X2Min, in.x2Max = f.design.Inputs.X2Max;
-  in.mn = f.design.Inputs.Mn, in.alphaN = f.design.Inputs.AlphaN, in.beta = f.design.Inputs.Beta;
-  in.haS = f.design.Inputs.HaS;
-  in.gap = f.design.Geometry.Gap;
-  return MakeSearchSetup(in);
+  return StartSetup(f);
 }
 
 // The first `n` rows of the sequential search of `setup`, as the list shows them.
@@ -303,7 +286,7 @@ TEST(StartDuringASearch, EndsTheRunningSearch) {
   ASSERT_TRUE(restarted);
   EXPECT_GT(f.view.appendCalls, appendsBefore);
   ExpectSameRecords(Records(f.design), DefaultResult());
-  EXPECT_EQ(f.design.SolutionCount, 5);
+  EXPECT_EQ(f.design.SolutionCount, 5u);
   EXPECT_EQ(f.view.statusTexts.back(), "5");
   EXPECT_EQ(f.view.styles.back(), StatusStyle::Done);
   // The new search's end gave the list the focus; the ended one showed nothing more.
@@ -463,7 +446,7 @@ TEST(ListBudget, FullListOfARunningSearchIsItsSequentialPrefix) {
   DesignFixture f;
   Heavy(f);
   const SearchSetup setup = SetupOf(f);
-  f.design.LimitListMemory(1000 * sizeof(ListedSet));
+  f.design.LimitListMemory(BudgetForRows(setup, 1000));
   f.Start();
   EXPECT_TRUE(f.design.ListFull());
   ASSERT_EQ(f.design.SolutionRows(), 1000u);

@@ -172,15 +172,16 @@ TEST(StartRefusal, TinyStepIsCountedAndRefused) {
   EXPECT_EQ(f.design.MeshEvaluations(), ToothDesign::kCountless);
   f.Start();
   ASSERT_EQ(f.view.messages.size(), 1u);
-  EXPECT_EQ(f.view.messages[0].text.rfind(
-                "The search would evaluate more than 18446744073709551615 gear sets;", 0),
-            0u);
+  EXPECT_EQ(f.view.messages[0].text,
+            "The search would evaluate more gear sets than can be counted; at most "
+            "100000000000000 can be searched. Enlarge the step of AMC x1 and xS or narrow their "
+            "ranges.");
   EXPECT_EQ(f.view.turns, 0);
 }
 
 TEST(ListBudget, FullListStopsTheSearchWithItsRows) {
   DesignFixture f;
-  f.design.LimitListMemory(3 * sizeof(ListedSet));
+  f.design.LimitListMemory(BudgetForRows(StartSetup(f), 3));
   f.Start();
   EXPECT_TRUE(f.design.ListFull());
   ASSERT_EQ(f.design.SolutionRows(), 3u);
@@ -190,34 +191,77 @@ TEST(ListBudget, FullListStopsTheSearchWithItsRows) {
   std::vector<SolutionRecord> first = Records(all.design);
   first.resize(3);
   ExpectSameRecords(Records(f.design), first);
-  EXPECT_EQ(f.design.SolutionCount, 3);
+  EXPECT_EQ(f.design.SolutionCount, 3u);
   EXPECT_EQ(f.view.statusTexts.back(), "The list is full: 3 solutions");
   EXPECT_EQ(f.view.styles.back(), StatusStyle::Done);
   EXPECT_EQ(f.view.focused.back(), C::ListView1);
   EXPECT_FALSE(f.design.SearchUnderWay());
 
   // A larger budget: the next search finds everything again.
-  f.design.LimitListMemory(100 * sizeof(ListedSet));
+  f.design.LimitListMemory(BudgetForRows(StartSetup(f), 100));
   f.Start();
   EXPECT_FALSE(f.design.ListFull());
   EXPECT_EQ(f.design.SolutionRows(), 5u);
   EXPECT_EQ(f.view.statusTexts.back(), "5");
 }
 
+// Room for two rows and a row less one byte of the list and the view together: two rows.
 TEST(ListBudget, CountsTheViewsOwnMemoryPerRow) {
   struct CostlyView : FakeDesignView {
-    std::size_t BytesPerRow() const override { return sizeof(ListedSet); }
+    std::size_t BytesPerRow() const override { return 10; }
   };
   GearTrain state;
   state.StartMainWindow();
   CostlyView view;
   ToothDesign design(state, view);
   design.FormCreate();
-  design.LimitListMemory(4 * sizeof(ListedSet));
+  DesignFixture f;
+  const SearchSetup setup = StartSetup(f);
+  design.LimitListMemory(BudgetForRows(setup, 3, 10) - 1);
   design.Button1Click();
   while (design.SearchUnderWay()) design.SearchStep();
   EXPECT_EQ(design.SolutionRows(), 2u);
   EXPECT_TRUE(design.ListFull());
+}
+
+// A step of 1e-12 over x1 from -0.5 to 1 with xS = 0.5: 1.5·10^12 x1 values for each tooth
+// set. For 27/27/81 (z2 - zS = z1 + zS) both meshes share one working angle, so
+// xS + x2 = -(x1 + xS) and x2 = -x1 - 1, within the ring's range: the search lists the sets
+// from its first x1 value on. Its units stay small, so the rows appear and fill the list up to
+// its budget, as the first values of the grid.
+TEST(ListBudget, FinestStepFillsTheListWithTheFirstValues) {
+  DesignFixture f;
+  f.design.Inputs.XStep = 1e-12;
+  f.design.Inputs.X1Min = -0.5, f.design.Inputs.X1Max = 1;
+  f.design.Inputs.XSMin = f.design.Inputs.XSMax = 0.5;
+  const SearchSetup setup = StartSetup(f);
+  EXPECT_LT(ParallelSearch(setup, 1).MostBytesHeld(), std::size_t{64} << 20);
+  f.design.LimitListMemory(BudgetForRows(setup, 20000));
+  f.Start();
+  EXPECT_TRUE(f.view.messages.empty());
+  EXPECT_TRUE(f.design.ListFull());
+  ASSERT_EQ(f.design.SolutionRows(), 20000u);
+  EXPECT_EQ(f.view.statusTexts.back(), "The list is full: 20000 solutions");
+  double x1 = (-0.5 - 1e-12) + 1e-12;  // the loop's first value
+  for (std::size_t row = 0; row < 20000; ++row, x1 = x1 + 1e-12) {
+    const SolutionRecord r = f.design.Solution(row);
+    ASSERT_EQ(r.Z1, 27) << row;
+    ASSERT_EQ(r.ZS, 27) << row;
+    ASSERT_EQ(r.Z2, 81) << row;
+    ASSERT_EQ(r.X1, x1) << row;
+    ASSERT_EQ(r.XS, 0.5) << row;
+    ASSERT_NEAR(r.X2, -x1 - 1, 1e-9) << row;
+  }
+}
+
+// A budget that does not even hold what the search takes itself lists nothing, and says so.
+TEST(ListBudget, BelowWhatTheSearchHoldsListsNothing) {
+  DesignFixture f;
+  f.design.LimitListMemory(BudgetForRows(StartSetup(f), 0) / 2);
+  f.Start();
+  EXPECT_TRUE(f.design.ListFull());
+  EXPECT_EQ(f.design.SolutionRows(), 0u);
+  EXPECT_EQ(f.view.statusTexts.back(), "The list is full: 0 solutions");
 }
 
 }  // namespace

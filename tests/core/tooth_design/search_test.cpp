@@ -27,7 +27,7 @@ TEST(DefaultSearch, ListsFiveSetsWithTheirTexts) {
   EXPECT_DOUBLE_EQ(d.ListSetup().RatioLow, 3.9999996);
   EXPECT_DOUBLE_EQ(d.ListSetup().RatioHigh, 4.0000004);
   ASSERT_EQ(d.SolutionRows(), 5u);
-  EXPECT_EQ(d.SolutionCount, 5);
+  EXPECT_EQ(d.SolutionCount, 5u);
   EXPECT_EQ(f.view.rows, 5u);
   EXPECT_EQ(f.view.badAppends, 0);
   EXPECT_GE(f.view.scrolls, 1);

@@ -310,9 +310,15 @@ void DesignWindowChecksTest::warningLineStandsClearOfTheControls() {
   Select(0);
   const QLabel* warning = Child<QLabel>("ChecksWarning");
   QVERIFY(warning->isVisible());
-  QVERIFY(form_->rect().contains(warning->geometry()));
-  for (QWidget* control : form_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (control == warning || !control->isVisible()) continue;
+  // Among the window's controls, which lie in its scrolled content.
+  QWidget* content = warning->parentWidget();
+  QCOMPARE(content->size(), QSize(909, 574));
+  QVERIFY(content->rect().contains(warning->geometry()));
+  for (QWidget* control : content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    // The notice of the selection tells readers the same and draws nothing.
+    if (control == warning || !control->isVisible() || control->objectName() == "SelectionNotice") {
+      continue;
+    }
     QVERIFY2(!control->geometry().intersects(warning->geometry()),
              qPrintable(control->objectName()));
   }

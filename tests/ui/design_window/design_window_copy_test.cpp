@@ -27,7 +27,7 @@ using planetary::TForm2;
 
 namespace {
 
-const QString kHeader = "z1\tzs\tz2\tx1\txs\tx2\tgap\tD [%]\taw\n";
+const QString kHeader = "z1\tzs\tz2\tx1\txs\tx2\tgap\tD [%]\taw\tverdict\tfirst failing check\n";
 const QString kUntouched = "clipboard before the copy";
 
 }  // namespace
@@ -135,7 +135,20 @@ QString DesignWindowCopyTest::RowLine(int row) const {
   for (int column = 0; column < model->columnCount(); ++column) {
     cells << model->index(row, column).data().toString();
   }
-  return cells.join('\t') + '\n';
+  // The verdict and first failing check as the row's tooltip lists them: its first fault,
+  // else its first warning, each line ending with " — " and the verdict.
+  const QStringList checks = model->index(row, 0).data(Qt::ToolTipRole).toString().split('\n');
+  QString verdict = "ok", failing;
+  for (const char* word : {"fault", "warning"}) {
+    const QString ending = QString::fromUtf8(" \u2014 ") + word;
+    for (const QString& line : checks) {
+      if (failing.isEmpty() && line.endsWith(ending)) {
+        verdict = word;
+        failing = line.chopped(ending.size());
+      }
+    }
+  }
+  return cells.join('\t') + '\t' + verdict + '\t' + failing + '\n';
 }
 
 QStringList DesignWindowCopyTest::ChooseFromMenu(QWidget* widget, const QString& entry) {
@@ -179,7 +192,10 @@ void DesignWindowCopyTest::copySelectedRow() {
   if (gesture == "Ctrl+C") {
     QTest::keyClick(List(), Qt::Key_C, Qt::ControlModifier);
   } else {
-    QCOMPARE(ChooseFromMenu(List()->viewport(), "Copy"), QStringList({"Copy", "Copy all rows"}));
+    // A clicked row is not yet the selected set, whose data sheet the last entry opens.
+    QCOMPARE(ChooseFromMenu(List()->viewport(), "Copy"),
+             QStringList(
+                 {"Copy", "Copy all rows", "Checks of this set", "Data sheet\u2026 (disabled)"}));
   }
   QCOMPARE(QApplication::clipboard()->text(), kHeader + RowLine(row));
   QCOMPARE(LabelText("CopyStatus"), QString("Copied 1 row"));
@@ -193,7 +209,8 @@ void DesignWindowCopyTest::copyAllRows() {
   QVERIFY(ShowAndSearch());
   const QStringList entries = ChooseFromMenu(List()->viewport(), "Copy all rows");
   // No row is selected yet: "Copy" is there but disabled.
-  QCOMPARE(entries, QStringList({"Copy (disabled)", "Copy all rows"}));
+  QCOMPARE(entries, QStringList({"Copy (disabled)", "Copy all rows",
+                                 "Checks of this set (disabled)", "Data sheet\u2026 (disabled)"}));
   QString expected = kHeader;
   for (int row = 0; row < 5; ++row) expected += RowLine(row);
   QCOMPARE(QApplication::clipboard()->text(), expected);
@@ -334,13 +351,15 @@ void DesignWindowCopyTest::copyDuringASearchTakesTheRowsListedSoFar() {
 void DesignWindowCopyTest::copySelectedSolution() {
   QVERIFY(ShowAndSearch());
   auto* group = Child<QWidget>("GroupBox1");
-  QCOMPARE(ChooseFromMenu(group, "Copy"), QStringList{"Copy (disabled)"});
+  QCOMPARE(ChooseFromMenu(group, "Copy"),
+           QStringList({"Copy (disabled)", "Data sheet\u2026 (disabled)"}));
   QCOMPARE(QApplication::clipboard()->text(), kUntouched);
   ClickRow(4);
   QTest::keyClick(List(), Qt::Key_Return);
   QCOMPARE(LabelText("Label28"), QString("z  = 30"));
   // A right click on a value label opens the group's menu.
-  QCOMPARE(ChooseFromMenu(Child<QLabel>("Label49"), "Copy"), QStringList{"Copy"});
+  QCOMPARE(ChooseFromMenu(Child<QLabel>("Label49"), "Copy"),
+           QStringList({"Copy", "Data sheet\u2026"}));
   const auto value = [this](const char* label) { return LabelText(label).mid(5); };
   const QString expected = "z1 = " + value("Label28") + "\nzS = " + value("Label30") +
                            "\nz2 = " + value("Label32") + "\nx1 = " + value("Label34") +
@@ -352,7 +371,8 @@ void DesignWindowCopyTest::copySelectedSolution() {
 
   // Erase empties the group: nothing more to copy.
   QTest::mouseClick(Child<QPushButton>("Button4"), Qt::LeftButton);
-  QCOMPARE(ChooseFromMenu(group, "Copy"), QStringList{"Copy (disabled)"});
+  QCOMPARE(ChooseFromMenu(group, "Copy"),
+           QStringList({"Copy (disabled)", "Data sheet\u2026 (disabled)"}));
 }
 
 void DesignWindowCopyTest::enterOnAPushButtonPressesIt_data() {

@@ -1,8 +1,10 @@
 // The program's windows under whatever address-space limit the caller set (ulimit -v): a
-// search with a step of 1e-300 is refused with a message, then a search that lists tens of
-// millions of rows stops when its list is full, and erasing it gives the memory back. Prints
-// what happened; exit code 0 when the search stopped on a full list and nothing crashed. Run
-// by ctest under a 3 GiB limit. Usage: design_window_memory_probe [PNG of the full list]
+// search with a step of 1e-300 is refused with a message; a search with a step of 1e-12 over
+// x1 from -0.5 to 1 (10^13 evaluations, most of them rows) and a search that would list
+// hundreds of millions of rows each stop when the list is full, and erasing the list gives the
+// memory back. Prints what happened; exit code 0 when both searches stopped on a full list
+// and nothing crashed. Run by ctest under a 3 GiB limit. Usage: design_window_memory_probe [PNG of
+// the full list]
 
 #include <QApplication>
 #include <QFile>
@@ -67,10 +69,26 @@ int main(int argc, char* argv[]) {
   QTest::mouseClick(start, Qt::LeftButton);
   std::printf("step 1e-300: %s\n", qPrintable(refusal));
 
-  // About 8·10⁷ rows if the list could hold them.
+  // With xS = 0.5, z1 = zS = 27 and z2 = 81 take x2 = -x1 - 1: listed from x1 = -0.5 on,
+  // 1e-12 apart.
+  const std::pair<int, const char*> fine[] = {
+      {12, "1e-12"}, {13, "-0.5"}, {14, "1"}, {15, "0.5"}, {16, "0.5"}};
+  for (const auto& [field, text] : fine) Type(form, field, text);
+  QTest::mouseClick(start, Qt::LeftButton);
+  if (!form.WaitForSearch(600000)) return 1;
+  const std::size_t fineRows = form.Design().SolutionRows();
+  const QString fineStatus = status->text();
+  const bool fineFull = form.Design().ListFull();
+  const long long fineResident = ResidentMegabytes();
+  QTest::mouseClick(form.findChild<QPushButton*>("Button4"), Qt::LeftButton);
+  QCoreApplication::processEvents();
+  std::printf("step 1e-12: stopped at %zu rows: \"%s\", resident %lld MB, after Erase %lld MB\n",
+              fineRows, qPrintable(fineStatus), fineResident, ResidentMegabytes());
+
+  // About 5·10⁸ rows if the list could hold them.
   const std::pair<int, const char*> large[] = {
       {2, "5"},      {3, "60"},    {4, "5"},  {5, "60"},    {6, "300"}, {7, "5"},
-      {12, "0.005"}, {13, "-0.5"}, {14, "1"}, {15, "-0.5"}, {16, "1"}};
+      {12, "0.002"}, {13, "-0.5"}, {14, "1"}, {15, "-0.5"}, {16, "1"}};
   for (const auto& [field, text] : large) Type(form, field, text);
   QTest::mouseClick(start, Qt::LeftButton);
   if (!form.WaitForSearch(600000)) return 1;
@@ -82,7 +100,9 @@ int main(int argc, char* argv[]) {
   QCoreApplication::processEvents();
   std::printf("stopped at %zu rows: \"%s\", resident %lld MB, after Erase %lld MB\n", rows,
               qPrintable(full), fullResident, ResidentMegabytes());
-  const bool ok = !refusal.isEmpty() && form.Design().ListFull() && rows > 1000000 &&
+  const bool ok = !refusal.isEmpty() && fineFull && fineRows > 1000000 &&
+                  fineStatus == QString("The list is full: %1 solutions").arg(fineRows) &&
+                  form.Design().ListFull() && rows > 1000000 &&
                   full == QString("The list is full: %1 solutions").arg(rows);
   return ok ? 0 : 1;
 }

@@ -61,6 +61,11 @@ QImage WithRowTooltip(planetary::TForm2& form, QAbstractItemView* list, int row)
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // The plugin's own offscreen screen, 800 × 800, is smaller than the window, which would open
+  // scrolled: a screen of 1920 × 1200 instead.
+  if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" OFFSCREEN_SCREEN);
+  }
   QApplication app(argc, argv);
   if (argc < 2) return 2;
   const QDir folder(QString::fromLocal8Bit(argv[1]));

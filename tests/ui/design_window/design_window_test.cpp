@@ -838,7 +838,7 @@ void DesignWindowTest::erasedListGivesItsMemoryBack() {
   QVERIFY(form_->WaitForSearch(kSearchWaitMs));
   QVERIFY(ShownRows() > 0);
   QTest::mouseClick(Button("Button4"), Qt::LeftButton);
-  TypeHeavySearch("0.02");  // millions of rows, far more than any allocator keeps at hand
+  TypeHeavySearch();  // 20 million rows, far more than any allocator keeps at hand
   QCoreApplication::processEvents();
   const long long before = ResidentBytes();
   QTest::mouseClick(Button("Button1"), Qt::LeftButton);

@@ -1,6 +1,7 @@
 // What a screen reader finds in both windows: the accessible tree walked from each window
-// through its children, with the names and roles of the controls, no unnamed control and no
-// fragment of a symbol (a subscript, an arrow, a stroke) read as a label of its own.
+// through its children, with the names and roles of the controls, no unnamed control, no
+// hidden one, the children of every node in reading order, and no fragment of a symbol (a
+// subscript, an arrow, a stroke) read as a label of its own.
 
 #include <QAbstractItemModel>
 #include <QAccessible>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 #include "ui/design_window/solution_list_view.h"
 
@@ -30,27 +32,30 @@ struct Node {
   QAccessible::Role parentRole;
   QString name;
   bool invisible;
+  QRect rect;
+  int parent;  // index of the parent node; -1 for the window
 };
 
-void Walk(QAccessibleInterface* node, const QString& path, QAccessible::Role parentRole,
+void Walk(QAccessibleInterface* node, const QString& path, QAccessible::Role parentRole, int parent,
           QList<Node>& nodes) {
   const QString here =
       path + '/' + (node->object() != nullptr ? node->object()->objectName() : QString("-"));
+  const int index = static_cast<int>(nodes.size());
   nodes.append({here, node->object(), node->role(), parentRole, node->text(QAccessible::Name),
-                bool(node->state().invisible)});
+                bool(node->state().invisible), node->rect(), parent});
   for (int i = 0; i < node->childCount(); ++i) {
     QAccessibleInterface* child = node->child(i);
     QVERIFY2(child != nullptr, qPrintable(here + ": missing child"));
     QVERIFY2(child->parent() != nullptr && child->parent()->object() == node->object(),
              qPrintable(here + ": a child that names another parent"));
     QCOMPARE(node->indexOfChild(child), i);
-    Walk(child, here, node->role(), nodes);
+    Walk(child, here, node->role(), index, nodes);
   }
 }
 
 QList<Node> Tree(QWidget* window) {
   QList<Node> nodes;
-  Walk(QAccessible::queryAccessibleInterface(window), QString(), QAccessible::NoRole, nodes);
+  Walk(QAccessible::queryAccessibleInterface(window), QString(), QAccessible::NoRole, -1, nodes);
   return nodes;
 }
 
@@ -70,6 +75,24 @@ bool Fragment(const QString& name) {
   return kCutShort.match(text).hasMatch() || text.endsWith('=');
 }
 
+// Reading order, top to bottom and left to right: `a` must come before `b` when it lies wholly
+// above it, or wholly left of it on the same lines (overlapping by half the lower height).
+bool MustReadBefore(const QRect& a, const QRect& b) {
+  const bool above = a.y() + a.height() <= b.y();
+  const int overlap = std::min(a.y() + a.height(), b.y() + b.height()) - std::max(a.y(), b.y());
+  const bool sameLines = 2 * overlap >= std::min(a.height(), b.height());
+  return above || (sameLines && a.x() + a.width() <= b.x());
+}
+
+// The direct children of the node at `parent`, in their order.
+QList<const Node*> ChildrenOf(const QList<Node>& nodes, int parent) {
+  QList<const Node*> children;
+  for (const Node& node : nodes) {
+    if (node.parent == parent) children << &node;
+  }
+  return children;
+}
+
 }  // namespace
 
 class ReaderTreeTest : public QObject {
@@ -81,6 +104,11 @@ class ReaderTreeTest : public QObject {
 
   void everyControlIsNamed_data();
   void everyControlIsNamed();
+  void noHiddenControlIsInTheTree_data();
+  void noHiddenControlIsInTheTree();
+  void childrenComeInReadingOrder_data();
+  void childrenComeInReadingOrder();
+  void designWindowReadsTopToBottom();
   void noFragmentIsRead_data();
   void noFragmentIsRead();
   void mainWindowNamesAndRoles_data();
@@ -88,7 +116,7 @@ class ReaderTreeTest : public QObject {
   void designWindowNamesAndRoles_data();
   void designWindowNamesAndRoles();
   void selectionReadsNoneBeforeASelection();
-  void listHeadersReadTrimmed();
+  void listHeadersReadSpelledOut();
   void listCellsReadTheirTexts();
   void listCellIsFocusedOnlyWithTheList();
 
@@ -178,10 +206,94 @@ void ReaderTreeTest::everyControlIsNamed() {
   const QList<Node> nodes = Tree(Window(window));
   QVERIFY(nodes.size() > 20);
   for (const Node& node : nodes) {
-    if (node.invisible) continue;
     if (node.role == QAccessible::Pane && node.parentRole == QAccessible::Table) continue;
     QVERIFY2(!node.name.trimmed().isEmpty(), qPrintable(node.path + " has no name"));
   }
+}
+
+void ReaderTreeTest::noHiddenControlIsInTheTree_data() {
+  QTest::addColumn<QString>("window");
+  QTest::addColumn<QStringList>("clicks");
+  QTest::addColumn<QStringList>("hidden");  // some of the window's hidden controls
+  QTest::newRow("main window") << "main" << QStringList()
+                               << QStringList{"Image1", "Image7", "Label51", "GroupBox1",
+                                              "CheckBox1"};
+  QTest::newRow("main window, differential")
+      << "main" << QStringList{"RadioGroup1Item3"}
+      << QStringList{"Image3", "RadioGroup2", "RadioGroup2Item0", "Edit10", "Button2"};
+  QTest::newRow("design window") << "design" << QStringList()
+                                 << QStringList{"CopyStatus", "ProgressBar1", "Label60"};
+  QTest::newRow("design window, nothing listed")
+      << "design empty" << QStringList()
+      << QStringList{"CopyStatus", "ChecksWarning", "SelectionNotice", "ProgressBar1"};
+}
+
+// A hidden control is absent: no node reads as invisible, and the hidden ones are not found.
+void ReaderTreeTest::noHiddenControlIsInTheTree() {
+  QFETCH(QString, window);
+  QFETCH(QStringList, clicks);
+  QFETCH(QStringList, hidden);
+  for (const QString& name : clicks) Click(qPrintable(name));
+  QWidget* top = Window(window);
+  const QList<Node> nodes = Tree(top);
+  for (const Node& node : nodes) {
+    QVERIFY2(!node.invisible, qPrintable(node.path + " reads as invisible"));
+    if (const auto* widget = qobject_cast<const QWidget*>(node.object)) {
+      QVERIFY2(widget->isVisible(), qPrintable(node.path + " is hidden"));
+    }
+  }
+  for (const QString& name : hidden) {
+    const QWidget* control = top->findChild<QWidget*>(name);
+    QVERIFY2(control != nullptr && !control->isVisible(), qPrintable(name + " is shown"));
+    QVERIFY2(Find(nodes, name) == nullptr, qPrintable(name + " is in the tree"));
+  }
+}
+
+void ReaderTreeTest::childrenComeInReadingOrder_data() {
+  QTest::addColumn<QString>("window");
+  QTest::addColumn<QStringList>("clicks");
+  QTest::newRow("main window") << "main" << QStringList();
+  QTest::newRow("main window, differential") << "main" << QStringList{"RadioGroup1Item3"};
+  QTest::newRow("design window") << "design" << QStringList();
+  QTest::newRow("design window, nothing listed") << "design empty" << QStringList();
+}
+
+// No child comes after one that lies wholly below it, or wholly right of it on its lines.
+void ReaderTreeTest::childrenComeInReadingOrder() {
+  QFETCH(QString, window);
+  QFETCH(QStringList, clicks);
+  for (const QString& name : clicks) Click(qPrintable(name));
+  const QList<Node> nodes = Tree(Window(window));
+  int ordered = 0;
+  for (int parent = 0; parent < nodes.size(); ++parent) {
+    const QList<const Node*> children = ChildrenOf(nodes, parent);
+    for (qsizetype i = 0; i < children.size(); ++i) {
+      for (qsizetype j = i + 1; j < children.size(); ++j) {
+        QVERIFY2(!MustReadBefore(children[j]->rect, children[i]->rect),
+                 qPrintable(children[j]->path + " reads after " + children[i]->path));
+        ++ordered;
+      }
+    }
+  }
+  QVERIFY(ordered > 100);
+}
+
+// The window's controls as a reader meets them, worked out from their places: the three
+// columns of fields line by line, the group and the buttons beside it ("Erase" stands higher
+// than "Start", and their lines overlap by a third only), the sketch right of them all, then
+// the notice of the selection, the count, the list and the buttons right of it.
+void ReaderTreeTest::designWindowReadsTopToBottom() {
+  const QList<Node> nodes = Tree(Window("design"));
+  const Node* list = Find(nodes, "ListView1");
+  QVERIFY(list != nullptr);
+  QStringList order;
+  for (const Node* child : ChildrenOf(nodes, list->parent)) order << child->object->objectName();
+  QCOMPARE(order,
+           QStringList({"Edit1",     "Edit7",     "Edit13",  "Edit2",   "Edit8",  "Edit14",
+                        "Edit3",     "Edit9",     "Edit15",  "Edit4",   "Edit10", "Edit16",
+                        "Edit5",     "Edit11",    "Edit17",  "Edit6",   "Edit12", "Edit18",
+                        "GroupBox1", "Button4",   "Button1", "Button5", "Panel1", "SelectionNotice",
+                        "Label39",   "ListView1", "Button2", "Button3"}));
 }
 
 void ReaderTreeTest::noFragmentIsRead_data() {
@@ -204,13 +316,12 @@ void ReaderTreeTest::noFragmentIsRead() {
   int labels = 0;
   for (const Node& node : nodes) {
     if (qobject_cast<QLabel*>(node.object) == nullptr) continue;
-    // A hidden label without a text (the copy status before a copy) reads nothing.
-    if (node.invisible && node.name.isEmpty()) continue;
     ++labels;
-    QCOMPARE(node.role, QAccessible::StaticText);
+    const bool notice = node.object->objectName() == "SelectionNotice";
+    QCOMPARE(node.role, notice ? QAccessible::Notification : QAccessible::StaticText);
     QVERIFY2(!Fragment(node.name), qPrintable(node.path + " reads \"" + node.name + '"'));
   }
-  QVERIFY(labels >= 5);
+  QVERIFY(labels >= 3);
   // The check above would pass on a tree without labels: the window does have fragments.
   int fragments = 0;
   for (const QLabel* label : top->findChildren<QLabel*>()) fragments += Fragment(label->text());
@@ -345,14 +456,25 @@ void ReaderTreeTest::selectionReadsNoneBeforeASelection() {
   }
 }
 
-// Readers get the column names without their padding; the list still shows it.
-void ReaderTreeTest::listHeadersReadTrimmed() {
+// Readers get the columns spelled out, with the shown names without their padding as the
+// headers' descriptions; the list still shows the padded names.
+void ReaderTreeTest::listHeadersReadSpelledOut() {
   const QList<Node> nodes = Tree(Window("design"));
   QStringList headers;
   for (const Node& node : nodes) {
     if (node.role == QAccessible::ColumnHeader) headers << node.name;
   }
-  QCOMPARE(headers, QStringList({"z1", "zs", "z2", "x1", "xs", "x2", "gap", "D [%]", "aw"}));
+  QCOMPARE(headers, QStringList({"sun gear teeth z1", "satellite teeth zS", "ring gear teeth z2",
+                                 "sun gear AMC x1", "satellite AMC xS", "ring gear AMC x2",
+                                 "tip clearance between satellites [mm]", "ratio deviation D [%]",
+                                 "working centre distance aw [mm]"}));
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(List());
+  QStringList shown;
+  for (int column = 0; column < 9; ++column) {
+    shown << table->child(column)->text(QAccessible::Description);
+    QCOMPARE(table->tableInterface()->columnDescription(column), headers[column]);
+  }
+  QCOMPARE(shown, QStringList({"z1", "zs", "z2", "x1", "xs", "x2", "gap", "D [%]", "aw"}));
   const QAbstractItemModel* model = List()->model();
   QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), QString("     z1  "));
   QCOMPARE(model->headerData(7, Qt::Horizontal).toString(), QString("   D [%]"));

@@ -1,0 +1,61 @@
+// The sheet's geometry from one derivation of the set.
+
+#include "core/data_sheet/sheet_geometry.h"
+
+#include "core/checks/gear_checks.h"
+#include "core/strength/contact_factors.h"
+#include "core/strength/set_rating.h"
+
+namespace planetary::data_sheet {
+namespace {
+
+GearFigures Figures(int z, double x, const checks::GearCircles& c, double df) {
+  return {z, x, c.d, c.db, c.da, df};
+}
+
+// The working pitch circles divide the centre distance in the ratio of the teeth: as their sum
+// in an external mesh, as their difference in an internal one (span = zWheel ± zPinion).
+MeshFigures Mesh(double alphaWt, double aw, int zPinion, int zWheel, int span, double epsilonAlpha,
+                 double epsilonBeta, double tipShortening) {
+  MeshFigures m;
+  m.alphaWt = alphaWt;
+  m.aw = aw;
+  m.dwPinion = 2 * aw * zPinion / span;
+  m.dwWheel = 2 * aw * zWheel / span;
+  m.epsilonAlpha = epsilonAlpha;
+  m.epsilonBeta = epsilonBeta;
+  m.epsilonGamma = epsilonAlpha + epsilonBeta;
+  m.tipShortening = tipShortening;
+  return m;
+}
+
+}  // namespace
+
+SheetGeometry DescribeGeometry(const checks::GearSet& set, double faceWidth, double ratio,
+                               double target, double deviation) {
+  SheetGeometry s;
+  s.derived = checks::DeriveGeometry(set);
+  const checks::SetGeometry& g = s.derived;
+  const double hf = kDedendumFactor;
+  s.sun =
+      Figures(set.z1, set.x1, g.sun, strength::ExternalRootDiameter(g.sun.d, set.x1, set.mn, hf));
+  s.satellite = Figures(set.zS, set.xS, g.satellite,
+                        strength::ExternalRootDiameter(g.satellite.d, set.xS, set.mn, hf));
+  s.ring =
+      Figures(set.z2, set.x2, g.ring, strength::InternalRootDiameter(g.ring.d, set.x2, set.mn, hf));
+  const double epsilonBeta = strength::OverlapRatio(faceWidth, set.beta, set.mn);
+  const checks::GearSetChecks results = checks::CheckGearSet(set);
+  s.sunSatellite =
+      Mesh(g.alphaTW1, set.aw, set.z1, set.zS, set.z1 + set.zS,
+           results[checks::Check::kContactRatioSunSatellite].value, epsilonBeta, g.tipShort1S);
+  s.satelliteRing =
+      Mesh(g.alphaTW2, set.aw, set.zS, set.z2, set.z2 - set.zS,
+           results[checks::Check::kContactRatioSatelliteRing].value, epsilonBeta, g.tipShortS2);
+  s.ratio = ratio;
+  s.target = target;
+  s.deviation = deviation;
+  s.checks = checks::DescribeChecks(set, results);
+  return s;
+}
+
+}  // namespace planetary::data_sheet

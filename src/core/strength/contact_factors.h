@@ -1,0 +1,28 @@
+#pragma once
+// The factors of the contact and root stresses that follow from the geometry of a mesh and
+// the elasticity of its gears. Angles in radians.
+
+namespace planetary::strength {
+
+// ZH = √(2·cos βb·cos αwt / (cos² αt·sin αwt)).
+double ZoneFactor(double betaB, double alphaT, double alphaWt);
+
+// ZE = √(1 / (π·((1 − ν1²)/E1 + (1 − ν2²)/E2))) [√(N/mm²)], E in N/mm².
+double ElasticityFactor(double e1, double nu1, double e2, double nu2);
+
+// Zε = √((4 − εα)/3·(1 − εβ) + εβ/εα); from εβ = 1 on, √(1/εα).
+double ContactRatioFactor(double epsilonAlpha, double epsilonBeta);
+
+// Zβ = 1/√cos β.
+double HelixFactor(double beta);
+
+// εβ = b·sin β / (π·mn).
+double OverlapRatio(double faceWidth, double beta, double mn);
+
+// Yε = 0.25 + 0.75/εαn, εαn = εα / cos² βb.
+double RootContactRatioFactor(double epsilonAlpha, double betaB);
+
+// Yβ = 1 − εβ·β/120°, εβ taken at most 1 and β at most 30°.
+double RootHelixFactor(double epsilonBeta, double beta);
+
+}  // namespace planetary::strength

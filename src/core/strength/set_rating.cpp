@@ -1,0 +1,206 @@
+// Both meshes and the three roots of a planetary set, and the face width and torque at which
+// its weakest safety meets its required value, found by bisection: every safety grows with the
+// face width and falls with the torque.
+
+#include "core/strength/set_rating.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <numbers>
+
+#include "core/checks/involute_forms.h"
+#include "core/strength/contact_factors.h"
+#include "core/strength/dynamic_factor.h"
+#include "core/strength/root_form.h"
+
+namespace planetary::strength {
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+std::size_t Index(Gear gear) {
+  return static_cast<std::size_t>(gear);
+}
+
+// What a mesh needs of its pinion and wheel.
+struct MeshSide {
+  int z = 0;
+  const checks::GearCircles* circles = nullptr;
+  Gear gear = Gear::kSun;
+};
+
+struct MeshCase {
+  MeshSide pinion, wheel;
+  bool internal = false;
+  double alphaWt = 0;
+  double epsilonAlpha = 0;
+};
+
+double BaseHelix(const checks::SetGeometry& g) {
+  return std::atan(std::tan(g.set.beta) * std::cos(g.alphaT));
+}
+
+MeshRating RateMesh(const checks::SetGeometry& g, const RatingInputs& in, const MeshCase& m) {
+  const checks::GearSet& s = g.set;
+  MeshRating r;
+  r.u = static_cast<double>(m.wheel.z) / m.pinion.z;
+  const double sunDiameter = g.sun.d;
+  r.ft = 2000 * in.t1 / (in.satellites * sunDiameter);
+  r.v = std::numbers::pi * sunDiameter * in.sunSpeed / 60000;
+  r.epsilonAlpha = m.epsilonAlpha;
+  r.epsilonBeta = OverlapRatio(in.faceWidth, s.beta, s.mn);
+  const double betaB = BaseHelix(g);
+  r.zH = ZoneFactor(betaB, g.alphaT, m.alphaWt);
+  const GearSteel& p = in.steels[Index(m.pinion.gear)];
+  const GearSteel& w = in.steels[Index(m.wheel.gear)];
+  r.zE = ElasticityFactor(p.e, p.nu, w.e, w.nu);
+  r.zEpsilon = ContactRatioFactor(r.epsilonAlpha, r.epsilonBeta);
+  r.zBeta = HelixFactor(s.beta);
+  r.kV = DynamicFactor(in.grade, r.epsilonBeta, m.pinion.z, r.u, r.v, in.kA * r.ft / in.faceWidth);
+  const double ratioTerm = m.internal ? (r.u - 1) / r.u : (r.u + 1) / r.u;
+  r.sigmaH = r.zH * r.zE * r.zEpsilon * r.zBeta *
+             std::sqrt(r.ft / (m.pinion.circles->d * in.faceWidth) * ratioTerm) *
+             std::sqrt(in.kA * in.kGamma * r.kV * in.kHBeta);
+  r.sH = std::min(p.sigmaHlim, w.sigmaHlim) / r.sigmaH;
+  return r;
+}
+
+// The virtual spur gear's teeth and a diameter of it, from the real diameter's offset to the
+// reference circle [mn].
+struct Virtual {
+  double zn = 0;
+  double Diameter(const checks::GearSet& s, double real, double reference) const {
+    return zn + (real - reference) / s.mn;
+  }
+};
+
+Virtual VirtualGear(const checks::SetGeometry& g, int z) {
+  const double cosBetaB = std::cos(BaseHelix(g));
+  return {z / (cosBetaB * cosBetaB * std::cos(g.set.beta))};
+}
+
+RootRating RateRoot(const checks::SetGeometry& g, const RatingInputs& in, const MeshRating& mesh,
+                    Gear gear) {
+  const checks::GearSet& s = g.set;
+  const BasicRack rack = Iso53ProfileA();
+  RootForm form;
+  if (gear == Gear::kRing) {
+    const Virtual v = VirtualGear(g, s.z2);
+    const double df = InternalRootDiameter(g.ring.d, s.x2, s.mn, rack.hfP);
+    // The ring's tip lies inside its reference circle.
+    form = InternalRootForm(rack, v.Diameter(s, g.ring.da, g.ring.d), v.Diameter(s, df, g.ring.d));
+  } else {
+    const bool sun = gear == Gear::kSun;
+    const checks::GearCircles& c = sun ? g.sun : g.satellite;
+    const Virtual v = VirtualGear(g, sun ? s.z1 : s.zS);
+    form = ExternalRootForm(rack, v.zn, sun ? s.x1 : s.xS, v.Diameter(s, c.da, c.d));
+  }
+  RootRating r;
+  r.yF = form.yF;
+  r.yS = form.yS;
+  r.yEpsilon = RootContactRatioFactor(mesh.epsilonAlpha, BaseHelix(g));
+  r.yBeta = RootHelixFactor(mesh.epsilonBeta, s.beta);
+  r.yM = gear == Gear::kSatellite ? kAlternatingBending : 1.0;
+  r.sigmaF = mesh.ft / (in.faceWidth * s.mn) * r.yF * r.yS * r.yEpsilon * r.yBeta * in.kA *
+             in.kGamma * mesh.kV * in.kHBeta;
+  r.sF = 2 * in.steels[Index(gear)].sigmaFlim * r.yM / r.sigmaF;
+  return r;
+}
+
+// The smallest of the margins, NaN when any is.
+double WeakestMargin(const SetRating& r) {
+  double least = std::numeric_limits<double>::infinity();
+  for (const double m : r.margins) {
+    if (std::isnan(m)) return kNaN;
+    least = std::min(least, m);
+  }
+  return least;
+}
+
+// The x > 0 at which rising(x) crosses 1, from a bracket grown around `guess` and bisected on a
+// log scale; NaN when it lies outside 1e-30 … 1e30.
+template <typename Rising>
+double Crossing(double guess, Rising rising) {
+  double low = guess, high = guess;
+  while (rising(low) >= 1) {
+    low /= 2;
+    if (low < 1e-30) return kNaN;
+  }
+  while (rising(high) < 1) {
+    high *= 2;
+    if (high > 1e30) return kNaN;
+  }
+  for (int step = 0; step < 200 && high / low > 1 + 1e-12; ++step) {
+    const double mid = std::sqrt(low * high);
+    (rising(mid) < 1 ? low : high) = mid;
+  }
+  return std::sqrt(low * high);
+}
+
+}  // namespace
+
+double ExternalRootDiameter(double d, double x, double mn, double hfP) {
+  return d - 2 * (hfP - x) * mn;
+}
+
+double InternalRootDiameter(double d, double x, double mn, double hfP) {
+  return d + 2 * (hfP - x) * mn;
+}
+
+SetRating RateStresses(const checks::SetGeometry& g, const RatingInputs& in) {
+  const checks::GearSet& s = g.set;
+  const MeshCase external{
+      {s.z1, &g.sun, Gear::kSun},
+      {s.zS, &g.satellite, Gear::kSatellite},
+      false,
+      g.alphaTW1,
+      checks::ExternalContactRatio(g.sun, g.satellite, s.aw, g.alphaTW1, g.mt, g.alphaT)};
+  const MeshCase internal{
+      {s.zS, &g.satellite, Gear::kSatellite},
+      {s.z2, &g.ring, Gear::kRing},
+      true,
+      g.alphaTW2,
+      checks::InternalContactRatio(g.satellite, g.ring, s.aw, g.alphaTW2, g.mt, g.alphaT)};
+  SetRating r;
+  r.sunSatellite = RateMesh(g, in, external);
+  r.satelliteRing = RateMesh(g, in, internal);
+  r.roots[Index(Gear::kSun)] = RateRoot(g, in, r.sunSatellite, Gear::kSun);
+  r.roots[Index(Gear::kRing)] = RateRoot(g, in, r.satelliteRing, Gear::kRing);
+  const RootRating satelliteBySun = RateRoot(g, in, r.sunSatellite, Gear::kSatellite);
+  const RootRating satelliteByRing = RateRoot(g, in, r.satelliteRing, Gear::kSatellite);
+  r.roots[Index(Gear::kSatellite)] =
+      satelliteByRing.sigmaF > satelliteBySun.sigmaF ? satelliteByRing : satelliteBySun;
+
+  r.margins = {r.sunSatellite.sH / in.sHMin, r.satelliteRing.sH / in.sHMin,
+               r.roots[0].sF / in.sFMin, r.roots[1].sF / in.sFMin, r.roots[2].sF / in.sFMin};
+  const auto least = std::min_element(r.margins.begin(), r.margins.end());
+  r.weakest = static_cast<Figure>(least - r.margins.begin());
+  return r;
+}
+
+SetRating RateSet(const checks::SetGeometry& g, const RatingInputs& in) {
+  SetRating r = RateStresses(g, in);
+  if (std::isnan(WeakestMargin(r))) {
+    r.requiredFaceWidth = r.largestT1 = kNaN;
+    return r;
+  }
+
+  const auto atTorque = [&](double t1) {
+    RatingInputs trial = in;
+    trial.t1 = t1;
+    return 1 / WeakestMargin(RateStresses(g, trial));
+  };
+  r.largestT1 = Crossing(std::max(in.t1, 1.0), atTorque);
+  const auto atWidth = [&](double b) {
+    RatingInputs trial = in;
+    trial.faceWidth = b;
+    return WeakestMargin(RateStresses(g, trial));
+  };
+  // Without torque no width is needed: the margins are infinite at any width.
+  r.requiredFaceWidth = in.t1 > 0 ? Crossing(in.faceWidth, atWidth) : kNaN;
+  return r;
+}
+
+}  // namespace planetary::strength

@@ -1,0 +1,107 @@
+// The scroll area of a fixed layout and the window's size and place on its screen.
+
+#include "ui/common/window_fit.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWidget>
+#include <algorithm>
+
+#include "ui/common/reader_tree.h"
+
+namespace planetary {
+
+QPoint WithinScreen(QPoint topLeft, QSize frame, const QRect& available) {
+  const int x =
+      std::max(available.left(),
+               std::min(topLeft.x(), available.left() + available.width() - frame.width()));
+  const int y =
+      std::max(available.top(),
+               std::min(topLeft.y(), available.top() + available.height() - frame.height()));
+  return {x, y};
+}
+
+WindowFit::Placement WindowFit::Fit(QSize layout, std::optional<QPoint> place,
+                                    const QRect& available, QSize frame) {
+  const QSize room = available.size() - frame;
+  QSize size = layout.boundedTo(room);
+  // A scroll bar takes room across the other way.
+  const int bar = qApp->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  if (size.width() < layout.width()) size.setHeight(std::min(layout.height() + bar, room.height()));
+  if (size.height() < layout.height()) size.setWidth(std::min(layout.width() + bar, room.width()));
+  const QSize outer = size + frame;
+  const QPoint wanted =
+      place.value_or(QPoint(available.x() + (available.width() - outer.width()) / 2,
+                            available.y() + (available.height() - outer.height()) / 2));
+  return {size, WithinScreen(wanted, outer, available)};
+}
+
+WindowFit::WindowFit(QWidget* window, QSize layout, std::optional<QPoint> place)
+    : QObject(window),
+      window_(window),
+      layout_(layout),
+      place_(place),
+      area_(new QScrollArea(window)),
+      content_(new QWidget(window)) {
+  content_->setObjectName("Content");
+  content_->setFixedSize(layout);
+  content_->setAccessibleName("Inputs, results and sketch");
+  SetReaderRole(content_, QAccessible::Pane);
+  // The controls keep their places, stacking, visibility and focus order: the focus chain
+  // stays as it is while a widget changes its parent within one window (the content is made
+  // inside the window for that reason).
+  const QObjectList children = window->children();
+  for (QObject* child : children) {
+    auto* control = qobject_cast<QWidget*>(child);
+    if (control == nullptr || control == area_ || control == content_ || control->isWindow()) {
+      continue;
+    }
+    const bool hidden = control->isHidden();
+    const QRect place = control->geometry();
+    control->setParent(content_);
+    control->setGeometry(place);
+    control->setVisible(!hidden);
+  }
+  area_->setObjectName("ContentArea");
+  area_->setFrameShape(QFrame::NoFrame);
+  area_->setFocusPolicy(Qt::NoFocus);
+  area_->setWidgetResizable(false);
+  area_->setWidget(content_);
+  area_->viewport()->setAutoFillBackground(false);
+  area_->setGeometry(QRect(QPoint(0, 0), layout));
+  PassToReaders(area_);
+  PassToReaders(area_->viewport());
+  window->installEventFilter(this);
+  // The keyboard reaches a control outside the view: the view follows the focus.
+  // The whole control, not only a field's text cursor as ensureWidgetVisible would.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (now == nullptr || !content_->isAncestorOf(now)) return;
+    const QRect place(now->mapTo(content_, QPoint(0, 0)), now->size());
+    area_->ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + 4,
+                         place.height() / 2 + 4);
+  });
+}
+
+bool WindowFit::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == window_) {
+    if (event->type() == QEvent::Show) FitToScreen();
+    if (event->type() == QEvent::Resize) area_->resize(window_->size());
+  }
+  return false;
+}
+
+void WindowFit::FitToScreen() {
+  const QScreen* screen = window_->screen();
+  if (screen == nullptr) return;
+  const QSize frame = window_->frameGeometry().size() - window_->size();
+  const Placement placement = Fit(layout_, place_, screen->availableGeometry(), frame);
+  if (window_->size() != placement.size) window_->setFixedSize(placement.size);
+  const QPoint at = placement.topLeft;
+  if (window_->frameGeometry().topLeft() != at) window_->move(at);
+}
+
+}  // namespace planetary

@@ -1,0 +1,66 @@
+#pragma once
+// The "Gear set data sheet" window: the whole geometry of the selected set, its checks and its
+// load capacity, with the rating's inputs. Non-modal, one per design window; it follows the
+// selection and the load case it reads through `Reader`, and writes nothing back.
+
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "core/data_sheet/data_sheet.h"
+#include "core/data_sheet/sheet_inputs.h"
+
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+
+namespace planetary {
+
+class DataSheetWindow : public QWidget {
+ public:
+  struct Reader {
+    std::function<std::optional<data_sheet::SheetSet>()> selectedSet;
+    std::function<data_sheet::LoadState()> load;
+  };
+
+  DataSheetWindow(Reader reader, QWidget* parent);
+
+  // Reads the selection and the load case again and shows the sheet of what they are now.
+  void Refresh();
+  // The sheet as the copy puts it on the clipboard.
+  QString SheetText() const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  void BuildInputs(QGridLayout* grid);
+  void Enter(data_sheet::SheetField field);
+  void ShowInputs();
+  void Show();
+  void Copy();
+
+  Reader reader_;
+  std::optional<data_sheet::SheetSet> set_;
+  data_sheet::LoadState load_;
+  data_sheet::SheetInputs inputs_;
+  bool inputsMade_ = false;  // the defaults were set from a first set
+  std::vector<data_sheet::SheetRow> rows_;
+  std::array<QLineEdit*, 4> state_{};  // version, T1, n1, nU: read only
+  std::array<QLineEdit*, data_sheet::kSheetFieldCount> fields_{};
+  std::array<QComboBox*, 3> steels_{};
+  QLabel* none_ = nullptr;  // says that no set is selected
+  QTableWidget* table_ = nullptr;
+  QWidget* body_ = nullptr;  // everything that greys out without a set
+  QTimer poll_;              // the main window's state changes without telling
+  bool entering_ = false;    // a message of a refused entry is up
+};
+
+}  // namespace planetary

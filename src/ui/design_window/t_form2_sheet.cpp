@@ -1,0 +1,44 @@
+// The design window's entry to the data sheet of its selected set: the one place that hands
+// the sheet the selection and the load case.
+
+#include <QAction>
+#include <QGroupBox>
+
+#include "core/data_sheet/design_source.h"
+#include "ui/data_sheet/data_sheet_window.h"
+#include "ui/design_window/solution_list_view.h"
+#include "ui/design_window/t_form2.h"
+
+namespace planetary {
+
+void TForm2::BuildDataSheetEntry() {
+  openDataSheet_ = new QAction("Data sheet\u2026", this);
+  openDataSheet_->setObjectName("OpenDataSheet");
+  openDataSheet_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+  openDataSheet_->setShortcutContext(Qt::WindowShortcut);
+  openDataSheet_->setEnabled(false);
+  connect(openDataSheet_, &QAction::triggered, this, [this] { OpenDataSheet(); });
+  addAction(openDataSheet_);
+  list_->addAction(openDataSheet_);
+  findChild<QGroupBox*>("GroupBox1")->addAction(openDataSheet_);
+}
+
+void TForm2::OpenDataSheet() {
+  if (!design_.Shown()) return;
+  if (dataSheet_ == nullptr) {
+    DataSheetWindow::Reader reader{[this] { return data_sheet::SelectedSheetSet(design_, state_); },
+                                   [this] { return data_sheet::LoadOf(design_, state_); }};
+    dataSheet_ = new DataSheetWindow(std::move(reader), this);
+  }
+  dataSheet_->Refresh();
+  dataSheet_->show();
+  dataSheet_->raise();
+  dataSheet_->activateWindow();
+}
+
+void TForm2::SelectionChanged() {
+  if (openDataSheet_ != nullptr) openDataSheet_->setEnabled(design_.Shown().has_value());
+  if (dataSheet_ != nullptr) dataSheet_->Refresh();
+}
+
+}  // namespace planetary

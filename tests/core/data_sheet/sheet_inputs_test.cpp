@@ -1,0 +1,131 @@
+// The sheet's inputs: defaults that follow the set, entries that refuse a text and change
+// nothing, and the rows it copies.
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+#include <string>
+
+#include "core/data_sheet/data_sheet.h"
+#include "core/data_sheet/sheet_inputs.h"
+#include "core/strength/gear_steels.h"
+
+namespace planetary::data_sheet::test {
+namespace {
+
+using strength::Gear;
+
+TEST(SheetInputs, DefaultsFollowTheSetUntilEntered) {
+  SheetInputs in = DefaultInputs(2.5, 4);
+  EXPECT_DOUBLE_EQ(in.faceWidth, 25);
+  EXPECT_DOUBLE_EQ(in.kGamma, 1.25);
+  EXPECT_DOUBLE_EQ(in.kA, 1.0);
+  EXPECT_EQ(in.grade, 7);
+  EXPECT_DOUBLE_EQ(in.kHBeta, 1.0);
+  EXPECT_DOUBLE_EQ(in.sHMin, 1.0);
+  EXPECT_DOUBLE_EQ(in.sFMin, 1.4);
+  EXPECT_DOUBLE_EQ(in.sigmaHlim[0], 1500);
+  FollowSet(in, 3, 5);
+  EXPECT_DOUBLE_EQ(in.faceWidth, 30);
+  EXPECT_DOUBLE_EQ(in.kGamma, 1.35);
+  ASSERT_FALSE(EnterField(in, SheetField::kFaceWidth, "42"));
+  ASSERT_FALSE(EnterField(in, SheetField::kKGamma, "1.2"));
+  FollowSet(in, 4, 3);
+  EXPECT_DOUBLE_EQ(in.faceWidth, 42);
+  EXPECT_DOUBLE_EQ(in.kGamma, 1.2);
+}
+
+struct Refusal {
+  SheetField field;
+  const char* text;
+  const char* message;
+};
+
+class RefusedEntry : public testing::TestWithParam<Refusal> {};
+
+TEST_P(RefusedEntry, ChangesNothing) {
+  SheetInputs in = DefaultInputs(2, 3);
+  const SheetInputs before = in;
+  const std::optional<std::string> message = EnterField(in, GetParam().field, GetParam().text);
+  ASSERT_TRUE(message);
+  EXPECT_EQ(*message, GetParam().message);
+  EXPECT_EQ(CopyText(SheetRows({}, {}, in, {})), CopyText(SheetRows({}, {}, before, {})));
+  EXPECT_FALSE(in.faceWidthEntered);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, RefusedEntry,
+    testing::Values(
+        Refusal{SheetField::kFaceWidth, "0",
+                "The face width b must lie between 0.001 and 10000 mm."},
+        Refusal{SheetField::kFaceWidth, "12,5", "Invalid format of the number."},
+        Refusal{SheetField::kFaceWidth, "", "Invalid format of the number."},
+        Refusal{SheetField::kKA, "0.9", "The application factor KA must lie between 1 and 10."},
+        Refusal{SheetField::kGrade, "4", "The accuracy grade must be a whole number from 5 to 12."},
+        Refusal{SheetField::kGrade, "7.5", "Invalid format of the number."},
+        Refusal{SheetField::kGrade, "13",
+                "The accuracy grade must be a whole number from 5 to 12."},
+        Refusal{SheetField::kHlimRing, "-1", "\u03c3Hlim must lie between 1 and 5000 N/mm\u00b2."},
+        Refusal{SheetField::kSFMin, "nan", "Invalid format of the number."}));
+
+TEST(SheetInputs, AcceptedEntriesAtTheirBounds) {
+  SheetInputs in = DefaultInputs(2, 3);
+  EXPECT_FALSE(EnterField(in, SheetField::kKA, "1"));
+  EXPECT_FALSE(EnterField(in, SheetField::kGrade, "12"));
+  EXPECT_FALSE(EnterField(in, SheetField::kGrade, "5"));
+  EXPECT_FALSE(EnterField(in, SheetField::kFlimSatellite, "2000"));
+  EXPECT_EQ(in.grade, 5);
+  EXPECT_DOUBLE_EQ(in.sigmaFlim[1], 2000);
+  EXPECT_EQ(FieldText(in, SheetField::kFlimSatellite), "2000");
+  EXPECT_EQ(FieldText(in, SheetField::kKA), "1");
+}
+
+TEST(SheetInputs, SteelBringsItsLimits) {
+  SheetInputs in = DefaultInputs(2, 3);
+  ChooseSteel(in, Gear::kRing, 1);
+  EXPECT_EQ(in.steel[2], 1);
+  EXPECT_DOUBLE_EQ(in.sigmaHlim[2], 767);
+  EXPECT_DOUBLE_EQ(in.sigmaFlim[2], 314);
+  EXPECT_DOUBLE_EQ(in.sigmaHlim[0], 1500);
+}
+
+TEST(Safety, VerdictAgainstRequiredValue) {
+  EXPECT_EQ(JudgeSafety(1.39, 1.4), checks::Verdict::kFault);
+  EXPECT_EQ(JudgeSafety(1.4, 1.4), checks::Verdict::kWarning);
+  EXPECT_EQ(JudgeSafety(1.53, 1.4), checks::Verdict::kWarning);
+  EXPECT_EQ(JudgeSafety(1.55, 1.4), checks::Verdict::kOk);
+  EXPECT_EQ(JudgeSafety(std::numeric_limits<double>::quiet_NaN(), 1.4), checks::Verdict::kFault);
+  EXPECT_EQ(JudgeSafety(std::numeric_limits<double>::infinity(), 1.4), checks::Verdict::kOk);
+}
+
+TEST(SheetRows, CopyIsTabSeparatedNameValueUnit) {
+  const std::vector<SheetRow> rows = {
+      {"Geometry", {}, {}, {}, true},
+      {"Tip diameter da1 of the sun gear", "59.924", "mm", {}, false},
+      {"Zone factor ZH", "2.4946", "", {}, false}};
+  EXPECT_EQ(CopyText(rows),
+            "Geometry\nTip diameter da1 of the sun gear\t59.924\tmm\nZone factor ZH\t2.4946\t\n");
+  EXPECT_EQ(RowReadout(rows[1]), "Tip diameter da1 of the sun gear = 59.924 mm");
+  EXPECT_EQ(RowReadout(rows[2]), "Zone factor ZH = 2.4946");
+}
+
+TEST(SunSpeed, RelativeToTheCarrierWithTheVersionsSenses) {
+  struct Case {
+    int version;
+    double n1, nU, expected;
+  };
+  // Blocked ring (3, 4): sun and carrier turn alike; blocked carrier (5): the sun's speed;
+  // blocked sun (1): the carrier's. Differential: 7 and 9 to 11 sun and carrier alike, 8 and
+  // 12, 13 against each other (sun −, carrier + in 8; sun +, carrier − in 12), 14 and 15 alike
+  // (both −).
+  const Case cases[] = {{3, 13000, 3250, 9750}, {4, 1000, 4000, 3000},   {5, 1200, 0, 1200},
+                        {1, 0, 700, 700},       {7, 13000, 1625, 11375}, {9, 3000, 1000, 2000},
+                        {8, 2000, 500, 2500},   {12, 2000, 500, 2500},   {13, 300, 100, 400},
+                        {14, 2000, 500, 1500},  {15, 500, 2000, 1500}};
+  for (const Case& c : cases) {
+    EXPECT_DOUBLE_EQ(SunSpeedOverCarrier({c.version, 1, c.n1, c.nU, 3}), c.expected) << c.version;
+  }
+}
+
+}  // namespace
+}  // namespace planetary::data_sheet::test

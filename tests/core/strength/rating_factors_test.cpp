@@ -1,0 +1,133 @@
+// The single factors of the rating against figures the standards and the textbooks print, and
+// against the tables they come from.
+//
+// Published figures checked here (from memory of the charts, which print them to 3 digits):
+// - ZE = 189.8 √(N/mm²) for a steel/steel pair, E = 206 000 N/mm², ν = 0.3 (ISO 6336-2, the
+//   elasticity factor's table);
+// - ZH = 2.495 for a spur pair of zero shift sum at 20° (ISO 6336-2, the zone factor's chart;
+//   DIN 3990-2 the same);
+// - YFa = 2.80 and YSa = 1.55 for z = 20, x = 0 on the 20° rack of dedendum 1.25 and root radius
+//   0.38 (ISO 6336-3 / DIN 3990-3, the charts of the form factor and the stress correction factor
+//   for the load at the tip).
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "core/strength/contact_factors.h"
+#include "core/strength/dynamic_factor.h"
+#include "core/strength/gear_steels.h"
+#include "core/strength/load_sharing.h"
+#include "core/strength/root_form.h"
+#include "rating_sets.h"
+
+namespace planetary::strength::test {
+namespace {
+
+TEST(PublishedFactors, SteelPairElasticityFactor) {
+  EXPECT_NEAR(ElasticityFactor(206000, 0.3, 206000, 0.3), 189.8, 0.05);
+}
+
+TEST(PublishedFactors, SpurZoneFactorAtZeroShift) {
+  const double a = 20 * kDegree;
+  EXPECT_NEAR(ZoneFactor(0, a, a), 2.495, 0.0015);
+}
+
+TEST(PublishedFactors, FormAndStressCorrectionOfTwentyTeeth) {
+  // Spur gear of 20 teeth, tip at 1.0 mn above the reference circle: dan = 22.
+  const RootForm f = ExternalRootForm(Iso53ProfileA(), 20, 0, 22);
+  EXPECT_NEAR(f.yF, 2.80, 0.005);
+  EXPECT_NEAR(f.yS, 1.55, 0.005);
+}
+
+TEST(RootForm, InternalToothIsTheRackToothOfAnExternalGearWithoutEnd) {
+  // The ring's form is that of the basic rack. Worked by hand for a full-depth tooth (tip 1.0,
+  // root 1.25 from the reference line, depth 2.25):
+  //   sFn = 2·(π/4 + (1.25 − 0.38)·tan 20° + 0.38/cos 20° − 0.38·cos 30°) = 2.354700
+  //   half thickness at the tip = π/4 + (1.25 − 2.25)·tan 20° = 0.421428
+  //   hFe = 2.25 − 0.38·(1 − sin 30°) − 0.421428·tan 20° = 1.906613
+  //   YF = 6·1.906613/2.354700² = 2.063205, YS with L = 0.809, qs = 3.0983: 1.965934.
+  // An external gear of a million teeth comes within 1e-4 of the same figures.
+  const RootForm ring = InternalRootForm(Iso53ProfileA(), 100 - 2, 100 + 2.5);
+  EXPECT_NEAR(ring.sFn, 2.354700, 1e-6);
+  EXPECT_NEAR(ring.hFe, 1.906613, 1e-6);
+  EXPECT_NEAR(ring.yF, 2.063205, 1e-6);
+  EXPECT_NEAR(ring.yS, 1.965934, 1e-6);
+  const RootForm rack = ExternalRootForm(Iso53ProfileA(), 1e6, 0, 1e6 + 2);
+  EXPECT_NEAR(rack.yF, ring.yF, 1e-4);
+  EXPECT_NEAR(rack.yS, ring.yS, 1e-4);
+}
+
+TEST(RootForm, PositiveShiftThickensTheRootOfAnExternalGear) {
+  const RootForm plain = ExternalRootForm(Iso53ProfileA(), 20, 0, 22);
+  const RootForm shifted = ExternalRootForm(Iso53ProfileA(), 20, 0.5, 23);
+  EXPECT_GT(shifted.sFn, plain.sFn);
+  EXPECT_LT(shifted.yF, plain.yF);
+}
+
+TEST(ContactRatioFactors, SpurHelicalAndFullOverlap) {
+  // √((4 − 1.6)/3) = 0.894427; εβ = 0.5: √(0.8·0.5 + 0.5/1.6) = 0.844097; εβ ≥ 1: √(1/1.6).
+  EXPECT_NEAR(ContactRatioFactor(1.6, 0), 0.894427, 1e-6);
+  EXPECT_NEAR(ContactRatioFactor(1.6, 0.5), 0.844097, 1e-6);
+  EXPECT_NEAR(ContactRatioFactor(1.6, 1.0), 0.790569, 1e-6);
+  EXPECT_NEAR(ContactRatioFactor(1.6, 2.5), 0.790569, 1e-6);
+}
+
+TEST(RootFactors, HelixFactorTakesOverlapAndAngleAtTheirCaps) {
+  EXPECT_DOUBLE_EQ(RootHelixFactor(0.5, 12 * kDegree), 1 - 0.5 * 12.0 / 120);
+  EXPECT_DOUBLE_EQ(RootHelixFactor(1.7, 12 * kDegree), 1 - 12.0 / 120);
+  EXPECT_DOUBLE_EQ(RootHelixFactor(1.7, 40 * kDegree), 0.75);
+  // Yε = 0.25 + 0.75/εαn with εαn = 1.6/cos² 14.076° = 1.700: 0.691213.
+  const double betaB =
+      std::atan(std::tan(15 * kDegree) *
+                std::cos(std::atan(std::tan(20 * kDegree) / std::cos(15 * kDegree))));
+  EXPECT_NEAR(RootContactRatioFactor(1.6, betaB),
+              0.25 + 0.75 / (1.6 / std::pow(std::cos(betaB), 2)), 1e-12);
+  EXPECT_NEAR(RootContactRatioFactor(1.6, 0), 0.71875, 1e-12);
+}
+
+TEST(DynamicFactor, TableOfAccuracyGrades) {
+  EXPECT_DOUBLE_EQ(DynamicK1(5, false), 7.5);
+  EXPECT_DOUBLE_EQ(DynamicK1(7, false), 26.8);
+  EXPECT_DOUBLE_EQ(DynamicK1(7, true), 23.9);
+  EXPECT_DOUBLE_EQ(DynamicK1(12, false), 146.3);
+  EXPECT_DOUBLE_EQ(DynamicK1(12, true), 130.3);
+  EXPECT_DOUBLE_EQ(DynamicK2(false), 0.0193);
+  EXPECT_DOUBLE_EQ(DynamicK2(true), 0.0087);
+}
+
+TEST(DynamicFactor, LineLoadFloorAndOverlapBlend) {
+  // Grade 7, z1 = 20, u = 2, v = 5 m/s: z1·v/100·√(u²/(1+u²)) = 0.894427.
+  // Spur at 250 N/mm: 1 + (26.8/250 + 0.0193)·0.894427 = 1.113145.
+  EXPECT_NEAR(DynamicFactor(7, 0, 20, 2, 5, 250), 1.113145, 1e-6);
+  // Below 100 N/mm the factor stays at its value there: 1 + (0.268 + 0.0193)·0.894427.
+  EXPECT_NEAR(DynamicFactor(7, 0, 20, 2, 5, 40), 1.256969, 1e-6);
+  // Helical from εβ = 1: 1 + (23.9/250 + 0.0087)·0.894427 = 1.093289; εβ = 0.5 halfway.
+  EXPECT_NEAR(DynamicFactor(7, 1.0, 20, 2, 5, 250), 1.093289, 1e-6);
+  EXPECT_NEAR(DynamicFactor(7, 3.0, 20, 2, 5, 250), 1.093289, 1e-6);
+  EXPECT_NEAR(DynamicFactor(7, 0.5, 20, 2, 5, 250), (1.113145 + 1.093289) / 2, 1e-6);
+  EXPECT_DOUBLE_EQ(DynamicFactor(7, 0, 20, 2, 0, 250), 1.0);
+}
+
+TEST(LoadSharing, TableByNumberOfSatellites) {
+  const double expected[] = {1.00, 1.00, 1.00, 1.10, 1.25, 1.35, 1.44, 1.47, 1.50, 1.50};
+  for (int k = 0; k < 10; ++k) EXPECT_DOUBLE_EQ(DefaultLoadSharing(k), expected[k]) << k;
+}
+
+TEST(GearSteels, EnduranceLimitsOfQualityMq) {
+  EXPECT_EQ(kGearSteels[0].sigmaHlim, 1500);
+  EXPECT_EQ(kGearSteels[0].sigmaFlim, 500);
+  // 1.313·300 + 373 = 766.9; 0.425·300 + 187 = 314.5.
+  EXPECT_EQ(kGearSteels[1].sigmaHlim, 767);
+  EXPECT_EQ(kGearSteels[1].sigmaFlim, 314);
+  EXPECT_EQ(kGearSteels[2].sigmaHlim, 1250);
+  EXPECT_EQ(kGearSteels[2].sigmaFlim, 420);
+  for (const GearSteel& steel : kGearSteels) {
+    EXPECT_EQ(steel.e, 206000);
+    EXPECT_EQ(steel.nu, 0.3);
+  }
+}
+
+}  // namespace
+}  // namespace planetary::strength::test

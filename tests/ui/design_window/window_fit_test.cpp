@@ -1,0 +1,205 @@
+// Both windows on a screen too small for them: 1920 × 1080 pixels at 200 %, an available area
+// of 960 × 540 in the windows' own pixels. The design window opens within that area, keeps its
+// layout at its own size inside, and every control is reachable, by the keyboard and by
+// scrolling; the main window, 546 pixels high, opens at the area's top. Also the placement
+// itself, for screens of several sizes and places.
+
+#include <QApplication>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QTest>
+#include <algorithm>
+#include <memory>
+
+#include "core/gear/gear_train.h"
+#include "ui/common/window_fit.h"
+#include "ui/design_window/t_form2.h"
+#include "ui/main_window/t_form1.h"
+
+using planetary::WindowFit;
+
+class WindowFitTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void screenIsSmall();
+  void windowsOpenWithinTheScreen();
+  void layoutKeepsItsSizeInside();
+  void keyboardReachesEveryControl();
+  void scrollingReachesEveryControl();
+  void viewFollowsTheProgramsFocus();
+  void placement_data();
+  void placement();
+
+ private:
+  QWidget* Content() const { return design_->findChild<QWidget*>("Content"); }
+  QScrollArea* Area() const { return design_->findChild<QScrollArea*>("ContentArea"); }
+  // The control lies whole in the part of the content the window shows.
+  bool InView(const QWidget* control) const;
+
+  std::unique_ptr<planetary::GearTrain> state_;
+  std::unique_ptr<planetary::TForm1> main_;
+  std::unique_ptr<planetary::TForm2> design_;
+};
+
+void WindowFitTest::init() {
+  state_ = std::make_unique<planetary::GearTrain>();
+  main_ = std::make_unique<planetary::TForm1>(*state_, [] {});
+  design_ = std::make_unique<planetary::TForm2>(*state_, main_.get(), [] {});
+  main_->show();
+  QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
+  design_->show();
+  design_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(design_.get()));
+}
+
+void WindowFitTest::cleanup() {
+  design_.reset();
+  main_.reset();
+  state_.reset();
+}
+
+bool WindowFitTest::InView(const QWidget* control) const {
+  if (!Content()->isAncestorOf(control)) return false;
+  const QWidget* viewport = Area()->viewport();
+  const QRect view(viewport->mapTo(design_.get(), QPoint(0, 0)), viewport->size());
+  const QRect place(control->mapTo(design_.get(), QPoint(0, 0)), control->size());
+  return view.contains(place) && design_->rect().contains(place);
+}
+
+void WindowFitTest::screenIsSmall() {
+  QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), 2.0);
+  QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 960, 540));
+}
+
+void WindowFitTest::windowsOpenWithinTheScreen() {
+  const QRect area = design_->screen()->availableGeometry();
+  QVERIFY2(area.contains(design_->frameGeometry()),
+           qPrintable(QString("design window at %1,%2 %3x%4")
+                          .arg(design_->frameGeometry().x())
+                          .arg(design_->frameGeometry().y())
+                          .arg(design_->frameGeometry().width())
+                          .arg(design_->frameGeometry().height())));
+  QVERIFY(design_->height() < 574);
+  // Still as wide as its layout: only the height is short, and a scroll bar takes its place.
+  QCOMPARE(design_->width(), 909 + design_->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+  QCOMPARE(design_->minimumSize(), design_->maximumSize());
+  const QRect main = main_->frameGeometry();
+  QCOMPARE(main.top(), area.top());
+  QVERIFY(main.left() >= area.left() && main.right() <= area.right());
+  // Its 546 pixels are the layout's outer size; its controls, down to "End", lie on the screen.
+  for (const QWidget* control : main_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (control->isHidden()) continue;
+    const QRect place(control->mapToGlobal(QPoint(0, 0)), control->size());
+    QVERIFY2(area.contains(place), qPrintable(control->objectName() + " is off the screen"));
+  }
+}
+
+void WindowFitTest::layoutKeepsItsSizeInside() {
+  QCOMPARE(Content()->size(), QSize(909, 574));
+  const std::pair<const char*, QRect> places[] = {{"Edit1", {103, 18, 72, 28}},
+                                                  {"Panel1", {585, 14, 320, 320}},
+                                                  {"GroupBox1", {13, 256, 373, 96}},
+                                                  {"ListView1", {15, 396, 751, 167}},
+                                                  {"Button3", {798, 494, 87, 32}}};
+  for (const auto& [name, place] : places) {
+    const auto* control = Content()->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+    QVERIFY2(control != nullptr, name);
+    QCOMPARE(control->geometry(), place);
+  }
+  QCOMPARE(Content()->findChild<QWidget*>("Edit1")->font().pixelSize(), 16);
+}
+
+// Tab walks the whole focus chain; the view follows it to every control.
+void WindowFitTest::keyboardReachesEveryControl() {
+  auto* first = design_->findChild<QWidget*>("Edit1");
+  // The design window has the focus itself, not only as the main window's child.
+  design_->activateWindow();
+  QTRY_COMPARE(QApplication::activeWindow(), design_.get());
+  first->setFocus(Qt::TabFocusReason);
+  QCOMPARE(QApplication::focusWidget(), first);
+  QStringList reached;
+  QWidget* focus = first;
+  do {
+    QVERIFY2(InView(focus), qPrintable(focus->objectName() + " is out of view"));
+    reached << focus->objectName();
+    QTest::keyClick(focus, Qt::Key_Tab);
+    focus = QApplication::focusWidget();
+    QVERIFY(focus != nullptr);
+  } while (focus != first && reached.size() < 40);
+  QVERIFY(reached.contains("ListView1"));
+  QVERIFY(reached.contains("Button3"));
+  QCOMPARE(reached.size(), 18 + 3 + 1 + 2);
+}
+
+// Every shown control, the sketch and the group included, can be scrolled into view whole.
+void WindowFitTest::scrollingReachesEveryControl() {
+  int controls = 0;
+  for (QWidget* control : Content()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (control->isHidden()) continue;
+    Area()->ensureWidgetVisible(control, 0, 0);
+    QVERIFY2(InView(control), qPrintable(control->objectName() + " cannot be scrolled into view"));
+    ++controls;
+  }
+  QVERIFY(controls >= 28);
+  QVERIFY(Area()->verticalScrollBar()->maximum() > 0);
+}
+
+// The calculations move the focus too (back to a refused field, to the list after a search):
+// the view follows it there.
+void WindowFitTest::viewFollowsTheProgramsFocus() {
+  design_->activateWindow();
+  QTRY_COMPARE(QApplication::activeWindow(), design_.get());
+  QScrollBar* bar = Area()->verticalScrollBar();
+  bar->setValue(0);
+  design_->Focus(planetary::DesignControl::ListView1);
+  QVERIFY(InView(design_->findChild<QWidget*>("ListView1")));
+  QVERIFY(bar->value() > 0);
+  bar->setValue(bar->maximum());
+  auto* first = design_->findChild<QWidget*>("Edit1");
+  QVERIFY(!InView(first));
+  design_->Focus(planetary::DesignControl::Edit1);
+  QVERIFY(InView(first));
+}
+
+void WindowFitTest::placement_data() {
+  QTest::addColumn<QRect>("available");
+  QTest::addColumn<QSize>("frame");
+  QTest::addColumn<QSize>("size");
+  QTest::addColumn<QPoint>("topLeft");
+  const int bar = qApp->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  // 909 × 574 fits 1920 × 1200 at its place 76, 45.
+  QTest::newRow("fits") << QRect(0, 0, 1920, 1200) << QSize(8, 30) << QSize(909, 574)
+                        << QPoint(76, 45);
+  // A screen right of the first: the place 76, 45 lies left of it, the window at its edge.
+  QTest::newRow("second screen") << QRect(1920, 0, 1920, 1080) << QSize(0, 0) << QSize(909, 574)
+                                 << QPoint(1920, 45);
+  // A panel of 40 pixels at the top: the window moves below it.
+  QTest::newRow("panel above") << QRect(0, 40, 1920, 1040) << QSize(0, 0) << QSize(909, 574)
+                               << QPoint(76, 45);
+  // 960 × 540 with a frame of 2 × 2: 538 high, one scroll bar wider, 909 + bar + 2 wide with
+  // its frame; as far left as 76 lets it stay within 960, at the top of the area.
+  QTest::newRow("200 % of 1920 x 1080")
+      << QRect(0, 0, 960, 540) << QSize(2, 2) << QSize(909 + bar, 538)
+      << QPoint(std::min(76, 960 - (909 + bar + 2)), 0);
+  // Too narrow and too low: the whole area, and at its top-left corner.
+  QTest::newRow("both ways") << QRect(0, 0, 640, 480) << QSize(0, 0) << QSize(640, 480)
+                             << QPoint(0, 0);
+}
+
+void WindowFitTest::placement() {
+  QFETCH(QRect, available);
+  QFETCH(QSize, frame);
+  QFETCH(QSize, size);
+  QFETCH(QPoint, topLeft);
+  const WindowFit::Placement fitted = WindowFit::Fit({909, 574}, QPoint(76, 45), available, frame);
+  QCOMPARE(fitted.size, size);
+  QCOMPARE(fitted.topLeft, topLeft);
+}
+
+QTEST_MAIN(WindowFitTest)
+#include "window_fit_test.moc"
