@@ -18,7 +18,9 @@ ctest --preset asan --parallel "$jobs" --label-exclude install
 scripts/build.sh tsan
 ctest --preset tsan --parallel "$jobs" --label-regex core
 
-# The windows' tests, whose searches run on worker threads too, under ThreadSanitizer.
+# The windows' tests, whose searches run on worker threads too, under ThreadSanitizer (the
+# preset leaves out the AT-SPI test, whose program runs on an X server: the X libraries are
+# beyond what tests/tsan.supp covers).
 scripts/build.sh tsan-ui
 ctest --preset tsan-ui --parallel "$jobs" --label-regex ui
 

@@ -830,6 +830,8 @@ long long ResidentBytes() {
 void DesignWindowTest::erasedListGivesItsMemoryBack() {
 #if defined(__SANITIZE_ADDRESS__)
   QSKIP("AddressSanitizer keeps freed memory in its quarantine");
+#elif defined(__SANITIZE_THREAD__)
+  QSKIP("ThreadSanitizer's allocator keeps freed memory for itself");
 #endif
   QVERIFY(ShowDesign());
   // A first small search and its Erase: what the toolkit and the search threads set up once
