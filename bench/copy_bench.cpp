@@ -33,8 +33,9 @@ int main(int argc, char* argv[]) {
   if (!QTest::qWaitForWindowExposed(&form)) return 1;
   planetary::ToothDesign& design = form.Design();
   planetary::SetSearchWorkload(design);
-  design.XStep = step;
+  design.Inputs.XStep = step;
   design.Button1Click();
+  if (!QTest::qWaitFor([&] { return !design.SearchUnderWay(); }, 600000)) return 1;
   const int rows = static_cast<int>(design.SolutionRows());
   auto* list = form.findChild<planetary::SolutionListView*>("ListView1");
   if (!QTest::qWaitFor([&] { return list->model()->rowCount() == rows; }, 60000)) return 1;

@@ -1,6 +1,7 @@
 #pragma once
-// A design window for the benchmarks that only counts: dispatch points of the search, rows
-// appended and progress reports. Everything else it is told, it forgets.
+// A design window for the benchmarks that only counts: steps of the search, rows appended and
+// progress reports. Everything else it is told, it forgets. RunSearch plays the window's event
+// loop for one Start.
 
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <string_view>
 
 #include "core/tooth_design/design_view.h"
+#include "core/tooth_design/tooth_design.h"
 
 namespace planetary {
 
@@ -24,9 +26,12 @@ class CountingView : public DesignView {
   void AllRowsRemoved() override { rows = 0; }
   void ScrollToLastRow() override {}
   std::optional<std::size_t> SelectedRow() const override { return std::nullopt; }
-  void ProcessPendingEvents() override { ++pauses; }
+  void ScheduleSearchStep() override { ++steps; }
   void ShowSelectionChecks(const checks::CheckTexts&) override {}
-  void ShowProgress(std::uint64_t, std::uint64_t, double) override { ++progressReports; }
+  void ShowProgress(std::uint64_t done, std::uint64_t, double) override {
+    ++progressReports;
+    evaluations = done;
+  }
   void HideProgress() override {}
   void PaintSketchWhite() override {}
   void RepaintSketch() override {}
@@ -34,8 +39,15 @@ class CountingView : public DesignView {
   void EndProgram() override {}
 
   std::size_t rows = 0;
-  long long pauses = 0;
+  long long steps = 0;
   long long progressReports = 0;
+  std::uint64_t evaluations = 0;  // done, as the last progress report counted them
 };
+
+// "Start", then every step the search asks for until it ends.
+inline void RunSearch(ToothDesign& design) {
+  design.Button1Click();
+  while (design.SearchUnderWay()) design.SearchStep();
+}
 
 }  // namespace planetary

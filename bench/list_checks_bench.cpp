@@ -59,17 +59,17 @@ class TextOnly : public QIdentityProxyModel {
 };
 
 void SetSearch(planetary::ToothDesign& d) {
-  d.Z1Min = 14;
-  d.Z1Max = 16;
-  d.ZSMin = 14;
-  d.ZSMax = 20;
-  d.Z2Max = 60;
-  d.Tolerance = 5;
-  d.XStep = 0.25;
-  d.X1Min = d.XSMin = -0.5;
-  d.X1Max = d.XSMax = 1;
-  d.X2Min = -5;
-  d.X2Max = 1;
+  d.Inputs.Z1Min = 14;
+  d.Inputs.Z1Max = 16;
+  d.Inputs.ZSMin = 14;
+  d.Inputs.ZSMax = 20;
+  d.Inputs.Z2Max = 60;
+  d.Inputs.Tolerance = 5;
+  d.Inputs.XStep = 0.25;
+  d.Inputs.X1Min = d.Inputs.XSMin = -0.5;
+  d.Inputs.X1Max = d.Inputs.XSMax = 1;
+  d.Inputs.X2Min = -5;
+  d.Inputs.X2Max = 1;
 }
 
 // Paints `screens` screens of the list, alternately from each of kFirstRows.
@@ -99,6 +99,7 @@ int main(int argc, char* argv[]) {
   if (!QTest::qWaitForWindowExposed(&form)) return 1;
   SetSearch(form.Design());
   QTest::mouseClick(form.findChild<QPushButton*>("Button1"), Qt::LeftButton);
+  if (!QTest::qWaitFor([&] { return !form.Design().SearchUnderWay(); }, 600000)) return 1;
   QTest::qWait(20);
   auto* list = form.findChild<planetary::SolutionListView*>("ListView1");
   QAbstractItemModel* model = list->model();

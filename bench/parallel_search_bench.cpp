@@ -47,24 +47,25 @@ struct Design {
     state.StartMainWindow();
     design.FormCreate();
     SetSearchWorkload(design);
-    design.XStep = step;
+    design.Inputs.XStep = step;
   }
   SearchSetup Setup() {
     design.NormalizeRanges();
     SearchInputs in;
     in.version = state.Version;
     in.ratioEntered = state.RatioEntered;
-    in.tolerance = design.Tolerance;
-    in.k = design.K;
-    in.z1Min = design.Z1Min, in.z1Max = design.Z1Max;
-    in.zSMin = design.ZSMin, in.zSMax = design.ZSMax;
-    in.z2Max = design.Z2Max;
-    in.xStep = design.XStep;
-    in.x1Min = design.X1Min, in.x1Max = design.X1Max;
-    in.xSMin = design.XSMin, in.xSMax = design.XSMax;
-    in.x2Min = design.X2Min, in.x2Max = design.X2Max;
-    in.mn = design.Mn, in.alphaN = design.AlphaN, in.beta = design.Beta, in.haS = design.HaS;
-    in.gap = design.Gap;
+    in.tolerance = design.Inputs.Tolerance;
+    in.k = design.Inputs.K;
+    in.z1Min = design.Inputs.Z1Min, in.z1Max = design.Inputs.Z1Max;
+    in.zSMin = design.Inputs.ZSMin, in.zSMax = design.Inputs.ZSMax;
+    in.z2Max = design.Inputs.Z2Max;
+    in.xStep = design.Inputs.XStep;
+    in.x1Min = design.Inputs.X1Min, in.x1Max = design.Inputs.X1Max;
+    in.xSMin = design.Inputs.XSMin, in.xSMax = design.Inputs.XSMax;
+    in.x2Min = design.Inputs.X2Min, in.x2Max = design.Inputs.X2Max;
+    in.mn = design.Inputs.Mn, in.alphaN = design.Inputs.AlphaN, in.beta = design.Inputs.Beta,
+    in.haS = design.Inputs.HaS;
+    in.gap = design.Geometry.Gap;
     return MakeSearchSetup(in);
   }
   GearTrain state;
@@ -149,7 +150,7 @@ void Workload(const char* name, double step, bool withDesign) {
   double designRate = 0;
   if (withDesign) {
     const Clock::time_point start = Clock::now();
-    design.design.Button1Click();
+    RunSearch(design.design);
     const double t = Seconds(start);
     designRate = static_cast<double>(evaluations) / t;
     std::printf(

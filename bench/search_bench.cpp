@@ -32,7 +32,6 @@ struct Candidate {
   double x1, xS;
 };
 
-template <typename View = CountingView>
 struct Workload {
   Workload() {
     state.StartMainWindow();
@@ -40,7 +39,7 @@ struct Workload {
     SetSearchWorkload(design);
   }
   GearTrain state;
-  View view;
+  CountingView view;
   ToothDesign design{state, view};
 };
 
@@ -54,9 +53,9 @@ struct Figures {
 void BM_Search(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
-    auto w = std::make_unique<Workload<>>();
+    auto w = std::make_unique<Workload>();
     state.ResumeTiming();
-    w->design.Button1Click();
+    RunSearch(w->design);
     state.PauseTiming();
     figures.evaluations = static_cast<long long>(w->design.MeshEvaluations());
     figures.rows = w->view.rows;
@@ -72,22 +71,22 @@ void BM_Search(benchmark::State& state) {
 // Every 64th set the search evaluates, in its order.
 const std::vector<Candidate>& Samples() {
   static const std::vector<Candidate> samples = [] {
-    Workload<> w;
+    Workload w;
     w.design.NormalizeRanges();
     SearchInputs in;
     in.version = w.state.Version;
     in.ratioEntered = w.state.RatioEntered;
-    in.tolerance = w.design.Tolerance;
-    in.k = w.design.K;
-    in.z1Min = w.design.Z1Min, in.z1Max = w.design.Z1Max;
-    in.zSMin = w.design.ZSMin, in.zSMax = w.design.ZSMax;
-    in.z2Max = w.design.Z2Max;
-    in.xStep = w.design.XStep;
-    in.x1Min = w.design.X1Min, in.x1Max = w.design.X1Max;
-    in.xSMin = w.design.XSMin, in.xSMax = w.design.XSMax;
-    in.x2Min = w.design.X2Min, in.x2Max = w.design.X2Max;
-    in.mn = w.design.Mn, in.alphaN = w.design.AlphaN, in.beta = w.design.Beta;
-    in.haS = w.design.HaS;
+    in.tolerance = w.design.Inputs.Tolerance;
+    in.k = w.design.Inputs.K;
+    in.z1Min = w.design.Inputs.Z1Min, in.z1Max = w.design.Inputs.Z1Max;
+    in.zSMin = w.design.Inputs.ZSMin, in.zSMax = w.design.Inputs.ZSMax;
+    in.z2Max = w.design.Inputs.Z2Max;
+    in.xStep = w.design.Inputs.XStep;
+    in.x1Min = w.design.Inputs.X1Min, in.x1Max = w.design.Inputs.X1Max;
+    in.xSMin = w.design.Inputs.XSMin, in.xSMax = w.design.Inputs.XSMax;
+    in.x2Min = w.design.Inputs.X2Min, in.x2Max = w.design.Inputs.X2Max;
+    in.mn = w.design.Inputs.Mn, in.alphaN = w.design.Inputs.AlphaN, in.beta = w.design.Inputs.Beta;
+    in.haS = w.design.Inputs.HaS;
     const SearchSetup setup = MakeSearchSetup(in);
     const SearchPlan plan(setup);
     const GridValues x1(setup.X1), xS(setup.XS);
@@ -103,16 +102,16 @@ const std::vector<Candidate>& Samples() {
 
 void BM_SolveMesh(benchmark::State& state) {
   const std::vector<Candidate>& samples = Samples();
-  Workload<> w;
+  Workload w;
   w.design.PrepareMeshConstants();
   for (auto _ : state) {
     for (const Candidate& c : samples) {
       w.state.Z1 = c.z1, w.state.ZS = c.zS, w.state.Z2 = c.z2;
-      w.design.X1 = c.x1, w.design.XS = c.xS;
-      w.design.Rejected = 0;
+      w.design.Geometry.X1 = c.x1, w.design.Geometry.XS = c.xS;
+      w.design.Geometry.Rejected = 0;
       w.design.SolveMesh();
-      benchmark::DoNotOptimize(w.design.Aw);
-      benchmark::DoNotOptimize(w.design.AlphaTW2);
+      benchmark::DoNotOptimize(w.design.Geometry.Aw);
+      benchmark::DoNotOptimize(w.design.Geometry.AlphaTW2);
     }
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(samples.size()));
@@ -120,13 +119,13 @@ void BM_SolveMesh(benchmark::State& state) {
 
 void BM_SolveInvolute(benchmark::State& state) {
   std::vector<double> targets;
-  Workload<> w;
+  Workload w;
   w.design.PrepareMeshConstants();
   for (const Candidate& c : Samples()) {
     w.state.Z1 = c.z1, w.state.ZS = c.zS, w.state.Z2 = c.z2;
-    w.design.X1 = c.x1, w.design.XS = c.xS;
+    w.design.Geometry.X1 = c.x1, w.design.Geometry.XS = c.xS;
     w.design.SolveMesh();
-    targets.push_back(w.design.InvAlphaTW1);
+    targets.push_back(w.design.Geometry.InvAlphaTW1);
   }
   for (auto _ : state) {
     for (double t : targets) benchmark::DoNotOptimize(SolveInvolute(t));
@@ -148,21 +147,21 @@ struct LibraryCalls {
 const LibraryCalls& Trace() {
   static const LibraryCalls calls = [] {
     LibraryCalls calls;
-    Workload<> w;
+    Workload w;
     w.design.PrepareMeshConstants();
     for (const Candidate& c : Samples()) {
       w.state.Z1 = c.z1, w.state.ZS = c.zS, w.state.Z2 = c.z2;
-      w.design.X1 = c.x1, w.design.XS = c.xS;
-      w.design.AlphaTW2 = -1;
+      w.design.Geometry.X1 = c.x1, w.design.Geometry.XS = c.xS;
+      w.design.Geometry.AlphaTW2 = -1;
       w.design.SolveMesh();
       ++calls.evaluations;
-      if (w.design.AlphaTW2 != -1) {
-        const double cw = std::cos(w.design.AlphaTW2);
+      if (w.design.Geometry.AlphaTW2 != -1) {
+        const double cw = std::cos(w.design.Geometry.AlphaTW2);
         calls.sqrt.push_back(1 - cw * cw);
         calls.atan.push_back(cw / std::sqrt(1 - cw * cw));
-        calls.sinCos.push_back(w.design.AlphaTW2);
+        calls.sinCos.push_back(w.design.Geometry.AlphaTW2);
       }
-      const double target = w.design.InvAlphaTW1;
+      const double target = w.design.Geometry.InvAlphaTW1;
       double a = 0.9;
       double next = a - InvoluteResidual(a, target) / InvoluteSlope(a);
       for (int step = 2; step <= kMaxInvoluteSteps; ++step) {
@@ -247,7 +246,7 @@ int main(int argc, char** argv) {
   std::printf("\nsearch: %lld mesh evaluations, %zu rows, %.3g evaluations/s\n", f.evaluations,
               f.rows, f.evaluationsPerSecond);
   {
-    const planetary::Workload<> counted;
+    const planetary::Workload counted;
     std::printf("counted before the search: %llu mesh evaluations\n",
                 static_cast<unsigned long long>(counted.design.MeshEvaluations()));
   }

@@ -16,15 +16,15 @@ inline constexpr std::size_t kSearchWorkloadRows = 809999;
 // Sets the workload's inputs on a design whose window was created from the main window's
 // start values (version 3, u = 4, 20°, β 0, module 1, h*aS 1).
 inline void SetSearchWorkload(ToothDesign& design) {
-  design.K = 3;
-  design.Tolerance = 5;
-  design.Z1Min = 5, design.Z1Max = 60;
-  design.ZSMin = 5, design.ZSMax = 60;
-  design.Z2Max = 300;
-  design.XStep = 0.05;
-  design.X1Min = -0.5, design.X1Max = 1;
-  design.XSMin = -0.5, design.XSMax = 1;
-  design.X2Min = -5, design.X2Max = 0;
+  design.Inputs.K = 3;
+  design.Inputs.Tolerance = 5;
+  design.Inputs.Z1Min = 5, design.Inputs.Z1Max = 60;
+  design.Inputs.ZSMin = 5, design.Inputs.ZSMax = 60;
+  design.Inputs.Z2Max = 300;
+  design.Inputs.XStep = 0.05;
+  design.Inputs.X1Min = -0.5, design.Inputs.X1Max = 1;
+  design.Inputs.XSMin = -0.5, design.Inputs.XSMax = 1;
+  design.Inputs.X2Min = -5, design.Inputs.X2Max = 0;
 }
 
 }  // namespace planetary

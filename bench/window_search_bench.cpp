@@ -6,9 +6,13 @@
 // percentile and the worst delay of an event posted while the search runs (a second thread
 // posts one every two milliseconds), and the CPU time of a heavy search held up for half a
 // second. With --memory, only the window's search: its resident bytes per listed row, all
-// included, and the peak resident size of the process.
+// included, and the peak resident size of the process. With --restarts, "Start" pressed once
+// and, in a second process, n times 5 ms apart during the search (300 by default, step 0.02):
+// both must end with the full list, and the second's peak resident size may be at most 1.3
+// times the first's.
 // Platform: QT_QPA_PLATFORM, offscreen if unset.
 // Usage: window_search_bench [runs [step]] | window_search_bench --memory [step]
+//        | window_search_bench --restarts [n [step]]
 
 #include <QApplication>
 #include <QEvent>
@@ -22,6 +26,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -62,7 +67,7 @@ class StampedEvent : public QEvent {
 };
 
 // Receives the stamped events on the window thread and keeps the delays of those that the
-// search's dispatches delivered.
+// window's event loop delivered while a search ran.
 class LatencyProbe : public QObject {
  public:
   bool event(QEvent* event) override {
@@ -95,9 +100,9 @@ Run CoreSearch(double step) {
   planetary::ToothDesign design(state, view);
   design.FormCreate();
   planetary::SetSearchWorkload(design);
-  design.XStep = step;
+  design.Inputs.XStep = step;
   const Clock::time_point start = Clock::now();
-  design.Button1Click();
+  planetary::RunSearch(design);
   return {Seconds(start), design.SolutionRows()};
 }
 
@@ -116,11 +121,12 @@ double StatusMegabytes(const char* field) {
 }
 
 int Memory(planetary::TForm2& form, QPushButton* start, double step) {
-  form.Design().XStep = step;
+  form.Design().Inputs.XStep = step;
   QCoreApplication::processEvents();
   const double before = StatusMegabytes("VmRSS");
   const Clock::time_point begin = Clock::now();
   QTest::mouseClick(start, Qt::LeftButton);
+  if (!form.WaitForSearch(3600000)) return 1;
   const double seconds = Seconds(begin);
   QCoreApplication::processEvents();
   const double after = StatusMegabytes("VmRSS");
@@ -135,13 +141,77 @@ int Memory(planetary::TForm2& form, QPushButton* start, double step) {
   return 0;
 }
 
+// Presses Start `presses` times, 5 ms apart, and waits for the last search to end; prints the
+// rows and the peak resident size.
+int PressStart(planetary::TForm2& form, int presses, double step) {
+  form.Design().Inputs.XStep = step;
+  auto* start = form.findChild<QPushButton*>("Button1");
+  int pressed = 0;
+  QTimer every;
+  every.setInterval(5);
+  QObject::connect(&every, &QTimer::timeout, &form, [&] {
+    QTest::mouseClick(start, Qt::LeftButton);
+    if (++pressed == presses) every.stop();
+  });
+  every.start();
+  QTest::mouseClick(start, Qt::LeftButton);
+  ++pressed;
+  if (pressed == presses) every.stop();
+  while (every.isActive() || form.Design().SearchUnderWay()) {
+    if (!form.WaitForSearch(3600000)) return 1;
+    QCoreApplication::processEvents();
+  }
+  std::printf("presses %d rows %zu peak %.1f\n", pressed, form.Design().SolutionRows(),
+              StatusMegabytes("VmHWM"));
+  return 0;
+}
+
+struct Pressed {
+  std::size_t rows = 0;
+  double peakMegabytes = -1;
+};
+
+// This program in a process of its own, pressing Start `presses` times.
+Pressed PressStartInChild(const char* program, int presses, double step) {
+  const std::string command = std::string(program) + " --press-start " + std::to_string(presses) +
+                              " " + std::to_string(step);
+  Pressed result;
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(popen(command.c_str(), "r"), pclose);
+  if (!out) return result;
+  char line[256];
+  while (std::fgets(line, sizeof line, out.get())) {
+    int n = 0;
+    std::sscanf(line, "presses %d rows %zu peak %lf", &n, &result.rows, &result.peakMegabytes);
+  }
+  return result;
+}
+
+int Restarts(const char* program, int presses, double step) {
+  const Pressed once = PressStartInChild(program, 1, step);
+  const Pressed often = PressStartInChild(program, presses, step);
+  const Run core = CoreSearch(step);
+  const double ratio = often.peakMegabytes / once.peakMegabytes;
+  std::printf(
+      "step %g: one Start %zu rows, peak resident %.1f MB; %d Starts 5 ms apart %zu rows, peak "
+      "resident %.1f MB (%.2f times); the core lists %zu rows\n",
+      step, once.rows, once.peakMegabytes, presses, often.rows, often.peakMegabytes, ratio,
+      core.rows);
+  const bool full = once.rows == core.rows && often.rows == core.rows;
+  return full && once.peakMegabytes > 0 && ratio <= 1.3 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  if (argc > 1 && std::strcmp(argv[1], "--restarts") == 0) {
+    return Restarts(argv[0], argc > 2 ? std::max(1, std::atoi(argv[2])) : 300,
+                    argc > 3 ? std::atof(argv[3]) : 0.02);
+  }
+  const bool pressStart = argc > 3 && std::strcmp(argv[1], "--press-start") == 0;
   const bool memory = argc > 1 && std::strcmp(argv[1], "--memory") == 0;
-  const int runs = argc > 1 && !memory ? std::max(1, std::atoi(argv[1])) : 5;
+  const int runs = argc > 1 && !memory && !pressStart ? std::max(1, std::atoi(argv[1])) : 5;
   // The step follows the runs or --memory.
   const double step = argc > 2 ? std::atof(argv[2]) : 0.05;
   std::printf("CPUs of this process: %u\n", planetary::AvailableCpus());
@@ -154,13 +224,17 @@ int main(int argc, char* argv[]) {
   QTest::qWait(20);
   planetary::SetSearchWorkload(form.Design());
   if (memory) return Memory(form, form.findChild<QPushButton*>("Button1"), step);
-  form.Design().XStep = step;
+  if (pressStart) return PressStart(form, std::atoi(argv[2]), std::atof(argv[3]));
+  form.Design().Inputs.XStep = step;
   auto* start = form.findChild<QPushButton*>("Button1");
   LatencyProbe probe;
+  // The search's time ends with its last step, as it ended when the click on Start returned.
+  QObject::connect(&form, &planetary::TForm2::searchEnded, &probe,
+                   [&probe] { probe.searching = false; });
 
   double bestCore = 1e300, bestWindow = 1e300, worstDelay = 0, p99 = 0;
   std::size_t coreRows = 0, windowRows = 0, received = 0;
-  long long dispatches = 0;
+  long long steps = 0;
   for (int run = 0; run < runs; ++run) {
     const Run core = CoreSearch(step);
     bestCore = std::min(bestCore, core.seconds);
@@ -178,9 +252,10 @@ int main(int argc, char* argv[]) {
     QCoreApplication::processEvents();
     probe.delays.clear();
     probe.searching = true;
-    const long long dispatchesBefore = form.Pump().Dispatches();
+    const long long stepsBefore = form.SearchSteps();
     const Clock::time_point begin = Clock::now();
     QTest::mouseClick(start, Qt::LeftButton);
+    if (!form.WaitForSearch(3600000)) return 1;
     const double window = Seconds(begin);
     probe.searching = false;
     posting = false;
@@ -188,7 +263,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication::processEvents();
     bestWindow = std::min(bestWindow, window);
     windowRows = form.Design().SolutionRows();
-    dispatches = form.Pump().Dispatches() - dispatchesBefore;
+    steps = form.SearchSteps() - stepsBefore;
     received = probe.delays.size();
     const double worst = probe.Quantile(1), p99run = probe.Quantile(0.99);
     worstDelay = std::max(worstDelay, worst);
@@ -203,14 +278,14 @@ int main(int argc, char* argv[]) {
   }
   std::printf(
       "rows %zu; best core %.3f s, best window %.3f s; window speed / core speed = %.3f; "
-      "%lld dispatches, %zu posted events in the last run; event delay 99 %% %.2f ms, worst "
+      "%lld steps, %zu posted events in the last run; event delay 99 %% %.2f ms, worst "
       "%.2f ms\n",
-      coreRows, bestCore, bestWindow, bestCore / bestWindow, dispatches, received, 1e3 * p99,
+      coreRows, bestCore, bestWindow, bestCore / bestWindow, steps, received, 1e3 * p99,
       1e3 * worstDelay);
 
   // A held-up search waits for events without spinning: the CPU time of half a second held up,
   // then "Erase" ends the search (a heavy one, which is still running when held).
-  form.Design().XStep = 0.01;
+  form.Design().Inputs.XStep = 0.01;
   double heldCpu = 0, heldWall = 0;
   // Measured from 100 ms after the click, when the workers have left their rows.
   QTimer::singleShot(100, &form, [&] {
@@ -226,6 +301,7 @@ int main(int argc, char* argv[]) {
     });
   });
   QTest::mouseClick(start, Qt::LeftButton);
+  if (!form.WaitForSearch(3600000)) return 1;
   std::printf("held up for %.0f ms: %.1f ms of CPU (%.1f %% of one core)\n", 1e3 * heldWall,
               1e3 * heldCpu, 100 * heldCpu / heldWall);
   return 0;

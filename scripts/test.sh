@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # One command on a fresh machine: install what is missing, build, run every test
 # in the normal build and again under AddressSanitizer and UndefinedBehaviorSanitizer, and the
-# core's tests (the threaded search among them) under ThreadSanitizer.
+# core's and the windows' tests (the threaded search among them) under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -17,6 +17,12 @@ ctest --preset asan --parallel "$jobs" --label-exclude install
 
 scripts/build.sh tsan
 ctest --preset tsan --parallel "$jobs" --label-regex core
+
+# The windows' tests, whose searches run on worker threads too, under ThreadSanitizer (the
+# preset leaves out the AT-SPI test, whose program runs on an X server: the X libraries are
+# beyond what tests/tsan.supp covers).
+scripts/build.sh tsan-ui
+ctest --preset tsan-ui --parallel "$jobs" --label-regex ui
 
 # The core must build and pass its tests with no Qt in the build at all.
 scripts/build.sh core-only

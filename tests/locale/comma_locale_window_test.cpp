@@ -121,6 +121,7 @@ void CommaLocaleWindowTest::designFieldsUsePoints() {
   Type(13, "0.25");
   Type(14, "0.1");
   QTest::mouseClick(form_->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+  QVERIFY(form_->WaitForSearch(120000));
   QCOMPARE(Edit(form_.get(), field)->text(), text);
 }
 
@@ -156,6 +157,7 @@ void CommaLocaleWindowTest::listUsesTheComma() {
   Type(15, xS);
   Type(16, xS);
   QTest::mouseClick(form_->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+  QVERIFY(form_->WaitForSearch(120000));
   QCoreApplication::processEvents();
   const QAbstractItemModel* model =
       form_->findChild<planetary::SolutionListView*>("ListView1")->model();

@@ -30,7 +30,7 @@ std::optional<SheetSet> SelectedSheetSet(const ToothDesign& design, const GearTr
 }
 
 LoadState LoadOf(const ToothDesign& design, const GearTrain& state) {
-  return {state.Version, state.T1, state.N1, state.NU, design.K};
+  return {state.Version, state.T1, state.N1, state.NU, design.Inputs.K};
 }
 
 }  // namespace planetary::data_sheet

@@ -19,7 +19,7 @@ void GearTrain::StartMainWindow() {
   N2 = 0.0;
   T2 = 176.2947062;
   Version = 3;
-  LastEntry = 1;
+  LastEntry = kP1;
   SavedVersion = Version;
   CheckBoxesIdle = true;
   WasDifferential = false;

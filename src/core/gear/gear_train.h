@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "core/gear/member_quantity.h"
+
 namespace planetary {
 
 // Circle constant of the power-speed-torque relation T = 30000·P/(π·n).
@@ -26,12 +28,13 @@ struct GearTrain {
   int PrevVersion = 0;
   int SavedVersion = 0;
   int DiffVersion = 0;
-  int LastEntry = 0;  // last accepted member field: 1 P1 … 3 PU, 4 N1 … 6 NU, 7 T1 … 9 TU
+  MemberQuantity LastEntry;  // the member field accepted last
 
   bool RatioOutOfRange = false;
   bool SketchReady = false;
   bool SolutionChosen = false;
-  bool DesignInvalid = false;
+  bool RatioChanged = false;  // the main window's ratio changed since the design list was filled
+  bool ListErased = false;    // the design list was erased since it was last filled
   bool CheckBoxesIdle = false;
   bool WasDifferential = false;
 

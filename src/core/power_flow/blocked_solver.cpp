@@ -12,65 +12,71 @@
 namespace planetary {
 namespace {
 
-std::string_view NotPositiveMessage(int code) {
-  if (code <= 3) return "Power must be greater than zero";
-  if (code <= 6) return "Rotation speed must be greater than zero";
+std::string_view NotPositiveMessage(QuantityKind kind) {
+  switch (kind) {
+    case QuantityKind::Power:
+      return "Power must be greater than zero";
+    case QuantityKind::Speed:
+      return "Rotation speed must be greater than zero";
+    case QuantityKind::Torque:
+      break;
+  }
   return "Torque moment must be greater than zero";
 }
 
 }  // namespace
 
 void PowerFlow::EnterP1() {
-  EnterMember(1);
+  EnterMember(kP1);
 }
 void PowerFlow::EnterP2() {
-  EnterMember(2);
+  EnterMember(kP2);
 }
 void PowerFlow::EnterPU() {
-  EnterMember(3);
+  EnterMember(kPU);
 }
 void PowerFlow::EnterN1() {
-  EnterMember(4);
+  EnterMember(kN1);
 }
 void PowerFlow::EnterN2() {
-  EnterMember(5);
+  EnterMember(kN2);
 }
 void PowerFlow::EnterNU() {
-  EnterMember(6);
+  EnterMember(kNU);
 }
 void PowerFlow::EnterT1() {
-  EnterMember(7);
+  EnterMember(kT1);
 }
 void PowerFlow::EnterT2() {
-  EnterMember(8);
+  EnterMember(kT2);
 }
 void PowerFlow::EnterTU() {
-  EnterMember(9);
+  EnterMember(kTU);
 }
 
-double& PowerFlow::Quantity(int code) {
-  double* const quantities[9] = {&s_.P1, &s_.P2, &s_.PU, &s_.N1, &s_.N2,
-                                 &s_.NU, &s_.T1, &s_.T2, &s_.TU};
-  return *quantities[code - 1];
+double& PowerFlow::Quantity(MemberQuantity q) {
+  double* const quantities[3][3] = {
+      {&s_.P1, &s_.P2, &s_.PU}, {&s_.N1, &s_.N2, &s_.NU}, {&s_.T1, &s_.T2, &s_.TU}};
+  return *quantities[static_cast<int>(q.kind)][q.Index()];
 }
 
-void PowerFlow::EnterMember(int code) {
-  const MainControl field = kMemberFields[(code - 1) % 3][(code - 1) / 3];
+void PowerFlow::EnterMember(MemberQuantity entered) {
+  const MainControl field = kMemberFields[entered.Index()][static_cast<int>(entered.kind)];
   TakeText(field);
   // The value is checked before it is stored: a refused entry leaves the state as it was.
   const Converted<double> converted = ConvertReal(view_.Text(field));
   s_.ValCode = converted.code;
   if (s_.ValCode != 0) return Reject(field, kInvalidFormatMessage);
   const double value = converted.value;
-  if (!(value > 0)) return Reject(field, NotPositiveMessage(code));
-  const bool speed = code >= 4 && code <= 6;
-  if (Differential && !speed && !PassesOutputLimit(code, value, field)) return;
+  if (!(value > 0)) return Reject(field, NotPositiveMessage(entered.kind));
+  const bool speed = entered.kind == QuantityKind::Speed;
+  if (Differential && !speed && !PassesOutputLimit(entered, value, field)) return;
 
   const MemberQuantities before = MemberQuantities::Of(s_);
-  const int lastEntry = s_.LastEntry;
-  Quantity(code) = value;
-  if (!Differential) DeriveBlocked(code);
-  s_.LastEntry = code;
+  const MemberQuantity lastEntry = s_.LastEntry;
+  Quantity(entered) = value;
+  if (!Differential) DeriveBlocked(entered);
+  s_.LastEntry = entered;
   if (Differential) SolveDifferential();
 
   // A value that passed its checks may still drive a derived quantity out of the doubles'
@@ -86,11 +92,10 @@ void PowerFlow::EnterMember(int code) {
   ShowResults();
 }
 
-void PowerFlow::DeriveBlocked(int code) {
+void PowerFlow::DeriveBlocked(MemberQuantity entered) {
   MemberQuantities q = MemberQuantities::Of(s_);
-  const int member = (code - 1) % 3;
-  const int kind = (code - 1) / 3;
-  if (kind == 2) {
+  const int member = entered.Index();
+  if (entered.kind == QuantityKind::Torque) {
     q.P[member] = PowerOf(q.T[member], q.N[member]);
   } else {
     q.T[member] = TorqueOf(q.P[member], q.N[member]);
@@ -100,7 +105,7 @@ void PowerFlow::DeriveBlocked(int code) {
     const int out = arrangement.output;
     q.T[out] = q.T[member] * s_.Ratio;
     q.P[out] = q.P[member];
-    if (kind == 1) q.N[out] = q.N[member] / s_.Ratio;
+    if (entered.kind == QuantityKind::Speed) q.N[out] = q.N[member] / s_.Ratio;
   }
   q.StoreTo(s_);
 }
@@ -140,7 +145,7 @@ void PowerFlow::EnterRatio() {
     return Reject(field, kOutOfRangeMessage);
   }
   ShowResults();
-  if (u + 1e-7 < previous || u - 1e-7 > previous) s_.DesignInvalid = true;
+  if (u + 1e-7 < previous || u - 1e-7 > previous) s_.RatioChanged = true;
   s_.Ratio = u;
 }
 

@@ -120,10 +120,10 @@ void PowerFlow::SolveDifferential() {
   MemberQuantities m = MemberQuantities::Of(s_);
   double* p = m.P;
   const Others pair = OthersOf(lone);
-  const int entry = s_.LastEntry;
+  const MemberQuantity entry = s_.LastEntry;
 
-  if (entry >= 1 && entry <= 3) {
-    const int entered = entry - 1;
+  if (entry.kind == QuantityKind::Power) {
+    const int entered = entry.Index();
     if (entered == lone) {
       // The pair shares the lone member's power in the proportion it had before.
       const int share = a.share;
@@ -142,15 +142,15 @@ void PowerFlow::SolveDifferential() {
     FollowTorque(lone, lone, z, m);
   }
 
-  if (entry >= 4 && entry <= 6) {
+  if (entry.kind == QuantityKind::Speed) {
     // Every power stays; the entered speed sets its member's torque.
-    const int entered = entry - 4;
+    const int entered = entry.Index();
     m.T[entered] = TorqueOf(p[entered], m.N[entered]);
     FollowTorque(entered, entered, z, m);
   }
 
-  if (entry >= 7 && entry <= 9) {
-    const int entered = entry - 7;
+  if (entry.kind == QuantityKind::Torque) {
+    const int entered = entry.Index();
     if (entered == lone) {
       // Every power stays, so every speed follows the new torques.
       FollowTorque(lone, kNoMember, z, m);
@@ -166,11 +166,11 @@ void PowerFlow::SolveDifferential() {
   m.StoreTo(s_);
 }
 
-bool PowerFlow::PassesOutputLimit(int code, double value, MainControl field) {
+bool PowerFlow::PassesOutputLimit(MemberQuantity entered, double value, MainControl field) {
   const Arrangement& arrangement = ArrangementOf(s_.Version);
   const MemberQuantities m = MemberQuantities::Of(s_);
-  const bool torque = code >= 7;
-  const int member = (code - 1) % 3;
+  const bool torque = entered.kind == QuantityKind::Torque;
+  const int member = entered.Index();
   const auto [a, b] = OthersOf(member);
   // Power of the other members: plain powers for a power entry, torque times speed for a
   // torque entry (the limit of the torque is then divided by the member's own speed).
@@ -189,8 +189,8 @@ bool PowerFlow::PassesOutputLimit(int code, double value, MainControl field) {
   // (a difference keeps the rounding of both terms). Entered again, the value must pass.
   const double slack =
       kLimitSlackUlps * std::numeric_limits<double>::epsilon() * (std::abs(pa) + std::abs(pb));
-  const double entered = torque ? value * m.N[member] : value;
-  if (!(entered > limit + slack)) return true;
+  const double power = torque ? value * m.N[member] : value;
+  if (!(power > limit + slack)) return true;
 
   static constexpr std::string_view kMessages[2][3] = {
       {"Power P1 must be smaller one", "Power P2 must be smaller one",
@@ -206,7 +206,7 @@ bool PowerFlow::PassesOutputLimit(int code, double value, MainControl field) {
     const double speed = m.N[member];
     corrected = speed > 0 ? limit / speed - 0.005 : 0;
   }
-  Quantity(code) = corrected;
+  Quantity(entered) = corrected;
   // The correction waits for the user's confirmation like a typed value.
   Propose(field, FixedText(corrected, 3, 2));
   view_.Focus(field);

@@ -2,6 +2,7 @@
 // What the power-flow operations need of the main window; the Qt window implements it and
 // the tests drive the operations through a recording fake.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -9,55 +10,31 @@
 
 namespace planetary {
 
-// The main window's controls that the operations touch, named as in the window.
-enum class MainControl {
-  Edit1,
-  Edit2,
-  Edit3,
-  Edit4,
-  Edit5,
-  Edit6,
-  Edit7,
-  Edit8,
-  Edit9,
-  Edit10,
-  Label4,  // version
-  Label6,
-  Label7,
-  Label8,  // P-row arrows of members 2, U, 1
-  Label19,
-  Label20,
-  Label21,  // n-row arrows of members 2, U, 1
-  Label33,
-  Label34,
-  Label35,  // T-row arrows of members 2, U, 1
-  Label44,
-  Label45,
-  Label46,
-  Label47,
-  Label48,  // ratio row
-  Label49,  // satellite speed
-  Label51,
-  Label52,
-  Label53,
-  Label54,
-  Label55,
-  Label56,  // teeth labels
-  Image1,
-  Image2,
-  Image3,
-  Image4,
-  Image5,
-  Image6,
-  Image7,
-  RadioGroup1,
-  RadioGroup2,
-  GroupBox1,
-  CheckBox1,
-  CheckBox2,
-  CheckBox3,
-  Button2,
-};
+// The main window's controls that the operations touch, listed once: the enumeration, the
+// names and the count follow from this list. X(name) for each, named as in the window.
+// clang-format off
+#define PLANETARY_MAIN_CONTROLS(X)                                                    \
+  X(Edit1) X(Edit2) X(Edit3) X(Edit4) X(Edit5) X(Edit6) X(Edit7) X(Edit8) X(Edit9)     \
+  X(Edit10)                                                                           \
+  X(Label4)                        /* version */                                      \
+  X(Label6) X(Label7) X(Label8)    /* P-row arrows of members 2, U, 1 */              \
+  X(Label19) X(Label20) X(Label21) /* n-row arrows of members 2, U, 1 */              \
+  X(Label33) X(Label34) X(Label35) /* T-row arrows of members 2, U, 1 */              \
+  X(Label44) X(Label45) X(Label46) X(Label47) X(Label48) /* ratio row */              \
+  X(Label49)                       /* satellite speed */                              \
+  X(Label51) X(Label52) X(Label53) X(Label54) X(Label55) X(Label56) /* teeth */       \
+  X(Image1) X(Image2) X(Image3) X(Image4) X(Image5) X(Image6) X(Image7)               \
+  X(RadioGroup1) X(RadioGroup2) X(GroupBox1) X(CheckBox1) X(CheckBox2) X(CheckBox3)   \
+  X(Button2)
+// clang-format on
+
+#define PLANETARY_CONTROL_ENUMERATOR(name) name,
+enum class MainControl { PLANETARY_MAIN_CONTROLS(PLANETARY_CONTROL_ENUMERATOR) };
+#undef PLANETARY_CONTROL_ENUMERATOR
+
+#define PLANETARY_CONTROL_ONE(name) +1
+inline constexpr std::size_t kMainControls = 0 PLANETARY_MAIN_CONTROLS(PLANETARY_CONTROL_ONE);
+#undef PLANETARY_CONTROL_ONE
 
 // Edit1 … Edit10 lead the enumeration, so a field's index is its enumerator.
 inline constexpr int kEditFields = 10;

@@ -68,12 +68,12 @@ class PowerFlow {
       "Power and rotation speed of the other members must stay greater than zero";
 
  private:
-  void EnterMember(int code);
-  bool PassesOutputLimit(int code, double value, MainControl field);
-  void DeriveBlocked(int code);
+  void EnterMember(MemberQuantity entered);
+  bool PassesOutputLimit(MemberQuantity entered, double value, MainControl field);
+  void DeriveBlocked(MemberQuantity entered);
   void CheckBoxClick(int k);
   void CarryOver(double power);
-  double& Quantity(int code);
+  double& Quantity(MemberQuantity q);
   // Keeps the field's text through repaints until the field is entered again.
   void Hold(MainControl field);
   void Reject(MainControl field, std::string_view message);

@@ -2,6 +2,7 @@
 // ranges before a search.
 
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <type_traits>
 
@@ -15,6 +16,17 @@ namespace planetary {
 namespace msg = design_messages;
 using C = DesignControl;
 
+namespace {
+
+// The limits of the maxima, which their minima must not exceed either.
+constexpr int kMostSunTeeth = 200;
+constexpr int kMostSatelliteTeeth = 200;
+constexpr double kMostSunShift = 3;
+constexpr double kMostSatelliteShift = 3;
+constexpr double kMostRingShift = 5;
+
+}  // namespace
+
 void ToothDesign::FormCreate() {
   ShareOneAllocationArena();
   struct Start {
@@ -27,37 +39,38 @@ void ToothDesign::FormCreate() {
       {C::Edit9, "20.0000"}, {C::Edit10, "0.0000"}, {C::Edit11, "1.000"}, {C::Edit12, "0.0"},
       {C::Edit13, "0.000"},  {C::Edit14, "0.000"},  {C::Edit15, "0.000"}, {C::Edit16, "0.000"},
       {C::Edit17, "-5.000"}, {C::Edit18, "0.000"}};
-  K = 3;
-  Z1Min = 27;
-  Z1Max = 30;
-  ZSMin = 27;
-  ZSMax = 30;
-  Z2Max = 120;
-  Tolerance = 1e-5;
-  Mn = 1.0;
-  AlphaNDeg = 20.0;
-  AlphaN = kPi * AlphaNDeg / 180;
-  BetaDeg = 0.0;
-  Beta = 0.0;
-  HaS = 1.0;
-  XStep = 0.0;
-  X1Min = 0.0;
-  X1Max = 0.0;
-  XSMin = 0.0;
-  XSMax = 0.0;
-  X2Min = -5.0;
-  X2Max = 0.0;
+  Inputs.K = 3;
+  Inputs.Z1Min = 27;
+  Inputs.Z1Max = 30;
+  Inputs.ZSMin = 27;
+  Inputs.ZSMax = 30;
+  Inputs.Z2Max = 120;
+  Inputs.Tolerance = 1e-5;
+  Inputs.Mn = 1.0;
+  Inputs.AlphaNDeg = 20.0;
+  Inputs.AlphaN = kPi * Inputs.AlphaNDeg / 180;
+  Inputs.BetaDeg = 0.0;
+  Inputs.Beta = 0.0;
+  Inputs.HaS = 1.0;
+  Inputs.XStep = 0.0;
+  Inputs.X1Min = 0.0;
+  Inputs.X1Max = 0.0;
+  Inputs.XSMin = 0.0;
+  Inputs.XSMax = 0.0;
+  Inputs.X2Min = -5.0;
+  Inputs.X2Max = 0.0;
+  static_assert(std::size(kTexts) == kDesignFields, "a start text for each of Edit1 … Edit18");
   for (const Start& t : kTexts) view_.SetText(t.field, t.text);
 
   s_.StartDesignWindow();
-  Rejected = 0;
-  Gap = 10.0;
-  DW1 = 40;
-  DW2 = 120;
-  DWS = 40;
-  DA1 = 45;
-  DA2 = 115;
-  DAS = 45;
+  Geometry.Rejected = 0;
+  Geometry.Gap = 10.0;
+  Geometry.DW1 = 40;
+  Geometry.DW2 = 120;
+  Geometry.DWS = 40;
+  Geometry.DA1 = 45;
+  Geometry.DA2 = 115;
+  Geometry.DAS = 45;
 }
 
 template <typename T>
@@ -93,6 +106,20 @@ void ToothDesign::Enter(DesignControl field, T& variable, Admits admits, std::st
   if (const std::optional<T> value = Admitted<T>(field, admits, message)) variable = *value;
 }
 
+template <typename T, typename Admits>
+void ToothDesign::EnterMinimum(DesignControl field, T& variable, Admits admits,
+                               std::string_view message, T maximumLimit,
+                               std::string_view aboveLimit) {
+  const std::optional<T> value = Admitted<T>(field, admits, message);
+  if (!value) return;
+  // Start would raise the maximum to it, beyond the maximum's own limit.
+  if (*value > maximumLimit) {
+    Reject(field, aboveLimit);
+    return;
+  }
+  variable = *value;
+}
+
 void ToothDesign::Reject(DesignControl field, std::string_view message) {
   view_.ShowMessage(kErrorTitle, message);
   view_.Focus(field);
@@ -100,32 +127,34 @@ void ToothDesign::Reject(DesignControl field, std::string_view message) {
 
 void ToothDesign::EnterK() {
   Enter(
-      C::Edit1, K, [](int k) { return k > 1; }, msg::kK);
+      C::Edit1, Inputs.K, [](int k) { return k > 1; }, msg::kK);
 }
 
 void ToothDesign::EnterZ1Min() {
-  Enter(
-      C::Edit2, Z1Min, [](int z) { return z > 4; }, msg::kZ1Min);
+  EnterMinimum(
+      C::Edit2, Inputs.Z1Min, [](int z) { return z > 4; }, msg::kZ1Min, kMostSunTeeth,
+      msg::kZ1MinAboveLimit);
 }
 
 void ToothDesign::EnterZ1Max() {
   Enter(
-      C::Edit3, Z1Max, [](int z) { return z <= 200; }, msg::kZ1Max);
+      C::Edit3, Inputs.Z1Max, [](int z) { return z <= kMostSunTeeth; }, msg::kZ1Max);
 }
 
 void ToothDesign::EnterZSMin() {
-  Enter(
-      C::Edit4, ZSMin, [](int z) { return z > 4; }, msg::kZSMin);
+  EnterMinimum(
+      C::Edit4, Inputs.ZSMin, [](int z) { return z > 4; }, msg::kZSMin, kMostSatelliteTeeth,
+      msg::kZSMinAboveLimit);
 }
 
 void ToothDesign::EnterZSMax() {
   Enter(
-      C::Edit5, ZSMax, [](int z) { return z <= 200; }, msg::kZSMax);
+      C::Edit5, Inputs.ZSMax, [](int z) { return z <= kMostSatelliteTeeth; }, msg::kZSMax);
 }
 
 void ToothDesign::EnterZ2Max() {
   Enter(
-      C::Edit6, Z2Max, [](int z) { return z <= 2000; }, msg::kZ2Max);
+      C::Edit6, Inputs.Z2Max, [](int z) { return z <= 2000; }, msg::kZ2Max);
 }
 
 void ToothDesign::EnterTolerance() {
@@ -133,80 +162,72 @@ void ToothDesign::EnterTolerance() {
       C::Edit7, [](double t) { return t >= 0 && t <= 20; }, msg::kTolerance);
   if (!tolerance) return;
   // A zero tolerance would make the ratio window a single real number that no tooth ratio
-  // hits exactly; the field keeps the typed text.
-  Tolerance = *tolerance == 0 ? 1e-5 : *tolerance;
-  SetRatioWindow();
-}
-
-RatioBounds ToothDesign::RatioWindow() const {
-  return AdmittedRatios(s_.RatioEntered, Tolerance);
-}
-
-void ToothDesign::SetRatioWindow() {
-  const RatioBounds window = RatioWindow();
-  RatioLow = window.low;
-  RatioHigh = window.high;
+  // hits exactly; the field keeps the typed text. The window itself is the next search's.
+  Inputs.Tolerance = *tolerance == 0 ? 1e-5 : *tolerance;
 }
 
 void ToothDesign::EnterMn() {
   Enter(
-      C::Edit8, Mn, [](double m) { return m > 0; }, msg::kMn);
+      C::Edit8, Inputs.Mn, [](double m) { return m > 0; }, msg::kMn);
 }
 
 void ToothDesign::EnterAlphaN() {
   const std::optional<double> degrees = Admitted<double>(
       C::Edit9, [](double a) { return a > 0 && a <= 40; }, msg::kAlphaN);
   if (!degrees) return;
-  AlphaNDeg = *degrees;
-  AlphaN = kPi * AlphaNDeg / 180;
+  Inputs.AlphaNDeg = *degrees;
+  Inputs.AlphaN = kPi * Inputs.AlphaNDeg / 180;
 }
 
 void ToothDesign::EnterBeta() {
   const std::optional<double> degrees = Admitted<double>(
       C::Edit10, [](double b) { return b >= 0 && b <= 50; }, msg::kBeta);
   if (!degrees) return;
-  BetaDeg = *degrees;
-  Beta = kPi * BetaDeg / 180;
+  Inputs.BetaDeg = *degrees;
+  Inputs.Beta = kPi * Inputs.BetaDeg / 180;
 }
 
 void ToothDesign::EnterHaS() {
   Enter(
-      C::Edit11, HaS, [](double h) { return h > 0 && h <= 3; }, msg::kHaS);
+      C::Edit11, Inputs.HaS, [](double h) { return h > 0 && h <= 3; }, msg::kHaS);
 }
 
 void ToothDesign::EnterXStep() {
   Enter(
-      C::Edit12, XStep, [](double step) { return step >= 0; }, msg::kXStep);
+      C::Edit12, Inputs.XStep, [](double step) { return step >= 0; }, msg::kXStep);
 }
 
 void ToothDesign::EnterX1Min() {
-  Enter(
-      C::Edit13, X1Min, [](double x) { return x >= -1.5; }, msg::kX1Min);
+  EnterMinimum(
+      C::Edit13, Inputs.X1Min, [](double x) { return x >= -1.5; }, msg::kX1Min, kMostSunShift,
+      msg::kX1MinAboveLimit);
 }
 
 void ToothDesign::EnterX1Max() {
   Enter(
-      C::Edit14, X1Max, [](double x) { return x <= 3; }, msg::kX1Max);
+      C::Edit14, Inputs.X1Max, [](double x) { return x <= kMostSunShift; }, msg::kX1Max);
 }
 
 void ToothDesign::EnterXSMin() {
-  Enter(
-      C::Edit15, XSMin, [](double x) { return x >= -1.5; }, msg::kXSMin);
+  EnterMinimum(
+      C::Edit15, Inputs.XSMin, [](double x) { return x >= -1.5; }, msg::kXSMin, kMostSatelliteShift,
+      msg::kXSMinAboveLimit);
 }
 
 void ToothDesign::EnterXSMax() {
   Enter(
-      C::Edit16, XSMax, [](double x) { return x <= 3; }, msg::kXSMax);
+      C::Edit16, Inputs.XSMax, [](double x) { return x <= kMostSatelliteShift; }, msg::kXSMax);
 }
 
 void ToothDesign::EnterX2Min() {
-  Enter(
-      C::Edit17, X2Min, [](double x) { return x >= -10; }, msg::kX2Min);
+  EnterMinimum(
+      C::Edit17, Inputs.X2Min, [](double x) { return x >= -10; }, msg::kX2Min, kMostRingShift,
+      msg::kX2MinAboveLimit);
 }
 
 void ToothDesign::EnterX2Max() {
   Enter(
-      C::Edit18, X2Max, [](double x) { return x <= 5; }, msg::kX2Max);
+      C::Edit18, Inputs.X2Max, [](double x) { return x <= kMostRingShift; }, msg::kX2Max);
 }
 
 void ToothDesign::EditExit(DesignControl field) {
@@ -218,8 +239,9 @@ void ToothDesign::EditExit(DesignControl field) {
       &ToothDesign::EnterBeta,      &ToothDesign::EnterHaS,   &ToothDesign::EnterXStep,
       &ToothDesign::EnterX1Min,     &ToothDesign::EnterX1Max, &ToothDesign::EnterXSMin,
       &ToothDesign::EnterXSMax,     &ToothDesign::EnterX2Min, &ToothDesign::EnterX2Max};
+  static_assert(std::size(kEntries) == kDesignFields, "one entry for each of Edit1 … Edit18");
   const auto index = static_cast<std::size_t>(field);
-  if (index <= static_cast<std::size_t>(C::Edit18)) (this->*kEntries[index])();
+  if (index < kDesignFields) (this->*kEntries[index])();
 }
 
 void ToothDesign::FormKeyPress(DesignControl focused, char key) {
@@ -227,25 +249,25 @@ void ToothDesign::FormKeyPress(DesignControl focused, char key) {
 }
 
 void ToothDesign::NormalizeRanges() {
-  if (Z1Max != Raised(Z1Max, Z1Min)) {
-    Z1Max = Z1Min;
-    view_.SetText(C::Edit3, IntegerText(Z1Max));
+  if (Inputs.Z1Max != Raised(Inputs.Z1Max, Inputs.Z1Min)) {
+    Inputs.Z1Max = Inputs.Z1Min;
+    view_.SetText(C::Edit3, IntegerText(Inputs.Z1Max));
   }
-  if (ZSMax != Raised(ZSMax, ZSMin)) {
-    ZSMax = ZSMin;
-    view_.SetText(C::Edit5, IntegerText(ZSMax));
+  if (Inputs.ZSMax != Raised(Inputs.ZSMax, Inputs.ZSMin)) {
+    Inputs.ZSMax = Inputs.ZSMin;
+    view_.SetText(C::Edit5, IntegerText(Inputs.ZSMax));
   }
-  if (X1Max != Raised(X1Max, X1Min)) {
-    X1Max = X1Min;
-    view_.SetText(C::Edit14, FixedText(X1Max, 0, 4));
+  if (Inputs.X1Max != Raised(Inputs.X1Max, Inputs.X1Min)) {
+    Inputs.X1Max = Inputs.X1Min;
+    view_.SetText(C::Edit14, FixedText(Inputs.X1Max, 0, 4));
   }
-  if (XSMax != Raised(XSMax, XSMin)) {
-    XSMax = XSMin;
-    view_.SetText(C::Edit16, FixedText(XSMax, 0, 4));
+  if (Inputs.XSMax != Raised(Inputs.XSMax, Inputs.XSMin)) {
+    Inputs.XSMax = Inputs.XSMin;
+    view_.SetText(C::Edit16, FixedText(Inputs.XSMax, 0, 4));
   }
-  if (X2Max != Raised(X2Max, X2Min)) {
-    X2Max = X2Min;
-    view_.SetText(C::Edit18, FixedText(X2Max, 0, 4));
+  if (Inputs.X2Max != Raised(Inputs.X2Max, Inputs.X2Min)) {
+    Inputs.X2Max = Inputs.X2Min;
+    view_.SetText(C::Edit18, FixedText(Inputs.X2Max, 0, 4));
   }
 }
 

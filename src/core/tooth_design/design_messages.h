@@ -25,4 +25,17 @@ inline constexpr std::string_view kXSMax = "Maximal value of the satellite gear 
 inline constexpr std::string_view kX2Min = "Minimal value of the ring gear AMC is -10";
 inline constexpr std::string_view kX2Max = "Maximal value of the ring gear AMC is 5";
 
+// A minimum above the limit of its maximum: the range it opens lies beyond that limit.
+inline constexpr std::string_view kZ1MinAboveLimit =
+    "Minimal number of teeth of the sun gear must not exceed 200, the limit of the maximal number";
+inline constexpr std::string_view kZSMinAboveLimit =
+    "Minimal number of teeth of the satellite gear must not exceed 200, the limit of the maximal "
+    "number";
+inline constexpr std::string_view kX1MinAboveLimit =
+    "Minimal value of the sun gear AMC must not exceed 3, the limit of the maximal value";
+inline constexpr std::string_view kXSMinAboveLimit =
+    "Minimal value of the satellite gear AMC must not exceed 3, the limit of the maximal value";
+inline constexpr std::string_view kX2MinAboveLimit =
+    "Minimal value of the ring gear AMC must not exceed 5, the limit of the maximal value";
+
 }  // namespace planetary::design_messages

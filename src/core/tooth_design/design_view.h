@@ -1,7 +1,6 @@
 #pragma once
 // What the design calculations need of the design window. The Qt window implements it; the
-// tests drive ToothDesign through a recording fake. Every call happens on the window thread,
-// also from inside a running search (through ProcessPendingEvents).
+// tests drive ToothDesign through a recording fake. Every call happens on the window thread.
 
 #include <cstddef>
 #include <cstdint>
@@ -14,43 +13,32 @@
 
 namespace planetary {
 
-// The design window's controls that the calculations touch, named as in the window.
-enum class DesignControl {
-  Edit1,
-  Edit2,
-  Edit3,
-  Edit4,
-  Edit5,
-  Edit6,
-  Edit7,
-  Edit8,
-  Edit9,
-  Edit10,
-  Edit11,
-  Edit12,
-  Edit13,
-  Edit14,
-  Edit15,
-  Edit16,
-  Edit17,
-  Edit18,
-  Label28,
-  Label30,
-  Label32,  // selected z1, zS, z2
-  Label34,
-  Label36,
-  Label38,  // selected x1, xS, x2
-  Label49,
-  Label59,  // selected u, aw
-  Label39,  // solution count and status
-  Button1,
-  Button2,
-  Button3,
-  Button4,
-  Button5,  // Start, Back, End, Erase, Hold up / Resume
-  ListView1,
-  PaintBox1,
-};
+// The design window's controls that the calculations touch, listed once: the enumeration, the
+// names and the count follow from this list. X(name) for each, named as in the window.
+// clang-format off
+#define PLANETARY_DESIGN_CONTROLS(X)                                                    \
+  X(Edit1) X(Edit2) X(Edit3) X(Edit4) X(Edit5) X(Edit6) X(Edit7) X(Edit8) X(Edit9)       \
+  X(Edit10) X(Edit11) X(Edit12) X(Edit13) X(Edit14) X(Edit15) X(Edit16) X(Edit17)        \
+  X(Edit18)                                                                             \
+  X(Label28) X(Label30) X(Label32) /* selected z1, zS, z2 */                            \
+  X(Label34) X(Label36) X(Label38) /* selected x1, xS, x2 */                            \
+  X(Label49) X(Label59)            /* selected u, aw */                                 \
+  X(Label39)                       /* solution count and status */                      \
+  X(Button1) X(Button2) X(Button3) X(Button4) /* Start, Back, End, Erase */            \
+  X(Button5)                       /* Hold up / Resume */                               \
+  X(ListView1) X(PaintBox1)
+// clang-format on
+
+#define PLANETARY_CONTROL_ENUMERATOR(name) name,
+enum class DesignControl { PLANETARY_DESIGN_CONTROLS(PLANETARY_CONTROL_ENUMERATOR) };
+#undef PLANETARY_CONTROL_ENUMERATOR
+
+#define PLANETARY_CONTROL_ONE(name) +1
+inline constexpr std::size_t kDesignControls = 0 PLANETARY_DESIGN_CONTROLS(PLANETARY_CONTROL_ONE);
+#undef PLANETARY_CONTROL_ONE
+// Edit1 … Edit18 lead the list, so a field's index is its enumerator.
+inline constexpr std::size_t kDesignFields = 18;
+static_assert(static_cast<std::size_t>(DesignControl::Edit18) + 1 == kDesignFields);
 
 // The control's name in the window (its objectName).
 std::string_view ControlName(DesignControl control);
@@ -74,8 +62,8 @@ class DesignView {
   // Makes the control the window's focused control (fields, ListView1, Button5).
   virtual void Focus(DesignControl control) = 0;
 
-  // The results list. Core appends rows and then reports them, a batch at every dispatch
-  // point of a search; the list model keeps its own row count and advances it inside
+  // The results list. Core appends rows and then reports them, a batch at every step of a
+  // search; the list model keeps its own row count and advances it inside
   // beginInsertRows/endInsertRows, reading the cells from ToothDesign::CellText on demand.
   virtual void RowsAppended(std::size_t first, std::size_t count) = 0;
   // The memory the view itself spends on each row it shows, for the list's memory budget.
@@ -87,11 +75,10 @@ class DesignView {
   // The row the user selected in ListView1, if any.
   virtual std::optional<std::size_t> SelectedRow() const = 0;
 
-  // One dispatch of the window events pending now (clicks, keys, repaints); their handlers run
-  // nested and may call any ToothDesign operation. A running search calls it every few
-  // milliseconds; while the search is held up (ToothDesign::Running false) it waits for the
-  // next event, so that a held search takes no processor time.
-  virtual void ProcessPendingEvents() = 0;
+  // Asks for one call of ToothDesign::SearchStep from the window's event loop, once the events
+  // pending now are handled and no handler runs. A running search asks after each of its
+  // steps, and after Resume; a held one asks for none, so that it takes no processor time.
+  virtual void ScheduleSearchStep() = 0;
   // The progress of a running search next to the status: mesh evaluations done of all, and
   // an estimate of the seconds left; hidden when the search ends or is erased.
   virtual void ShowProgress(std::uint64_t done, std::uint64_t total, double secondsLeft) = 0;
@@ -106,8 +93,7 @@ class DesignView {
   // Repaints the sketch now; the painting asks ToothDesign::PaintBox1Paint for its figures.
   virtual void RepaintSketch() = 0;
 
-  // Ends the window's modal showing. During a search ("Back" or "End" pressed inside a dispatch)
-  // it may take effect only once the search has returned.
+  // Ends the window's modal showing.
   virtual void CloseWindow() = 0;
   // Ends the program after the current event (e.g. by leaving the event loop).
   virtual void EndProgram() = 0;

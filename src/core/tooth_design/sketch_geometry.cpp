@@ -20,20 +20,20 @@ std::optional<Sketch> ToothDesign::PaintBox1Paint() {
   sketchDrawn_ = true;
 
   const int cx = sketch.width / 2, cy = sketch.height / 2;
-  const double s = 294 / (DW2 + 5);  // [px/mm]
+  const double s = 294 / (Geometry.DW2 + 5);  // [px/mm]
   auto circle = [&](int x, int y, int r, SketchColour pen) {
     // A negative radius spans the same box reversed.
     sketch.circles.push_back({x, y, std::abs(r), pen, 2});
   };
-  circle(cx, cy, NearestPixel(s * DA2 / 2), kSketchBlue);
-  circle(cx, cy, NearestPixel(s * DA1 / 2), kSketchRed);
-  circle(cx, cy, NearestPixel(0.25 * s * DA1 / 2), kSketchRed);
+  circle(cx, cy, NearestPixel(s * Geometry.DA2 / 2), kSketchBlue);
+  circle(cx, cy, NearestPixel(s * Geometry.DA1 / 2), kSketchRed);
+  circle(cx, cy, NearestPixel(0.25 * s * Geometry.DA1 / 2), kSketchRed);
 
-  const int rS = NearestPixel(s * DAS / 2);
-  const int rB = NearestPixel(0.25 * s * DWS / 2);
+  const int rS = NearestPixel(s * Geometry.DAS / 2);
+  const int rB = NearestPixel(0.25 * s * Geometry.DWS / 2);
   const int rP = rB - 4;
-  const double rc = (DW1 + DWS) / 2;  // [mm]
-  for (const SketchPoint& p : SatelliteCentres(K, rc, s, cx, cy)) {
+  const double rc = (Geometry.DW1 + Geometry.DWS) / 2;  // [mm]
+  for (const SketchPoint& p : SatelliteCentres(Inputs.K, rc, s, cx, cy)) {
     circle(p.x, p.y, rS, kSketchBlack);
     circle(p.x, p.y, rB, kSketchBlack);
     circle(p.x, p.y, rP, kSketchGreen);
@@ -43,7 +43,7 @@ std::optional<Sketch> ToothDesign::PaintBox1Paint() {
   // corner, which the ring's circle leaves free.
   if (chosen_) {
     const checks::SketchCaptions said =
-        checks::CaptionsOf(checks::CheckGearSet(GearSetOf(*chosen_, *this)));
+        checks::CaptionsOf(checks::CheckGearSet(GearSetOf(*chosen_, Inputs)));
     constexpr int kInset = 5;
     if (!said.undercut.empty()) sketch.captions.push_back({kInset, kInset - 1, said.undercut});
     if (!said.pointed.empty()) {

@@ -67,14 +67,13 @@ void ToothDesign::SelectSolution() {
   s_.Z1 = r.Z1;
   s_.ZS = r.ZS;
   s_.Z2 = r.Z2;
-  X1 = r.X1;
-  XS = r.XS;
-  X2 = r.X2;
-  Gap = r.Gap;
-  Deviation = r.Deviation;
-  Aw = r.Aw;
+  Geometry.X1 = r.X1;
+  Geometry.XS = r.XS;
+  Geometry.X2 = r.X2;
+  Geometry.Gap = r.Gap;
+  Geometry.Aw = r.Aw;
   s_.RatioFromTeeth(s_.Version);
-  shown_ = ShownSelection{r, s_.Ratio, Mn, AlphaNDeg, BetaDeg, HaS};
+  shown_ = ShownSelection{r, s_.Ratio, Inputs.Mn, Inputs.AlphaNDeg, Inputs.BetaDeg, Inputs.HaS};
   view_.SetText(C::Label28, "z  = " + IntegerText(r.Z1));
   view_.SetText(C::Label30, "z  = " + IntegerText(r.ZS));
   view_.SetText(C::Label32, "z  = " + IntegerText(r.Z2));
@@ -83,7 +82,7 @@ void ToothDesign::SelectSolution() {
   view_.SetText(C::Label38, "x  = " + Fixed3Text(r.X2));
   view_.SetText(C::Label49, "u  = " + Fixed3Text(s_.Ratio));
   view_.SetText(C::Label59, "a  = " + Fixed3Text(r.Aw));
-  const checks::GearSet set = GearSetOf(r, *this);
+  const checks::GearSet set = GearSetOf(r, Inputs);
   view_.ShowSelectionChecks(checks::DescribeChecks(set, checks::CheckGearSet(set)));
   chosen_ = r;
   SketchDiameters();
@@ -104,7 +103,7 @@ void ToothDesign::Button2Click() {
     view_.CloseWindow();
     return;
   }
-  if (!s_.DesignInvalid) {
+  if (!s_.RatioChanged) {
     s_.Z1 = chosen_->Z1;
     s_.ZS = chosen_->ZS;
     s_.Z2 = chosen_->Z2;
@@ -121,9 +120,9 @@ void ToothDesign::Button3Click() {
 }
 
 void ToothDesign::Button4Click() {
-  if (active_ != nullptr) active_->Stop();
   s_.Ratio = s_.RatioEntered;
-  s_.DesignInvalid = true;
+  s_.ListErased = true;
+  StopSearch();
   view_.SetText(C::Label39, "");
   ClearSolutions();
   ResetSelectionLabels();
@@ -141,7 +140,7 @@ void ToothDesign::ResetSelectionLabels() {
 }
 
 void ToothDesign::FormShow() {
-  if (!s_.DesignInvalid) return;
+  if (!s_.RatioChanged) return;
   view_.SetText(C::Label39, "");
   ClearSolutions();
   ResetSelectionLabels();

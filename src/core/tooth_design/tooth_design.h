@@ -10,14 +10,16 @@
 // - buttons: Button1Click "Start", Button5Click "Hold up"/"Resume", Button4Click "Erase",
 //   Button2Click "Back", Button3Click "End"; list: ListView1DblClick, ListView1KeyPress;
 // - list model: SolutionRows, Solution and CellText, on demand, after RowsAppended;
-// - sketch painting: PaintBox1Paint at every repaint of the sketch area.
-// A search runs inside Button1Click: worker threads evaluate the sets while the window thread
-// takes their rows into the list and calls DesignView::ProcessPendingEvents, in which any of
-// these handlers may run nested. Only the window thread touches the view and this object.
+// - sketch painting: PaintBox1Paint at every repaint of the sketch area;
+// - a running search: SearchStep whenever the view was asked to schedule one.
+// "Start" begins a search session and returns: worker threads evaluate the sets while each
+// step, run by the window's event loop, takes their rows into the list. Every handler runs by
+// itself between two steps; only the window thread touches the view and this object.
 
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -26,8 +28,10 @@
 #include "core/search/search_engine.h"
 #include "core/search/search_setup.h"
 #include "core/search/solution_store.h"
+#include "core/tooth_design/design_state.h"
 #include "core/tooth_design/design_view.h"
 #include "core/tooth_design/ratio_target.h"
+#include "core/tooth_design/search_session.h"
 #include "core/tooth_design/shown_selection.h"
 #include "core/tooth_design/sketch.h"
 #include "core/tooth_design/solution_record.h"
@@ -41,47 +45,13 @@ class ToothDesign {
   ToothDesign& operator=(const ToothDesign&) = delete;
 
   // Inputs, fields Edit1 … Edit18. An entry stores its number only when it accepts it: a
-  // refused text (format or bound) leaves every variable as it was.
-  int K = 0;                           // number of satellites
-  int Z1Min = 0, Z1Max = 0;            // teeth of the sun gear
-  int ZSMin = 0, ZSMax = 0;            // teeth of the satellite
-  int Z2Max = 0;                       // most teeth of the ring gear
-  double Tolerance = 0;                // ratio tolerance [%]
-  double Mn = 0;                       // normal module [mm]
-  double AlphaNDeg = 0;                // normal pressure angle [°]
-  double AlphaN = 0;                   // normal pressure angle [rad]
-  double BetaDeg = 0;                  // helix angle [°]
-  double Beta = 0;                     // helix angle [rad]
-  double HaS = 0;                      // addendum factor of all three gears
-  double XStep = 0;                    // step of the X1 and XS loops
-  double X1Min = 0, X1Max = 0;         // AMC range of the sun gear
-  double XSMin = 0, XSMax = 0;         // AMC range of the satellite
-  double X2Min = 0, X2Max = 0;         // admissible AMC range of the ring gear
-  double RatioLow = 0, RatioHigh = 0;  // window of |RatioEntered|
+  // refused text (format or bound) leaves every input as it was.
+  DesignInputs Inputs;
+  // Of the last PrepareMeshConstants.
+  MeshConstants Constants;
+  // Of the last SolveMesh, SatelliteGap, SketchDiameters or selection.
+  SetGeometry Geometry;
 
-  // Constants of the current search (PrepareMeshConstants).
-  double TanAlphaN = 0;
-  double AlphaT = 0;  // transverse pressure angle [rad]
-  double TanAlphaT = 0;
-  double InvAlphaT = 0;
-
-  // The candidate set: coefficients (teeth are GearTrain::Z1, ZS, Z2) and its geometry.
-  double X1 = 0, XS = 0;  // AMC of sun and satellite
-  double InvAlphaTW1 = 0;
-  double AlphaTW1 = 0;  // working transverse pressure angle, sun–satellite [rad]
-  double AlphaTW2 = 0;  // working transverse pressure angle, satellite–ring [rad]
-  double XSPlusX2 = 0;  // shift sum of the satellite–ring mesh (ring teeth counted negative)
-  double X2 = 0;        // AMC of the ring
-  double X1PlusXS = 0;
-  double Aw = 0;                     // working centre distance of both meshes [mm]
-  int Rejected = 0;                  // 1: the set failed a test of SolveMesh
-  double Gap = 0;                    // tip clearance of neighbouring satellites [mm]
-  double DW1 = 0, DW2 = 0, DWS = 0;  // working pitch diameters of the sketch [mm]
-  double DA1 = 0, DA2 = 0, DAS = 0;  // tip diameters of the sketch [mm]
-
-  // Search.
-  double X1Step = 0, XSStep = 0;
-  double Deviation = 0;  // ratio deviation of the selected set [%]
   std::uint64_t SolutionCount = 0;
   bool Running = false;  // false: the search is held up
 
@@ -124,17 +94,22 @@ class ToothDesign {
   // not negative); "Start" refuses, with a message and the focus on the step field, a search of
   // more than kMostMeshEvaluations mesh evaluations, which could not finish. The search reads a
   // copy of the inputs taken at its start: an entry made meanwhile changes only the next one.
-  // "Hold up" puts the workers to sleep; "Erase", a Start during a search, "Back", the close
-  // box and "End" stop them at once. The search writes nothing into GearTrain.
+  // "Start" ends a running search, with all it holds, before it begins the next; "Hold up" puts
+  // the workers to sleep; "Erase", "Back" and the close box end the search at once, "End"
+  // without a word. The search writes nothing into GearTrain.
   void Button1Click();
   void Button5Click();
-  // Makes a running search return without adding or showing anything more, e.g. before the
-  // program ends. A nested Start does the same to the search it interrupts.
+  // One step of a running search: takes the rows the workers have ready into the list for a
+  // few milliseconds, shows them with the progress, and asks for the next step or ends the
+  // search. Does nothing while the search is held up or when none runs.
+  void SearchStep();
+  // Ends a running search without adding or showing anything more, e.g. before the program
+  // ends.
   void AbandonSearch();
-  // Makes a running or held-up search end at once as at its end: the rows found stay, the
-  // status shows their count. "Back" does this; so does the window's close box.
+  // Ends a running or held-up search at once as at its end: the rows found stay, the status
+  // shows their count. "Back" does this; so does the window's close box.
   void StopSearch();
-  bool SearchUnderWay() const { return searchDepth_ > 0; }
+  bool SearchUnderWay() const { return session_ != nullptr; }
   // The mesh evaluations a search started now would make, counted exactly by the search's own
   // plan; kCountless beyond 64 bits.
   std::uint64_t MeshEvaluations() const;
@@ -150,7 +125,7 @@ class ToothDesign {
   void LimitListMemory(std::uint64_t bytes) { listBudget_ = bytes; }
   bool ListFull() const { return listFull_; }
 
-  // Solution list and selection. SelectSolution takes DesignView::SelectedRow. "Back" stops a
+  // Solution list and selection. SelectSolution takes DesignView::SelectedRow. "Back" ends a
   // running search, then hands over the ratio of the row selected since the list was last
   // filled, and changes neither Ratio nor RatioEntered when there is none. "End" abandons a
   // running search.
@@ -174,6 +149,8 @@ class ToothDesign {
   // search that filled it; the coefficients and the other columns are formed again from that
   // search's setup, with the bits it listed.
   std::size_t SolutionRows() const { return store_.Size(); }
+  // The setup of the search that filled the list: its ratio window and coefficient grids.
+  const SearchSetup& ListSetup() const { return listSetup_; }
   SolutionRecord Solution(std::size_t row) const;
   // The text of a list cell, columns 0 … 8 as in kSolutionHeaders; real columns use
   // `separator` as decimal separator. Empty outside the list.
@@ -189,8 +166,6 @@ class ToothDesign {
   static T Raised(T max, T min) {
     return max >= min ? max : min;
   }
-  RatioBounds RatioWindow() const;  // from Tolerance and RatioEntered
-  void SetRatioWindow();            // RatioLow and RatioHigh
   // The inputs of a search started now, the ranges as NormalizeRanges will make them.
   SearchInputs NextSearchInputs() const;
   // The constants of the mesh geometry from the current inputs.
@@ -205,13 +180,17 @@ class ToothDesign {
   // Stores an admitted number in `variable`; a refused one changes nothing.
   template <typename T, typename Admits>
   void Enter(DesignControl field, T& variable, Admits admits, std::string_view message);
+  // As Enter, for a minimum: one above `maximumLimit`, the limit of its maximum, is refused
+  // with `aboveLimit`.
+  template <typename T, typename Admits>
+  void EnterMinimum(DesignControl field, T& variable, Admits admits, std::string_view message,
+                    T maximumLimit, std::string_view aboveLimit);
   void Reject(DesignControl field, std::string_view message);
-  bool Search();
-  bool Continues(std::uint64_t generation) const;
+  void BeginSearch();
   // The rows the list may hold beside the search within the memory budget.
-  std::size_t ListCapacity(const ParallelSearch& search) const;
-  // Takes the rows the workers have ready into the list and shows them with their count.
-  void TakeRows(ParallelSearch& search);
+  std::size_t ListCapacity(const SearchSession& session) const;
+  // The end of a running search: its session goes, the window shows the count.
+  void EndSearch();
   void ResetSelectionLabels();
 
   GearTrain& s_;
@@ -223,11 +202,8 @@ class ToothDesign {
   std::optional<SolutionRecord> chosen_;     // selected since the list was last cleared
   std::optional<ShownSelection> shown_;
   unsigned workers_ = AvailableCpus();
-  ParallelSearch* active_ = nullptr;  // the innermost running search
-  std::uint64_t searchGeneration_ = 0;
-  int searchDepth_ = 0;
-  bool stopRequested_ = false;  // StopSearch: the search ends as at its end
-  bool sketchDrawn_ = false;    // the sketch pen has width 2 after the first drawing
+  std::unique_ptr<SearchSession> session_;  // the running search
+  bool sketchDrawn_ = false;                // the sketch pen has width 2 after the first drawing
 };
 
 }  // namespace planetary

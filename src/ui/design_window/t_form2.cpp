@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <iterator>
 
 #include "core/tooth_design/selection_readout.h"
 #include "ui/common/classic_controls.h"
@@ -32,14 +33,13 @@ namespace planetary {
 using namespace design_window_layout;
 using C = DesignControl;
 
+static_assert(std::size(kFields) == kDesignFields, "one layout row for each of Edit1 … Edit18");
+
 TForm2::TForm2(GearTrain& state, QWidget* parent, std::function<void()> endProgram)
     : QDialog(parent),
       state_(state),
       design_(state, *this),
       endProgram_(std::move(endProgram)),
-      pump_([this] {
-        if (std::chrono::steady_clock::now() - published_ >= kSearchRefresh) PublishRows();
-      }),
       rowsCopy_(design_, [this](const std::string& text) { ShowCopyStatus(text); }) {
   setObjectName("Form2");
   setWindowTitle("Teeth number and an Addendum Modification Coefficient (AMC) design");

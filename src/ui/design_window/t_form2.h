@@ -2,7 +2,7 @@
 // The design window: tooth numbers and addendum modification coefficients that realise the
 // main window's ratio. Builds its controls at their fixed places, implements the view that the
 // design calculations write to, and routes the user's events to those calculations. Shown
-// modally from the main window; a search runs inside its "Start" handler.
+// modally from the main window; a search runs in steps that its event loop calls.
 
 #include <QDialog>
 #include <QImage>
@@ -18,7 +18,7 @@
 #include "core/tooth_design/design_view.h"
 #include "core/tooth_design/tooth_design.h"
 #include "ui/common/control_table.h"
-#include "ui/design_window/event_pump.h"
+#include "ui/common/handler_guard.h"
 #include "ui/design_window/rows_copy.h"
 #include "ui/design_window/solution_list_view.h"
 
@@ -45,11 +45,18 @@ class TForm2 : public QDialog, public DesignView {
 
   ToothDesign& Design() { return design_; }
   const SolutionListModel& ListModel() const { return *model_; }
-  const EventPump& Pump() const { return pump_; }
+  // The window's handlers as they ran: none inside another.
+  const HandlerGuard& Handlers() const { return handlers_; }
+  // Steps of searches run since the window was created.
+  long long SearchSteps() const { return searchSteps_; }
   // The text of the time left next to the progress bar, e.g. "12 s left".
   static QString TimeLeftText(double seconds);
   // The off-screen sketch as the last drawing left it.
   const QImage& SketchBitmap() const { return sketchBitmap_; }
+
+  // Runs the window's event loop until no search is under way, `timeoutMs` at most; true when
+  // none is.
+  bool WaitForSearch(int timeoutMs);
 
   std::string Text(DesignControl control) const override;
   void SetText(DesignControl control, std::string_view text) override;
@@ -63,7 +70,7 @@ class TForm2 : public QDialog, public DesignView {
   void AllRowsRemoved() override;
   void ScrollToLastRow() override;
   std::optional<std::size_t> SelectedRow() const override;
-  void ProcessPendingEvents() override;
+  void ScheduleSearchStep() override;
   void ShowSelectionChecks(const checks::CheckTexts& texts) override;
   void ShowProgress(std::uint64_t done, std::uint64_t total, double secondsLeft) override;
   void HideProgress() override;
@@ -75,19 +82,19 @@ class TForm2 : public QDialog, public DesignView {
   // The "Gear set data sheet" of the selected set, once it has been opened.
   DataSheetWindow* DataSheet() const { return dataSheet_; }
 
-  // Closing during a search (Back, the close box) stops it; the window closes once the search
-  // has returned, which it does right after the dispatch that closed it.
-  void done(int result) override;
+ signals:
+  // A search ended: ran out, filled the list, or was stopped by a handler.
+  void searchEnded();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // The close box: a running search ends as at its end, then the window closes.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
-  static constexpr std::size_t kControlCount =
-      static_cast<std::size_t>(DesignControl::PaintBox1) + 1;
-  static constexpr int kFieldCount = 18;
+  static constexpr int kFieldCount = static_cast<int>(kDesignFields);
 
   void BuildLabels();
   void BuildFields();
@@ -103,8 +110,13 @@ class TForm2 : public QDialog, public DesignView {
   // latest status text.
   void PublishRows();
   void ShowStatus();
-  // A button's operation; a close that waited for a search follows when the search is over.
+  // Runs one handler of the design calculations, never inside another, and shows the rows and
+  // the status it left.
+  template <typename Handler>
+  void Handle(Handler handler);
   void Click(void (ToothDesign::*operation)());
+  // The step a search asked for; after a handler when one is running.
+  void RunSearchStep();
   void PaintBox1Paint(QPainter& canvas);
   // The copies of the list ("Copy", Ctrl+C; "Copy all rows") and of "Selected solution"
   // ("Copy"), and their report beside the status label.
@@ -122,8 +134,11 @@ class TForm2 : public QDialog, public DesignView {
   GearTrain& state_;  // read by the data sheet only
   ToothDesign design_;
   std::function<void()> endProgram_;
-  EventPump pump_;
-  ControlTable<DesignControl, kControlCount> controls_;
+  HandlerGuard handlers_;
+  bool stepQueued_ = false;  // the next step of a running search is in the event queue
+  bool stepWaits_ = false;   // the step came while a handler was running
+  long long searchSteps_ = 0;
+  ControlTable<DesignControl, kDesignControls> controls_;
   std::array<QLineEdit*, kFieldCount> fields_{};  // Edit1 … Edit18
   QLabel* status_ = nullptr;                      // Label39
   QLabel* checksWarning_ = nullptr;    // under "Selected solution": its first failing check
@@ -134,15 +149,13 @@ class TForm2 : public QDialog, public DesignView {
   SolutionListModel* model_ = nullptr;
   PaintBox* paintBox_ = nullptr;  // PaintBox1
   QImage sketchBitmap_;           // SketchBitmap, the size of PaintBox1
-  std::string statusText_;        // the text of Label39, shown at once or at the next dispatch
+  std::string statusText_;        // the text of Label39, shown at once or after the next step
   bool statusPending_ = false;
   std::chrono::steady_clock::time_point published_{};  // the list was last brought up to date
-  QTimer rowsTimer_;            // shows appended rows when no search dispatches them
+  QTimer rowsTimer_;            // shows appended rows when no search step shows them
   bool scrollPending_ = false;  // the last row is to be brought into view
   bool sketchWhite_ = false;    // the sketch area was painted white and shows nothing else
   bool focusing_ = false;       // the program moves the focus: no field exit
-  bool closePending_ = false;   // closing waits for the running search
-  int closeResult_ = Accepted;
   RowsCopy rowsCopy_;
   QLabel* copyStatus_ = nullptr;  // the count of the copied rows
   QAction* copyRow_ = nullptr;

@@ -1,9 +1,12 @@
 // The design window's event routing: keys, field exits, clicks, the list's events and its
-// copies go to the design calculations; the rows a search lists are shown in batches.
+// copies go to the design calculations, one handler at a time, and so do the steps of a running
+// search; the rows a search lists are shown in batches.
 
 #include "ui/design_window/t_form2.h"
 
 #include <QClipboard>
+#include <QCloseEvent>
+#include <QEventLoop>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
@@ -29,12 +32,27 @@ namespace planetary {
 using namespace design_window_layout;
 using C = DesignControl;
 
+template <typename Handler>
+void TForm2::Handle(Handler handler) {
+  const bool searching = design_.SearchUnderWay();
+  {
+    const HandlerGuard::Scope scope(handlers_);
+    handler();
+  }
+  if (searching && !design_.SearchUnderWay()) emit searchEnded();
+  // A step that came while the handler showed a message follows now.
+  if (stepWaits_ && !handlers_.Busy()) {
+    stepWaits_ = false;
+    ScheduleSearchStep();
+  }
+}
+
 bool TForm2::eventFilter(QObject* watched, QEvent* event) {
   const int field = FieldIndex(watched);
   if (field >= 0) {
     const auto control = static_cast<C>(field);
     if (event->type() == QEvent::KeyPress && IsEnter(static_cast<QKeyEvent*>(event))) {
-      design_.FormKeyPress(control, kEnterKey);
+      Handle([&] { design_.FormKeyPress(control, kEnterKey); });
       return true;
     }
     if (event->type() == QEvent::FocusOut && !focusing_) {
@@ -42,13 +60,15 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event) {
       // menu is no exit from the field.
       const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
       if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-        design_.EditExit(control);
+        Handle([&] { design_.EditExit(control); });
       }
     }
   } else if (watched == list_) {
     if (event->type() == QEvent::KeyPress && IsEnter(static_cast<QKeyEvent*>(event))) {
-      design_.FormKeyPress(C::ListView1, kEnterKey);
-      design_.ListView1KeyPress(kEnterKey);
+      Handle([this] {
+        design_.FormKeyPress(C::ListView1, kEnterKey);
+        design_.ListView1KeyPress(kEnterKey);
+      });
       return true;
     }
     // Ctrl+C copies the selected row, not the one cell the list would copy by itself (the key
@@ -69,7 +89,8 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event) {
     }
   } else if (list_ != nullptr && watched == list_->viewport()) {
     // Also a double click beside the rows: it acts on the row selected before.
-    if (event->type() == QEvent::MouseButtonDblClick) design_.ListView1DblClick();
+    if (event->type() == QEvent::MouseButtonDblClick)
+      Handle([this] { design_.ListView1DblClick(); });
   }
   return QDialog::eventFilter(watched, event);
 }
@@ -77,7 +98,7 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event) {
 void TForm2::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   // Restoring a minimised window is no new showing.
-  if (!event->spontaneous()) design_.FormShow();
+  if (!event->spontaneous()) Handle([this] { design_.FormShow(); });
 }
 
 void TForm2::keyPressEvent(QKeyEvent* event) {
@@ -97,23 +118,51 @@ void TForm2::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
-void TForm2::done(int result) {
-  if (design_.SearchUnderWay()) {
-    // The search stops at once; the window closes as soon as it has returned.
-    design_.StopSearch();
-    closePending_ = true;
-    closeResult_ = result;
-    return;
-  }
-  closePending_ = false;
-  QDialog::done(result);
+void TForm2::closeEvent(QCloseEvent* event) {
+  Handle([this] { design_.StopSearch(); });
+  PublishRows();
+  QDialog::closeEvent(event);
 }
 
 void TForm2::Click(void (ToothDesign::*operation)()) {
-  (design_.*operation)();
-  // A search may have ended in the handler ("Start"), and a close waits for it.
+  Handle([this, operation] { (design_.*operation)(); });
   PublishRows();
-  if (closePending_ && !design_.SearchUnderWay()) done(closeResult_);
+}
+
+bool TForm2::WaitForSearch(int timeoutMs) {
+  if (!design_.SearchUnderWay()) return true;
+  QEventLoop loop;
+  connect(this, &TForm2::searchEnded, &loop, &QEventLoop::quit);
+  QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+  loop.exec();
+  return !design_.SearchUnderWay();
+}
+
+void TForm2::ScheduleSearchStep() {
+  // Queued behind the events posted so far, a step never overtakes them: the window answers
+  // within one step.
+  if (stepQueued_) return;
+  stepQueued_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        stepQueued_ = false;
+        RunSearchStep();
+      },
+      Qt::QueuedConnection);
+}
+
+void TForm2::RunSearchStep() {
+  if (handlers_.Busy()) {
+    stepWaits_ = true;
+    return;
+  }
+  ++searchSteps_;
+  Handle([this] { design_.SearchStep(); });
+  if (!design_.SearchUnderWay() ||
+      std::chrono::steady_clock::now() - published_ >= kSearchRefresh) {
+    PublishRows();
+  }
 }
 
 void TForm2::PublishRows() {
@@ -188,7 +237,7 @@ void TForm2::ShowCopyStatus(const std::string& text) {
   copyStatus_->setAccessibleName(copyStatus_->text());
   copyStatus_->setVisible(!text.empty());
   PlaceCopyStatus();
-  // A search that runs dispatches seldom; the progress of a copy shows at once.
+  // The list repaints seldom while a search runs; the progress of a copy shows at once.
   if (copyStatus_->isVisible()) copyStatus_->repaint();
 }
 

@@ -29,7 +29,7 @@ using C = DesignControl;
 
 void TForm2::SetText(DesignControl control, std::string_view text) {
   if (control == C::Label39) {
-    // A search writes the count at its dispatch points; the label shows it with the rows.
+    // A search writes the count at its steps; the label shows it with the rows.
     statusText_ = text;
     statusPending_ = true;
     if (!design_.SearchUnderWay()) ShowStatus();
@@ -85,7 +85,7 @@ void TForm2::Focus(DesignControl control) {
 }
 
 void TForm2::RowsAppended(std::size_t, std::size_t) {
-  // A running search shows its rows at its dispatches.
+  // A running search shows its rows after its steps.
   if (!design_.SearchUnderWay() && !rowsTimer_.isActive()) rowsTimer_.start();
 }
 
@@ -106,10 +106,6 @@ std::optional<std::size_t> TForm2::SelectedRow() const {
   const QModelIndexList rows = list_->selectionModel()->selectedRows();
   if (rows.isEmpty()) return std::nullopt;
   return static_cast<std::size_t>(rows.front().row());
-}
-
-void TForm2::ProcessPendingEvents() {
-  pump_.Dispatch(!design_.Running);
 }
 
 void TForm2::ShowProgress(std::uint64_t done, std::uint64_t total, double secondsLeft) {

@@ -54,8 +54,8 @@ void TargetReadout::RefreshLater() {
 }
 
 void TargetReadout::Refresh() {
-  const QString next = FromUtf8(
-      RatioTargetText(state_.RatioEntered, AdmittedRatios(state_.RatioEntered, design_.Tolerance)));
+  const QString next = FromUtf8(RatioTargetText(
+      state_.RatioEntered, AdmittedRatios(state_.RatioEntered, design_.Inputs.Tolerance)));
   if (tolerance_->toolTip() != next) {
     tolerance_->setToolTip(next);
     tolerance_->setAccessibleDescription(next);

@@ -49,8 +49,7 @@ class TForm1 : public QWidget, public MainView {
   void showEvent(QShowEvent* event) override;
 
  private:
-  static constexpr std::size_t kControlCount = static_cast<std::size_t>(MainControl::Button2) + 1;
-  static constexpr int kFieldCount = 10;
+  static constexpr int kFieldCount = kEditFields;
 
   void BuildLabels();
   void BuildFields();
@@ -80,7 +79,7 @@ class TForm1 : public QWidget, public MainView {
   GearTrain& s_;
   PowerFlow flow_;
   std::function<void()> openDesign_;
-  ControlTable<MainControl, kControlCount> controls_;
+  ControlTable<MainControl, kMainControls> controls_;
   std::array<QLineEdit*, kFieldCount> fields_{};  // Edit1 … Edit10
   QButtonGroup* blocked_ = nullptr;               // items of RadioGroup1
   QButtonGroup* torqueInput_ = nullptr;           // items of RadioGroup2

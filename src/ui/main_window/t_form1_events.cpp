@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
-#include <cstdio>
 #include <cstdlib>
 
 #include "core/power_flow/main_readout.h"
@@ -133,10 +132,8 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::Button1Click() {
-  // Ends at once, also from inside a running design search: nothing is saved, and the
-  // windows and the state need no tearing down.
-  std::fflush(nullptr);
-  std::_Exit(EXIT_SUCCESS);
+  // Nothing is saved: the program's event loop ends right after this event.
+  QCoreApplication::exit(EXIT_SUCCESS);
 }
 
 void TForm1::Button2Click() {

@@ -4,6 +4,11 @@
 
 #include <QColor>
 #include <QSize>
+#include <iterator>
+#include <optional>
+
+#include "core/gear/member_quantity.h"
+#include "core/power_flow/main_view.h"
 
 namespace planetary::main_window_layout {
 
@@ -98,18 +103,33 @@ struct FieldLayout {
   int x, y;
   const char* text;  // replaced by the window's creation
   bool disabled;
+  std::optional<MemberQuantity> quantity;  // the member's quantity it holds; none: the ratio
 };
 
 inline constexpr int kFieldWidth = 72;
 inline constexpr int kFieldHeight = 28;
 
 // Edit1 … Edit10.
-inline constexpr FieldLayout kFields[10] = {
-    {458, 141, "80.0", false}, {700, 117, "", true}, {700, 167, "", false},
-    {458, 246, "", false},     {699, 222, "", true}, {700, 272, "", false},
-    {457, 348, "", false},     {699, 324, "", true}, {699, 375, "", false},
-    {457, 44, "3.000", false},
+inline constexpr FieldLayout kFields[] = {
+    {458, 141, "80.0", false, kP1}, {700, 117, "", true, kP2},
+    {700, 167, "", false, kPU},     {458, 246, "", false, kN1},
+    {699, 222, "", true, kN2},      {700, 272, "", false, kNU},
+    {457, 348, "", false, kT1},     {699, 324, "", true, kT2},
+    {699, 375, "", false, kTU},     {457, 44, "3.000", false, std::nullopt},
 };
+static_assert(std::size(kFields) == kEditFields);
+
+// The operations' table of the members' fields holds the same fields as this one.
+constexpr bool MemberFieldsAgree() {
+  for (int member = 0; member < 3; ++member) {
+    for (QuantityKind kind : {QuantityKind::Power, QuantityKind::Speed, QuantityKind::Torque}) {
+      const MainControl field = kMemberFields[member][static_cast<int>(kind)];
+      if (kFields[static_cast<int>(field)].quantity != QuantityOf(member, kind)) return false;
+    }
+  }
+  return !kFields[static_cast<int>(MainControl::Edit10)].quantity;
+}
+static_assert(MemberFieldsAgree(), "kFields and kMemberFields name the same member fields");
 
 // The colour of an ink, from the members' colours; invalid for the window's own.
 QColor ColourOf(Ink ink);

@@ -31,7 +31,7 @@ TEST(StartValues, MainThenDesignWindow) {
   EXPECT_NEAR(s.TU, 4 * t1, 1e-7);
   EXPECT_NEAR(s.T2, 3 * t1, 1e-7);
   EXPECT_EQ(s.NS, 13000 - 13000 / 4.0);
-  EXPECT_EQ(s.LastEntry, 1);
+  EXPECT_EQ(s.LastEntry, kP1);
   EXPECT_TRUE(s.CheckBoxesIdle);
   EXPECT_EQ(s.EditionText, "    Free version - 2024");
   EXPECT_EQ(s.Z1, 30);

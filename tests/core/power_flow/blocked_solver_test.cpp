@@ -56,7 +56,7 @@ TEST_F(BlockedSolver, OutputEntryRecomputesOnlyItsOwnMember) {
   flow.EnterPU();  // the read-only field re-reads its displayed, rounded text
   EXPECT_EQ(state.PU, 33.33);
   EXPECT_DOUBLE_EQ(state.TU, 30000 * 33.33 / (kPi * 3250));
-  EXPECT_EQ(state.LastEntry, 3);
+  EXPECT_EQ(state.LastEntry, kPU);
   EXPECT_EQ(state.P1, p1);
   EXPECT_EQ(state.T1, t1);
   EXPECT_EQ(view.Text(C::Edit9), "97.93");  // 30000·33.33/(π·3250) = 999900/10210.18
@@ -118,7 +118,7 @@ TEST_P(BlockedVersions, PowerEntryAtTheInput) {
   EXPECT_DOUBLE_EQ(m.T[a.input], TorqueOf(120, 6000));
   EXPECT_DOUBLE_EQ(m.N[a.output], 6000 / a.ratio);
   ExpectBalanced(m, a);
-  EXPECT_EQ(state.LastEntry, a.input + 1);
+  EXPECT_EQ(state.LastEntry, QuantityOf(a.input, QuantityKind::Power));
 }
 
 TEST_P(BlockedVersions, SpeedEntryAtTheInput) {
@@ -161,7 +161,7 @@ TEST_P(BlockedVersions, RatioMovesTheOutputFromTheInput) {
   EXPECT_DOUBLE_EQ(state.Ratio, std::stod(FixedText(u, 0, 6)));
   EXPECT_DOUBLE_EQ(m.N[a.output], 6000 / state.Ratio);
   EXPECT_DOUBLE_EQ(m.T[a.output], m.T[a.input] * state.Ratio);
-  EXPECT_TRUE(state.DesignInvalid);
+  EXPECT_TRUE(state.RatioChanged);
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, BlockedVersions,
@@ -180,8 +180,8 @@ struct StartEntry {
   const char* text;
   std::vector<std::pair<C, const char*>> shown;
   double t[3];  // torques of sun, ring, carrier
-  int lastEntry;
-  bool designInvalid;
+  MemberQuantity lastEntry;
+  bool ratioChanged;
 };
 
 void PrintTo(const StartEntry& e, std::ostream* os) {
@@ -202,7 +202,7 @@ TEST_P(StartEntries, ShowTheDerivedQuantities) {
   EXPECT_EQ(state.P2, 0);
   EXPECT_EQ(state.N2, 0);
   EXPECT_EQ(state.LastEntry, e.lastEntry);
-  EXPECT_EQ(state.DesignInvalid, e.designInvalid);
+  EXPECT_EQ(state.RatioChanged, e.ratioChanged);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -223,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {C::Edit6, "3250"},
                     {C::Label49, "n  = 9750"}},
                    {73.4561, 220.3684, 293.8245},
-                   1,
+                   kP1,
                    false},
         // NU = 6500/4 = 1625, T1 = 30000·80/(π·6500) = 117.530, NS = 6500 - 1625 = 4875.
         StartEntry{C::Edit4,
@@ -235,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {C::Edit6, "1625"},
                     {C::Label49, "n  = 4875"}},
                    {117.5298, 352.5894, 470.1192},
-                   4,
+                   kN1,
                    false},
         // NU = 13000/5 = 2600, TU = 5·58.765 = 293.82, T2 = TU - T1 = 235.06; the ring of
         // Z1 + 2·ZS teeth gives Z1/ZS = 2/(u - 2): NS = 10400·2/3 = 6933.33. The typed ratio
@@ -249,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {C::Label49, "n  = 6933"},
                     {C::Edit10, "5"}},
                    {58.7649, 235.0596, 293.8245},
-                   1,
+                   kP1,
                    true}));
 
 struct RatioRange {
@@ -299,14 +299,14 @@ INSTANTIATE_TEST_SUITE_P(Bounds, RatioRanges,
                                          RatioRange{6, "1", false}, RatioRange{6, "0.5", true},
                                          RatioRange{3, "-5", false}));
 
-TEST_F(BlockedSolver, DesignInvalidOnlyWhenTheRatioMoves) {
+TEST_F(BlockedSolver, RatioChangedOnlyWhenTheRatioMoves) {
   Type(C::Edit10, "4", &PowerFlow::EnterRatio);
   flow.EnterRatio();  // Enter, then leaving the field
-  EXPECT_FALSE(state.DesignInvalid);
+  EXPECT_FALSE(state.RatioChanged);
   Type(C::Edit10, "4.0000001", &PowerFlow::EnterRatio);
-  EXPECT_FALSE(state.DesignInvalid);
+  EXPECT_FALSE(state.RatioChanged);
   Type(C::Edit10, "4.000001", &PowerFlow::EnterRatio);
-  EXPECT_TRUE(state.DesignInvalid);
+  EXPECT_TRUE(state.RatioChanged);
 }
 
 TEST_F(BlockedSolver, RejectedRatioThenTheOldOneLeavesTheDesign) {
@@ -315,7 +315,7 @@ TEST_F(BlockedSolver, RejectedRatioThenTheOldOneLeavesTheDesign) {
   EXPECT_EQ(state.RatioEntered, 4);
   Type(C::Edit10, "4", &PowerFlow::EnterRatio);
   EXPECT_EQ(view.messages.size(), 1u);
-  EXPECT_FALSE(state.DesignInvalid);
+  EXPECT_FALSE(state.RatioChanged);
 }
 
 struct Rejection {
@@ -342,7 +342,7 @@ TEST_P(Rejections, MessageFocusAndNothingChanged) {
   EXPECT_EQ(view.messages[0].text, r.message);
   ASSERT_EQ(view.focused.size(), 1u);
   EXPECT_EQ(view.focused[0], r.field);
-  EXPECT_EQ(state.LastEntry, 1);
+  EXPECT_EQ(state.LastEntry, kP1);
   EXPECT_EQ(view.Text(r.field), r.text);  // nothing is redisplayed
   const MemberQuantities after = MemberQuantities::Of(state);
   for (int i = 0; i < 3; ++i) {
@@ -408,7 +408,7 @@ TEST_F(BlockedSolver, RejectedValueIsNotStored) {
   EXPECT_EQ(state.P1, 80);
   Type(C::Edit1, "  12", &PowerFlow::EnterP1);
   EXPECT_EQ(state.P1, 12);
-  EXPECT_EQ(state.LastEntry, 1);
+  EXPECT_EQ(state.LastEntry, kP1);
 }
 
 TEST_F(BlockedSolver, RefusedTorqueDoesNotMoveTheBalance) {

@@ -130,7 +130,7 @@ TEST_F(Differential, LonePowerKeepsTheSplit) {
   EXPECT_NEAR(state.T1, 73.4561, 1e-4);
   EXPECT_NEAR(state.T2, 220.3684, 1e-4);
   EXPECT_NEAR(state.TU, 293.8245, 1e-4);
-  EXPECT_EQ(state.LastEntry, 1);
+  EXPECT_EQ(state.LastEntry, kP1);
 }
 
 TEST_F(Differential, LowerOutputPowerThenSpeedEntryFollowsTheNewSplit) {
@@ -405,7 +405,7 @@ TEST_F(Differential, SpeedEntryAfterAnUnequalSplitIsNotLimited) {
   EXPECT_EQ(state.N2, 2000);
   EXPECT_NEAR(state.NU, 2500, 1e-9);
   EXPECT_NEAR(state.N1, 16000, 1e-9);
-  EXPECT_EQ(state.LastEntry, 5);
+  EXPECT_EQ(state.LastEntry, kN2);
   EXPECT_EQ(view.Text(C::Edit5), "2000");
 }
 
@@ -437,7 +437,7 @@ TEST_P(SpeedsOfLimitedMembers, AreNeverLimited) {
   Type(c.field, "2000", c.entry);
   EXPECT_TRUE(view.messages.empty()) << view.messages.front().text;
   EXPECT_EQ(MemberQuantities::Of(state).N[c.member], 2000);
-  EXPECT_EQ(state.LastEntry, 4 + c.member);
+  EXPECT_EQ(state.LastEntry, QuantityOf(c.member, QuantityKind::Speed));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -577,7 +577,7 @@ TEST_P(OutputLimits, LowerIsTakenHigherIsCorrected) {
   view.messages.clear();
   view.focused.clear();
   const MemberQuantities before = MemberQuantities::Of(state);
-  const int lastEntry = state.LastEntry;
+  const MemberQuantity lastEntry = state.LastEntry;
   Type(l.field, l.text, l.entry);
   const int index = static_cast<int>(l.field) - static_cast<int>(C::Edit1);
   const int member = index % 3;
@@ -723,7 +723,7 @@ TEST_F(Differential, ACorrectedPowerShownWithTwoDecimalsIsTakenWhenConfirmed) {
   EXPECT_TRUE(view.messages.empty()) << view.messages.front().text;
   EXPECT_EQ(state.P2, 40);
   EXPECT_NEAR(state.PU, 40.019, 1e-12);
-  EXPECT_EQ(state.LastEntry, 2);
+  EXPECT_EQ(state.LastEntry, kP2);
 }
 
 // Each limited field in a version where its limit is a difference and in one where it is a
@@ -807,7 +807,7 @@ TEST_F(Differential, AShownPowerOnItsLimitIsTakenAgain) {
   ASSERT_EQ(view.Text(C::Edit2), "19.80");
   flow.EnterP2();  // Enter in the field as shown
   EXPECT_TRUE(view.messages.empty()) << view.messages.front().text;
-  EXPECT_EQ(state.LastEntry, 2);
+  EXPECT_EQ(state.LastEntry, kP2);
 }
 
 TEST_F(Differential, PairInputTorqueThatLeavesNoPowerIsRefused) {
@@ -821,10 +821,10 @@ TEST_F(Differential, PairInputTorqueThatLeavesNoPowerIsRefused) {
   EXPECT_EQ(after.T[0], before.T[0]);  // the refused torque is not kept
   EXPECT_EQ(after.P[1], before.P[1]);
   EXPECT_EQ(after.P[0], before.P[0]);
-  EXPECT_EQ(state.LastEntry, 1);
+  EXPECT_EQ(state.LastEntry, kP1);
   Type(C::Edit7, "10", &PowerFlow::EnterT1);
   EXPECT_GT(state.P2, 0);
-  EXPECT_EQ(state.LastEntry, 7);
+  EXPECT_EQ(state.LastEntry, kT1);
 }
 
 TEST_F(Differential, ArrowsShowTheInputs) {

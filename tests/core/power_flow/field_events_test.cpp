@@ -68,20 +68,20 @@ INSTANTIATE_TEST_SUITE_P(Fields, UntouchedFields,
 TEST_F(FieldEvents, EnterRunsTheEntryOnAnUntouchedField) {
   flow.EnterField(C::Edit7);  // re-reads the shown, rounded torque
   EXPECT_EQ(state.T1, 58.76);
-  EXPECT_EQ(state.LastEntry, 7);
+  EXPECT_EQ(state.LastEntry, kT1);
   flow.EnterField(C::Edit3);
-  EXPECT_EQ(state.LastEntry, 3);
+  EXPECT_EQ(state.LastEntry, kPU);
 }
 
 TEST_F(FieldEvents, ATypedFieldIsEnteredOnceWhenLeft) {
   Edit(C::Edit1, "100");
   flow.LeaveField(C::Edit1);
   EXPECT_EQ(state.P1, 100);
-  EXPECT_EQ(state.LastEntry, 1);
+  EXPECT_EQ(state.LastEntry, kP1);
   EXPECT_EQ(view.Text(C::Edit1), "100.00");
   flow.EnterField(C::Edit3);
   flow.LeaveField(C::Edit1);  // rewritten by the program since
-  EXPECT_EQ(state.LastEntry, 3);
+  EXPECT_EQ(state.LastEntry, kPU);
 }
 
 TEST_F(FieldEvents, EnterThenLeavingEntersOnce) {
@@ -151,7 +151,7 @@ TEST_F(FieldEvents, ACorrectedOutputIsConfirmedWhenLeft) {
   EXPECT_EQ(view.Text(C::Edit8), "176.29");
   flow.LeaveField(C::Edit8);
   EXPECT_EQ(view.messages.size(), 1u);
-  EXPECT_EQ(state.LastEntry, 8);
+  EXPECT_EQ(state.LastEntry, kT2);
   EXPECT_EQ(state.T2, 176.29);
 }
 

@@ -17,17 +17,17 @@ inline SearchInputs InputsOf(ToothDesign& d, const GearTrain& s) {
   SearchInputs in;
   in.version = s.Version;
   in.ratioEntered = s.RatioEntered;
-  in.tolerance = d.Tolerance;
-  in.k = d.K;
-  in.z1Min = d.Z1Min, in.z1Max = d.Z1Max;
-  in.zSMin = d.ZSMin, in.zSMax = d.ZSMax;
-  in.z2Max = d.Z2Max;
-  in.xStep = d.XStep;
-  in.x1Min = d.X1Min, in.x1Max = d.X1Max;
-  in.xSMin = d.XSMin, in.xSMax = d.XSMax;
-  in.x2Min = d.X2Min, in.x2Max = d.X2Max;
-  in.mn = d.Mn, in.alphaN = d.AlphaN, in.beta = d.Beta, in.haS = d.HaS;
-  in.gap = d.Gap;
+  in.tolerance = d.Inputs.Tolerance;
+  in.k = d.Inputs.K;
+  in.z1Min = d.Inputs.Z1Min, in.z1Max = d.Inputs.Z1Max;
+  in.zSMin = d.Inputs.ZSMin, in.zSMax = d.Inputs.ZSMax;
+  in.z2Max = d.Inputs.Z2Max;
+  in.xStep = d.Inputs.XStep;
+  in.x1Min = d.Inputs.X1Min, in.x1Max = d.Inputs.X1Max;
+  in.xSMin = d.Inputs.XSMin, in.xSMax = d.Inputs.XSMax;
+  in.x2Min = d.Inputs.X2Min, in.x2Max = d.Inputs.X2Max;
+  in.mn = d.Inputs.Mn, in.alphaN = d.Inputs.AlphaN, in.beta = d.Inputs.Beta, in.haS = d.Inputs.HaS;
+  in.gap = d.Geometry.Gap;
   return in;
 }
 
@@ -38,7 +38,7 @@ struct DesignRun {
   explicit DesignRun(Set set) {
     set(f.state, f.design);
     setup = MakeSearchSetup(InputsOf(f.design, f.state));
-    f.design.Button1Click();
+    f.Start();
     rows = Records(f.design);
   }
   DesignFixture f;

@@ -19,10 +19,10 @@ namespace {
 void SunOfTwenty(GearTrain& s, ToothDesign& d) {
   s.Version = 3;
   s.RatioEntered = 4;
-  d.Tolerance = 3;
-  d.Z1Min = d.Z1Max = 20;
-  d.ZSMin = 18, d.ZSMax = 21;
-  d.X2Min = -5, d.X2Max = 5;
+  d.Inputs.Tolerance = 3;
+  d.Inputs.Z1Min = d.Inputs.Z1Max = 20;
+  d.Inputs.ZSMin = 18, d.Inputs.ZSMax = 21;
+  d.Inputs.X2Min = -5, d.Inputs.X2Max = 5;
 }
 
 struct DeviationCase {
@@ -68,11 +68,11 @@ class RingShiftColumn : public testing::TestWithParam<RingShiftCase> {};
 TEST_P(RingShiftColumn, IsZeroOnlyBelowTheThreshold) {
   const RingShiftCase& c = GetParam();
   const DesignRun run([&](GearTrain&, ToothDesign& d) {
-    d.Z1Min = d.Z1Max = 30;
-    d.ZSMin = d.ZSMax = 30;
-    d.X1Min = d.X1Max = 0;
-    d.XSMin = d.XSMax = c.xS;
-    d.X2Min = -5, d.X2Max = 5;
+    d.Inputs.Z1Min = d.Inputs.Z1Max = 30;
+    d.Inputs.ZSMin = d.Inputs.ZSMax = 30;
+    d.Inputs.X1Min = d.Inputs.X1Max = 0;
+    d.Inputs.XSMin = d.Inputs.XSMax = c.xS;
+    d.Inputs.X2Min = -5, d.Inputs.X2Max = 5;
   });
   ASSERT_EQ(run.rows.size(), 1u);
   EXPECT_NEAR(run.rows[0].X2, c.x2, 1e-12);

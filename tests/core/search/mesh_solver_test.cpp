@@ -25,14 +25,15 @@ std::ostream& operator<<(std::ostream& os, const Angles& a) {
 class MeshOverValues : public ::testing::TestWithParam<Angles> {
  protected:
   MeshOverValues() {
-    d.AlphaN = kPi * GetParam().alphaNDeg / 180;
-    d.Beta = kPi * GetParam().betaDeg / 180;
-    d.X2Min = -3;
-    d.X2Max = 0.5;
-    d.HaS = 1;
-    d.Mn = 2.5;
+    d.Inputs.AlphaN = kPi * GetParam().alphaNDeg / 180;
+    d.Inputs.Beta = kPi * GetParam().betaDeg / 180;
+    d.Inputs.X2Min = -3;
+    d.Inputs.X2Max = 0.5;
+    d.Inputs.HaS = 1;
+    d.Inputs.Mn = 2.5;
     d.PrepareMeshConstants();
-    m = PrepareMeshConstants(d.AlphaN, d.Beta, d.Mn, d.HaS, d.X2Min, d.X2Max, d.K);
+    m = PrepareMeshConstants(d.Inputs.AlphaN, d.Inputs.Beta, d.Inputs.Mn, d.Inputs.HaS,
+                             d.Inputs.X2Min, d.Inputs.X2Max, d.Inputs.K);
   }
   // The involute relations an accepted set fulfils, from the angles alone: the sun's working
   // angle carries the shift sum x1 + xS, the ring's the sum xS + x2 (ring teeth counted
@@ -59,14 +60,14 @@ class MeshOverValues : public ::testing::TestWithParam<Angles> {
 };
 
 TEST_P(MeshOverValues, ConstantsHaveTheBitsOfTheDesignWindow) {
-  EXPECT_EQ(m.TanAlphaN, d.TanAlphaN);
-  EXPECT_EQ(m.AlphaT, d.AlphaT);
-  EXPECT_EQ(m.TanAlphaT, d.TanAlphaT);
-  EXPECT_EQ(m.InvAlphaT, d.InvAlphaT);
-  EXPECT_EQ(m.CosAlphaT, std::cos(d.AlphaT));
-  EXPECT_EQ(m.CosBeta, std::cos(d.Beta));
-  EXPECT_EQ(m.SinPiOverK, std::sin(kPi / d.K));
-  EXPECT_EQ(m.K, d.K);
+  EXPECT_EQ(m.TanAlphaN, d.Constants.TanAlphaN);
+  EXPECT_EQ(m.AlphaT, d.Constants.AlphaT);
+  EXPECT_EQ(m.TanAlphaT, d.Constants.TanAlphaT);
+  EXPECT_EQ(m.InvAlphaT, d.Constants.InvAlphaT);
+  EXPECT_EQ(m.CosAlphaT, std::cos(d.Constants.AlphaT));
+  EXPECT_EQ(m.CosBeta, std::cos(d.Inputs.Beta));
+  EXPECT_EQ(m.SinPiOverK, std::sin(kPi / d.Inputs.K));
+  EXPECT_EQ(m.K, d.Inputs.K);
 }
 
 // Every set of a broad grid, through both geometries: the same accepted sets with the same
@@ -80,19 +81,19 @@ TEST_P(MeshOverValues, AcceptsAndComputesAsTheDesignWindowExceptWithoutWorkingAn
         for (double x1 = -1.5; x1 <= 1.5; x1 += 0.25) {
           for (double xS = -1.5; xS <= 1.5; xS += 0.375) {
             f.state.Z1 = z1, f.state.ZS = zS, f.state.Z2 = z2;
-            d.X1 = x1, d.XS = xS;
-            d.Rejected = 0;
+            d.Geometry.X1 = x1, d.Geometry.XS = xS;
+            d.Geometry.Rejected = 0;
             d.SolveMesh();
             const Teeth t{z1, zS, z2};
             const Shifts x{x1, xS};
             const std::optional<Mesh> mesh = SolveMesh(m, t, x);
-            EXPECT_EQ(WorkingInvolute(m, t, x), d.InvAlphaTW1);
-            if (!(d.InvAlphaTW1 > 0)) {
+            EXPECT_EQ(WorkingInvolute(m, t, x), d.Geometry.InvAlphaTW1);
+            if (!(d.Geometry.InvAlphaTW1 > 0)) {
               EXPECT_FALSE(mesh.has_value());
               ++withoutAngle;
               continue;
             }
-            ASSERT_EQ(mesh.has_value(), d.Rejected == 0)
+            ASSERT_EQ(mesh.has_value(), d.Geometry.Rejected == 0)
                 << z1 << " " << zS << " " << z2 << " " << x1 << " " << xS;
             if (!mesh) {
               ++rejected;
@@ -100,16 +101,16 @@ TEST_P(MeshOverValues, AcceptsAndComputesAsTheDesignWindowExceptWithoutWorkingAn
             }
             ++accepted;
             ExpectInvoluteGeometry(t, x, *mesh);
-            EXPECT_EQ(mesh->InvAlphaTW1, d.InvAlphaTW1);
-            EXPECT_EQ(mesh->AlphaTW1, d.AlphaTW1);
-            EXPECT_EQ(mesh->cosAlphaTW1, std::cos(d.AlphaTW1));
-            EXPECT_EQ(mesh->AlphaTW2, d.AlphaTW2);
-            EXPECT_EQ(mesh->XSPlusX2, d.XSPlusX2);
-            EXPECT_EQ(mesh->X2, d.X2);
-            EXPECT_EQ(mesh->X1PlusXS, d.X1PlusXS);
-            EXPECT_EQ(mesh->Aw, d.Aw);
+            EXPECT_EQ(mesh->InvAlphaTW1, d.Geometry.InvAlphaTW1);
+            EXPECT_EQ(mesh->AlphaTW1, d.Geometry.AlphaTW1);
+            EXPECT_EQ(mesh->cosAlphaTW1, std::cos(d.Geometry.AlphaTW1));
+            EXPECT_EQ(mesh->AlphaTW2, d.Geometry.AlphaTW2);
+            EXPECT_EQ(mesh->XSPlusX2, d.Geometry.XSPlusX2);
+            EXPECT_EQ(mesh->X2, d.Geometry.X2);
+            EXPECT_EQ(mesh->X1PlusXS, d.Geometry.X1PlusXS);
+            EXPECT_EQ(mesh->Aw, d.Geometry.Aw);
             d.SatelliteGap();
-            EXPECT_EQ(SatelliteGap(m, t, x, *mesh), d.Gap);
+            EXPECT_EQ(SatelliteGap(m, t, x, *mesh), d.Geometry.Gap);
           }
         }
       }
@@ -136,26 +137,27 @@ TEST(MeshOverValues, DecidesSetsAtTheBoundsOfTheRingRangeAsTheDesignWindow) {
   for (int z2 : {84, 86, 89}) {
     for (double xS : {-0.4, 0.0, 0.35}) {
       f.state.Z1 = 30, f.state.ZS = 28, f.state.Z2 = z2;
-      d.X1 = 0.1, d.XS = xS;
-      d.X2Min = -10, d.X2Max = 5;
-      d.Rejected = 0;
+      d.Geometry.X1 = 0.1, d.Geometry.XS = xS;
+      d.Inputs.X2Min = -10, d.Inputs.X2Max = 5;
+      d.Geometry.Rejected = 0;
       d.SolveMesh();
-      ASSERT_EQ(d.Rejected, 0);
-      const double x2 = d.X2;
+      ASSERT_EQ(d.Geometry.Rejected, 0);
+      const double x2 = d.Geometry.X2;
       for (int side = 0; side < 2; ++side) {
         double bound = side == 0 ? x2 - 1e-7 : x2 + 1e-7;
         for (int ulp = 0; ulp < 4; ++ulp) bound = std::nextafter(bound, -1e9);
         for (int step = 0; step < 8; ++step, bound = std::nextafter(bound, 1e9)) {
-          (side == 0 ? d.X2Max : d.X2Min) = bound;
-          d.Rejected = 0;
+          (side == 0 ? d.Inputs.X2Max : d.Inputs.X2Min) = bound;
+          d.Geometry.Rejected = 0;
           d.SolveMesh();
           const MeshSetup m =
-              PrepareMeshConstants(d.AlphaN, d.Beta, d.Mn, d.HaS, d.X2Min, d.X2Max, d.K);
+              PrepareMeshConstants(d.Inputs.AlphaN, d.Inputs.Beta, d.Inputs.Mn, d.Inputs.HaS,
+                                   d.Inputs.X2Min, d.Inputs.X2Max, d.Inputs.K);
           const std::optional<Mesh> mesh = SolveMesh(m, {30, 28, z2}, {0.1, xS});
-          ASSERT_EQ(mesh.has_value(), d.Rejected == 0) << z2 << " " << xS << " " << step;
+          ASSERT_EQ(mesh.has_value(), d.Geometry.Rejected == 0) << z2 << " " << xS << " " << step;
           ++(mesh ? accepted : rejected);
         }
-        d.X2Min = -10, d.X2Max = 5;
+        d.Inputs.X2Min = -10, d.Inputs.X2Max = 5;
       }
     }
   }

@@ -91,10 +91,10 @@ INSTANTIATE_TEST_SUITE_P(Workloads, SearchOf, ::testing::ValuesIn(kWorkloads), W
 SearchSetup Heavy() {
   DesignFixture f;
   Broad(f.state, f.design);
-  f.design.Tolerance = 5;
-  f.design.Z1Max = f.design.ZSMax = 60;
-  f.design.Z2Max = 300;
-  f.design.XStep = 0.01;
+  f.design.Inputs.Tolerance = 5;
+  f.design.Inputs.Z1Max = f.design.Inputs.ZSMax = 60;
+  f.design.Inputs.Z2Max = 300;
+  f.design.Inputs.XStep = 0.01;
   return MakeSearchSetup(InputsOf(f.design, f.state));
 }
 

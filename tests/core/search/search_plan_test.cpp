@@ -29,13 +29,14 @@ LoopValues LoopValuesOf(const std::string& workload) {
 }
 
 // The tooth loops of the search, written out plainly, times the coefficient values.
-std::uint64_t CountedEvaluations(ToothDesign& d, GearTrain& s, const std::string& workload) {
+std::uint64_t CountedEvaluations(ToothDesign& d, GearTrain& s, const SearchSetup& setup,
+                                 const std::string& workload) {
   std::uint64_t sets = 0;
-  for (int z1 = d.Z1Min; z1 <= d.Z1Max; ++z1) {
-    const RingTeeth w = RingWindow(s.Version, d.RatioLow, d.RatioHigh, d.Z2Max, z1);
-    for (int zS = d.ZSMin; zS <= d.ZSMax; ++zS) {
+  for (int z1 = d.Inputs.Z1Min; z1 <= d.Inputs.Z1Max; ++z1) {
+    const RingTeeth w = RingWindow(s.Version, setup.RatioLow, setup.RatioHigh, d.Inputs.Z2Max, z1);
+    for (int zS = d.Inputs.ZSMin; zS <= d.Inputs.ZSMax; ++zS) {
       for (std::int64_t z2 = w.low + 1; z2 <= w.high; ++z2) {
-        const double q = static_cast<double>(z1 + z2) / d.K;
+        const double q = static_cast<double>(z1 + z2) / d.Inputs.K;
         const double frac = q - std::trunc(q);
         sets += frac >= -1e-7 && frac <= 1e-7;
       }
@@ -51,9 +52,8 @@ TEST_P(PlanOf, CountsTheEvaluationsOfTheSearchLoops) {
   DesignFixture f;
   GetParam().set(f.state, f.design);
   const SearchSetup setup = MakeSearchSetup(InputsOf(f.design, f.state));
-  f.design.RatioLow = setup.RatioLow, f.design.RatioHigh = setup.RatioHigh;
   const SearchPlan plan(setup);
-  EXPECT_EQ(plan.Evaluations(), CountedEvaluations(f.design, f.state, GetParam().name));
+  EXPECT_EQ(plan.Evaluations(), CountedEvaluations(f.design, f.state, setup, GetParam().name));
   EXPECT_GT(plan.Evaluations(), 0u);
   EXPECT_EQ(SearchEvaluations(setup), plan.Evaluations());
 }

@@ -89,23 +89,23 @@ TEST(UnitSearchOf, SmallUnitsListWhatThePlainLoopsList) {
 // angle are decided by the exact test alone, wherever the search's quick estimate puts them.
 struct NearZeroWorkingAngle {
   NearZeroWorkingAngle() {
-    d.K = 2;
-    d.X2Min = -5, d.X2Max = 5;
+    d.Inputs.K = 2;
+    d.Inputs.X2Min = -5, d.Inputs.X2Max = 5;
     d.PrepareMeshConstants();
     f.state.Z1 = 20, f.state.ZS = 20, f.state.Z2 = 62;
-    d.X1 = -1;
+    d.Geometry.X1 = -1;
   }
   // The design window's SolveMesh, the exact test.
   bool Accepts(double xS) {
-    d.XS = xS;
-    d.Rejected = 0;
+    d.Geometry.XS = xS;
+    d.Geometry.Rejected = 0;
     d.SolveMesh();
-    return d.Rejected == 0;
+    return d.Geometry.Rejected == 0;
   }
   // How far the ring mesh of the last SolveMesh is above the limit, in its second form:
   // (z2 - zS) · inv αtw2 / (2 · tan αn) - 1e-7, positive when accepted.
   double Hair() const {
-    const double inv = std::tan(d.AlphaTW2) - d.AlphaTW2;
+    const double inv = std::tan(d.Geometry.AlphaTW2) - d.Geometry.AlphaTW2;
     return (62 - 20) * inv / (2 * std::tan(kPi * 20 / 180)) - 1e-7;
   }
   DesignFixture f;
@@ -130,14 +130,14 @@ TEST(NearZeroWorkingAngle, TheSearchListsExactlyWhatSolveMeshAccepts) {
   const DesignRun run([&](GearTrain& s, ToothDesign& d) {
     s.Version = 3;
     s.RatioEntered = 4.1;
-    d.K = 2;
-    d.Tolerance = 0.1;
-    d.Z1Min = d.Z1Max = 20;
-    d.ZSMin = d.ZSMax = 20;
-    d.XStep = 1e-8;
-    d.X1Min = d.X1Max = -1;
-    d.XSMin = accepted - 2e-7, d.XSMax = accepted + 2e-7;
-    d.X2Min = -5, d.X2Max = 5;
+    d.Inputs.K = 2;
+    d.Inputs.Tolerance = 0.1;
+    d.Inputs.Z1Min = d.Inputs.Z1Max = 20;
+    d.Inputs.ZSMin = d.Inputs.ZSMax = 20;
+    d.Inputs.XStep = 1e-8;
+    d.Inputs.X1Min = d.Inputs.X1Max = -1;
+    d.Inputs.XSMin = accepted - 2e-7, d.Inputs.XSMax = accepted + 2e-7;
+    d.Inputs.X2Min = -5, d.Inputs.X2Max = 5;
   });
   std::vector<double> want;
   int acceptedInAHair = 0, rejectedInAHair = 0;

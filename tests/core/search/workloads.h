@@ -24,15 +24,15 @@ inline std::ostream& operator<<(std::ostream& os, const Workload& w) {
 inline void Broad(GearTrain& s, ToothDesign& d) {
   s.Version = 3;
   s.RatioEntered = 4;
-  d.K = 3;
-  d.Tolerance = 8;
-  d.Z1Min = 5, d.Z1Max = 16;
-  d.ZSMin = 5, d.ZSMax = 16;
-  d.Z2Max = 80;
-  d.XStep = 0.1;
-  d.X1Min = -0.5, d.X1Max = 1;
-  d.XSMin = -0.5, d.XSMax = 1;
-  d.X2Min = -5, d.X2Max = 0;
+  d.Inputs.K = 3;
+  d.Inputs.Tolerance = 8;
+  d.Inputs.Z1Min = 5, d.Inputs.Z1Max = 16;
+  d.Inputs.ZSMin = 5, d.Inputs.ZSMax = 16;
+  d.Inputs.Z2Max = 80;
+  d.Inputs.XStep = 0.1;
+  d.Inputs.X1Min = -0.5, d.Inputs.X1Max = 1;
+  d.Inputs.XSMin = -0.5, d.Inputs.XSMax = 1;
+  d.Inputs.X2Min = -5, d.Inputs.X2Max = 0;
 }
 
 inline const Workload kWorkloads[] = {
@@ -41,53 +41,53 @@ inline const Workload kWorkloads[] = {
     {"OneSatellite",
      [](GearTrain& s, ToothDesign& d) {
        Broad(s, d);
-       d.K = 1;
-       d.Gap = 3.25;
+       d.Inputs.K = 1;
+       d.Geometry.Gap = 3.25;
      }},
     {"TwoSatellites",
      [](GearTrain& s, ToothDesign& d) {
        Broad(s, d);
-       d.K = 2;
-       d.Gap = -1.5;
+       d.Inputs.K = 2;
+       d.Geometry.Gap = -1.5;
      }},
     {"HelixAt25Degrees",
      [](GearTrain& s, ToothDesign& d) {
        Broad(s, d);
-       d.AlphaN = kPi * 25 / 180;
-       d.Beta = kPi * 18 / 180;
-       d.Mn = 2.5;
-       d.HaS = 0.8;
+       d.Inputs.AlphaN = kPi * 25 / 180;
+       d.Inputs.Beta = kPi * 18 / 180;
+       d.Inputs.Mn = 2.5;
+       d.Inputs.HaS = 0.8;
      }},
     {"NoWorkingAngle",
      [](GearTrain& s, ToothDesign& d) {
        Broad(s, d);
-       d.X1Min = -1.5, d.XSMin = -1.5;
-       d.X1Max = 0, d.XSMax = 0;
-       d.X2Min = -10, d.X2Max = 5;
+       d.Inputs.X1Min = -1.5, d.Inputs.XSMin = -1.5;
+       d.Inputs.X1Max = 0, d.Inputs.XSMax = 0;
+       d.Inputs.X2Min = -10, d.Inputs.X2Max = 5;
      }},
     {"Empty",
      [](GearTrain& s, ToothDesign& d) {
        Broad(s, d);
-       d.X2Min = 4, d.X2Max = 5;
+       d.Inputs.X2Min = 4, d.Inputs.X2Max = 5;
      }},
     {"OnePassGrids",
      [](GearTrain& s, ToothDesign& d) {
        Broad(s, d);
-       d.XStep = 0;
-       d.X1Min = 0.2, d.XSMin = -0.1;
+       d.Inputs.XStep = 0;
+       d.Inputs.X1Min = 0.2, d.Inputs.XSMin = -0.1;
      }},
     {"RoundedGridEnd",
      [](GearTrain& s, ToothDesign& d) {
        Broad(s, d);
-       d.X1Min = 0, d.X1Max = 0.3;
-       d.XSMin = 0, d.XSMax = 0;
+       d.Inputs.X1Min = 0, d.Inputs.X1Max = 0.3;
+       d.Inputs.XSMin = 0, d.Inputs.XSMax = 0;
      }},
     {"Version1",
      [](GearTrain& s, ToothDesign& d) {
        Broad(s, d);
        s.Version = 1;
        s.RatioEntered = 1.3;
-       d.Z2Max = 60;
+       d.Inputs.Z2Max = 60;
      }},
     {"Version2",
      [](GearTrain& s, ToothDesign& d) {
@@ -112,7 +112,7 @@ inline const Workload kWorkloads[] = {
        Broad(s, d);
        s.Version = 6;
        s.RatioEntered = 0.3;
-       d.K = 4;
+       d.Inputs.K = 4;
      }},
 };
 

@@ -22,12 +22,33 @@ struct DesignFixture {
     design.FormCreate();
   }
 
+  // The window's event loop while a search runs: a turn in which the user may act, then the
+  // step the search asked for, until the search has ended.
+  void RunSearch() {
+    for (long long turn = 0; turn < kMostTurns; ++turn) {
+      if (!design.SearchUnderWay()) return;
+      ++view.turns;
+      if (view.betweenSteps) view.betweenSteps();
+      if (view.stepScheduled) {
+        view.stepScheduled = false;
+        design.SearchStep();
+      }
+    }
+    ADD_FAILURE() << "the search did not end in " << kMostTurns << " turns";
+  }
+  // "Start", and the search it begins until its end.
+  void Start() {
+    design.Button1Click();
+    RunSearch();
+  }
+
   // Types a text into a field and leaves it.
   void Type(DesignControl field, std::string_view text) {
     view.SetText(field, text);
     design.EditExit(field);
   }
 
+  static constexpr long long kMostTurns = 100000000;
   GearTrain state;
   FakeDesignView view;
   ToothDesign design{state, view};
@@ -39,18 +60,18 @@ inline SearchSetup StartSetup(DesignFixture& f) {
   SearchInputs in;
   in.version = f.state.Version;
   in.ratioEntered = f.state.RatioEntered;
-  in.tolerance = f.design.Tolerance;
-  in.k = f.design.K;
-  in.z1Min = f.design.Z1Min, in.z1Max = f.design.Z1Max;
-  in.zSMin = f.design.ZSMin, in.zSMax = f.design.ZSMax;
-  in.z2Max = f.design.Z2Max;
-  in.xStep = f.design.XStep;
-  in.x1Min = f.design.X1Min, in.x1Max = f.design.X1Max;
-  in.xSMin = f.design.XSMin, in.xSMax = f.design.XSMax;
-  in.x2Min = f.design.X2Min, in.x2Max = f.design.X2Max;
-  in.mn = f.design.Mn, in.alphaN = f.design.AlphaN, in.beta = f.design.Beta;
-  in.haS = f.design.HaS;
-  in.gap = f.design.Gap;
+  in.tolerance = f.design.Inputs.Tolerance;
+  in.k = f.design.Inputs.K;
+  in.z1Min = f.design.Inputs.Z1Min, in.z1Max = f.design.Inputs.Z1Max;
+  in.zSMin = f.design.Inputs.ZSMin, in.zSMax = f.design.Inputs.ZSMax;
+  in.z2Max = f.design.Inputs.Z2Max;
+  in.xStep = f.design.Inputs.XStep;
+  in.x1Min = f.design.Inputs.X1Min, in.x1Max = f.design.Inputs.X1Max;
+  in.xSMin = f.design.Inputs.XSMin, in.xSMax = f.design.Inputs.XSMax;
+  in.x2Min = f.design.Inputs.X2Min, in.x2Max = f.design.Inputs.X2Max;
+  in.mn = f.design.Inputs.Mn, in.alphaN = f.design.Inputs.AlphaN, in.beta = f.design.Inputs.Beta;
+  in.haS = f.design.Inputs.HaS;
+  in.gap = f.design.Geometry.Gap;
   return MakeSearchSetup(in);
 }
 

@@ -63,8 +63,19 @@ const std::string kXSMin = "Minimal value of the satellite gear AMC is -1.5";
 const std::string kXSMax = "Maximal value of the satellite gear AMC is 3";
 const std::string kX2Min = "Minimal value of the ring gear AMC is -10";
 const std::string kX2Max = "Maximal value of the ring gear AMC is 5";
+const std::string kZ1MinAbove =
+    "Minimal number of teeth of the sun gear must not exceed 200, the limit of the maximal number";
+const std::string kZSMinAbove =
+    "Minimal number of teeth of the satellite gear must not exceed 200, the limit of the maximal "
+    "number";
+const std::string kX1MinAbove =
+    "Minimal value of the sun gear AMC must not exceed 3, the limit of the maximal value";
+const std::string kXSMinAbove =
+    "Minimal value of the satellite gear AMC must not exceed 3, the limit of the maximal value";
+const std::string kX2MinAbove =
+    "Minimal value of the ring gear AMC must not exceed 5, the limit of the maximal value";
 
-#define VAR(member) [](const ToothDesign& d) { return static_cast<double>(d.member); }
+#define VAR(member) [](const ToothDesign& d) { return static_cast<double>(d.Inputs.member); }
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, DesignEntry,
@@ -74,6 +85,19 @@ INSTANTIATE_TEST_SUITE_P(
                     EntryCase{"K_zero", C::Edit1, "0", VAR(K), 3, kK},
                     EntryCase{"Z1Min_5", C::Edit2, "5", VAR(Z1Min), 5, ""},
                     EntryCase{"Z1Min_4", C::Edit2, "4", VAR(Z1Min), 27, kZ1Min},
+                    // A minimum up to its maximum's limit, none beyond it.
+                    EntryCase{"Z1Min_200", C::Edit2, "200", VAR(Z1Min), 200, ""},
+                    EntryCase{"Z1Min_201", C::Edit2, "201", VAR(Z1Min), 27, kZ1MinAbove},
+                    EntryCase{"ZSMin_200", C::Edit4, "200", VAR(ZSMin), 200, ""},
+                    EntryCase{"ZSMin_201", C::Edit4, "201", VAR(ZSMin), 27, kZSMinAbove},
+                    EntryCase{"X1Min_3", C::Edit13, "3", VAR(X1Min), 3, ""},
+                    EntryCase{"X1Min_10", C::Edit13, "10", VAR(X1Min), 0, kX1MinAbove},
+                    EntryCase{"X1Min_largest", C::Edit13, "1.7976931348623157e308", VAR(X1Min), 0,
+                              kX1MinAbove},
+                    EntryCase{"XSMin_3", C::Edit15, "3", VAR(XSMin), 3, ""},
+                    EntryCase{"XSMin_3_01", C::Edit15, "3.01", VAR(XSMin), 0, kXSMinAbove},
+                    EntryCase{"X2Min_5", C::Edit17, "5", VAR(X2Min), 5, ""},
+                    EntryCase{"X2Min_5_01", C::Edit17, "5.01", VAR(X2Min), -5, kX2MinAbove},
                     EntryCase{"Z1Max_200", C::Edit3, "200", VAR(Z1Max), 200, ""},
                     EntryCase{"Z1Max_201", C::Edit3, "201", VAR(Z1Max), 30, kZ1Max},
                     EntryCase{"ZSMin_5", C::Edit4, "5", VAR(ZSMin), 5, ""},
@@ -142,81 +166,85 @@ TEST(DesignEntryRefused, KeepsTheLastAcceptedValue) {
   f.Type(C::Edit1, "5");
   f.Type(C::Edit1, "1");
   f.Type(C::Edit1, "5.0");
-  EXPECT_EQ(f.design.K, 5);
+  EXPECT_EQ(f.design.Inputs.K, 5);
   f.Type(C::Edit8, "2.5");
   f.Type(C::Edit8, "-0.1");
   f.Type(C::Edit8, "");
-  EXPECT_EQ(f.design.Mn, 2.5);
+  EXPECT_EQ(f.design.Inputs.Mn, 2.5);
   f.Type(C::Edit11, "1e308");
-  EXPECT_EQ(f.design.HaS, 1.0);
+  EXPECT_EQ(f.design.Inputs.HaS, 1.0);
   f.Type(C::Edit13, "-1e308");
   f.Type(C::Edit14, "1e308");
-  EXPECT_EQ(f.design.X1Min, 0.0);
-  EXPECT_EQ(f.design.X1Max, 0.0);
+  EXPECT_EQ(f.design.Inputs.X1Min, 0.0);
+  EXPECT_EQ(f.design.Inputs.X1Max, 0.0);
   EXPECT_EQ(f.view.messages.size(), 7u);
 }
 
 TEST(DesignEntryAngles, RadiansChangeOnlyWhenAccepted) {
   DesignFixture f;
-  const double alpha = f.design.AlphaN;
+  const double alpha = f.design.Inputs.AlphaN;
   f.Type(C::Edit9, "0");
-  EXPECT_EQ(f.design.AlphaN, alpha);
+  EXPECT_EQ(f.design.Inputs.AlphaN, alpha);
   f.Type(C::Edit9, "40");
-  EXPECT_EQ(f.design.AlphaN, kPi * 40 / 180);
+  EXPECT_EQ(f.design.Inputs.AlphaN, kPi * 40 / 180);
   f.Type(C::Edit10, "30");
-  EXPECT_EQ(f.design.Beta, kPi * 30 / 180);
+  EXPECT_EQ(f.design.Inputs.Beta, kPi * 30 / 180);
   f.Type(C::Edit10, "50.5");
-  EXPECT_EQ(f.design.BetaDeg, 30);
-  EXPECT_EQ(f.design.Beta, kPi * 30 / 180);
+  EXPECT_EQ(f.design.Inputs.BetaDeg, 30);
+  EXPECT_EQ(f.design.Inputs.Beta, kPi * 30 / 180);
 }
 
+// The ratio window is the next search's.
 TEST(DesignEntryTolerance, ZeroBecomesTinyAndSetsTheRatioWindow) {
   DesignFixture f;
   f.Type(C::Edit7, "0");
-  EXPECT_EQ(f.design.Tolerance, 1e-5);
+  EXPECT_EQ(f.design.Inputs.Tolerance, 1e-5);
   EXPECT_EQ(f.view.Text(C::Edit7), "0");
-  EXPECT_EQ(f.design.RatioLow, 4 * (100 - 1e-5) / 100);
-  EXPECT_EQ(f.design.RatioHigh, 4 * (100 + 1e-5) / 100);
+  f.Start();
+  EXPECT_EQ(f.design.ListSetup().RatioLow, 4 * (100 - 1e-5) / 100);
+  EXPECT_EQ(f.design.ListSetup().RatioHigh, 4 * (100 + 1e-5) / 100);
   f.state.RatioEntered = -2.5;  // the window brackets the magnitude
   f.Type(C::Edit7, "10");
-  EXPECT_DOUBLE_EQ(f.design.RatioLow, 2.25);
-  EXPECT_DOUBLE_EQ(f.design.RatioHigh, 2.75);
+  f.Start();
+  EXPECT_DOUBLE_EQ(f.design.ListSetup().RatioLow, 2.25);
+  EXPECT_DOUBLE_EQ(f.design.ListSetup().RatioHigh, 2.75);
   f.Type(C::Edit7, "20.5");
-  EXPECT_EQ(f.design.Tolerance, 10);
-  EXPECT_DOUBLE_EQ(f.design.RatioLow, 2.25);
-  EXPECT_DOUBLE_EQ(f.design.RatioHigh, 2.75);
+  EXPECT_EQ(f.design.Inputs.Tolerance, 10);
+  f.Start();
+  EXPECT_DOUBLE_EQ(f.design.ListSetup().RatioLow, 2.25);
+  EXPECT_DOUBLE_EQ(f.design.ListSetup().RatioHigh, 2.75);
 }
 
 TEST(DesignCreate, SetsTheDefaultsAndFieldTexts) {
   DesignFixture f;
   const ToothDesign& d = f.design;
-  EXPECT_EQ(d.K, 3);
-  EXPECT_EQ(d.Z1Min, 27);
-  EXPECT_EQ(d.Z1Max, 30);
-  EXPECT_EQ(d.ZSMin, 27);
-  EXPECT_EQ(d.ZSMax, 30);
-  EXPECT_EQ(d.Z2Max, 120);
-  EXPECT_EQ(d.Tolerance, 1e-5);
-  EXPECT_EQ(d.Mn, 1.0);
-  EXPECT_EQ(d.AlphaNDeg, 20.0);
-  EXPECT_EQ(d.AlphaN, 0.3490658503988659);
-  EXPECT_EQ(d.Beta, 0.0);
-  EXPECT_EQ(d.HaS, 1.0);
-  EXPECT_EQ(d.XStep, 0.0);
-  EXPECT_EQ(d.X1Min, 0.0);
-  EXPECT_EQ(d.X1Max, 0.0);
-  EXPECT_EQ(d.XSMin, 0.0);
-  EXPECT_EQ(d.XSMax, 0.0);
-  EXPECT_EQ(d.X2Min, -5.0);
-  EXPECT_EQ(d.X2Max, 0.0);
-  EXPECT_EQ(d.Rejected, 0);
-  EXPECT_EQ(d.Gap, 10.0);
-  EXPECT_EQ(d.DW1, 40);
-  EXPECT_EQ(d.DW2, 120);
-  EXPECT_EQ(d.DWS, 40);
-  EXPECT_EQ(d.DA1, 45);
-  EXPECT_EQ(d.DA2, 115);
-  EXPECT_EQ(d.DAS, 45);
+  EXPECT_EQ(d.Inputs.K, 3);
+  EXPECT_EQ(d.Inputs.Z1Min, 27);
+  EXPECT_EQ(d.Inputs.Z1Max, 30);
+  EXPECT_EQ(d.Inputs.ZSMin, 27);
+  EXPECT_EQ(d.Inputs.ZSMax, 30);
+  EXPECT_EQ(d.Inputs.Z2Max, 120);
+  EXPECT_EQ(d.Inputs.Tolerance, 1e-5);
+  EXPECT_EQ(d.Inputs.Mn, 1.0);
+  EXPECT_EQ(d.Inputs.AlphaNDeg, 20.0);
+  EXPECT_EQ(d.Inputs.AlphaN, 0.3490658503988659);
+  EXPECT_EQ(d.Inputs.Beta, 0.0);
+  EXPECT_EQ(d.Inputs.HaS, 1.0);
+  EXPECT_EQ(d.Inputs.XStep, 0.0);
+  EXPECT_EQ(d.Inputs.X1Min, 0.0);
+  EXPECT_EQ(d.Inputs.X1Max, 0.0);
+  EXPECT_EQ(d.Inputs.XSMin, 0.0);
+  EXPECT_EQ(d.Inputs.XSMax, 0.0);
+  EXPECT_EQ(d.Inputs.X2Min, -5.0);
+  EXPECT_EQ(d.Inputs.X2Max, 0.0);
+  EXPECT_EQ(d.Geometry.Rejected, 0);
+  EXPECT_EQ(d.Geometry.Gap, 10.0);
+  EXPECT_EQ(d.Geometry.DW1, 40);
+  EXPECT_EQ(d.Geometry.DW2, 120);
+  EXPECT_EQ(d.Geometry.DWS, 40);
+  EXPECT_EQ(d.Geometry.DA1, 45);
+  EXPECT_EQ(d.Geometry.DA2, 115);
+  EXPECT_EQ(d.Geometry.DAS, 45);
   EXPECT_EQ(f.state.Z1, 30);
   EXPECT_EQ(f.state.ZS, 30);
   EXPECT_EQ(f.state.Z2, 90);
@@ -236,10 +264,10 @@ TEST(DesignCreate, DefaultTextsEnterWithoutComplaint) {
   DesignFixture f;
   for (int i = 0; i <= static_cast<int>(C::Edit18); ++i) f.design.EditExit(DesignControl(i));
   EXPECT_TRUE(f.view.messages.empty());
-  EXPECT_EQ(f.design.K, 3);
-  EXPECT_EQ(f.design.Tolerance, 1e-5);
-  EXPECT_EQ(f.design.AlphaN, 0.3490658503988659);
-  EXPECT_EQ(f.design.X2Min, -5.0);
+  EXPECT_EQ(f.design.Inputs.K, 3);
+  EXPECT_EQ(f.design.Inputs.Tolerance, 1e-5);
+  EXPECT_EQ(f.design.Inputs.AlphaN, 0.3490658503988659);
+  EXPECT_EQ(f.design.Inputs.X2Min, -5.0);
 }
 
 TEST(DesignKeys, EnterInAFieldRunsItsEntryOnly) {
@@ -253,7 +281,7 @@ TEST(DesignKeys, EnterInAFieldRunsItsEntryOnly) {
   f.design.FormKeyPress(C::Edit1, kEnterKey);
   ASSERT_EQ(f.view.messages.size(), 1u);
   EXPECT_EQ(f.view.messages[0].text, kK);
-  EXPECT_EQ(f.design.K, 3);
+  EXPECT_EQ(f.design.Inputs.K, 3);
 }
 
 struct RangeCase {
@@ -288,18 +316,19 @@ TEST_P(Normalize, RaisesAMaximumBelowItsMinimum) {
 INSTANTIATE_TEST_SUITE_P(
     Ranges, Normalize,
     testing::Values(
-        RangeCase{"Z1", [](ToothDesign& d) { d.Z1Min = 31; }, C::Edit3, "31",
-                  [](const ToothDesign& d) { return double(d.Z1Max); }, 31},
-        RangeCase{"ZS_beyond_its_limit", [](ToothDesign& d) { d.ZSMin = 300; }, C::Edit5, "300",
-                  [](const ToothDesign& d) { return double(d.ZSMax); }, 300},
-        RangeCase{"X1", [](ToothDesign& d) { d.X1Min = 0.25; }, C::Edit14, "0.2500",
-                  [](const ToothDesign& d) { return d.X1Max; }, 0.25},
-        RangeCase{"XS_negative", [](ToothDesign& d) { d.XSMin = -1.5, d.XSMax = -2; }, C::Edit16,
-                  "-1.5000", [](const ToothDesign& d) { return d.XSMax; }, -1.5},
-        RangeCase{"X2", [](ToothDesign& d) { d.X2Min = -1, d.X2Max = -2; }, C::Edit18, "-1.0000",
-                  [](const ToothDesign& d) { return d.X2Max; }, -1},
-        RangeCase{"equal_ends_stay", [](ToothDesign& d) { d.Z1Min = 30, d.X1Min = 0; }, C::Edit3,
-                  "", [](const ToothDesign& d) { return double(d.Z1Max); }, 30}),
+        RangeCase{"Z1", [](ToothDesign& d) { d.Inputs.Z1Min = 31; }, C::Edit3, "31",
+                  [](const ToothDesign& d) { return double(d.Inputs.Z1Max); }, 31},
+        RangeCase{"ZS_beyond_its_limit", [](ToothDesign& d) { d.Inputs.ZSMin = 300; }, C::Edit5,
+                  "300", [](const ToothDesign& d) { return double(d.Inputs.ZSMax); }, 300},
+        RangeCase{"X1", [](ToothDesign& d) { d.Inputs.X1Min = 0.25; }, C::Edit14, "0.2500",
+                  [](const ToothDesign& d) { return d.Inputs.X1Max; }, 0.25},
+        RangeCase{"XS_negative", [](ToothDesign& d) { d.Inputs.XSMin = -1.5, d.Inputs.XSMax = -2; },
+                  C::Edit16, "-1.5000", [](const ToothDesign& d) { return d.Inputs.XSMax; }, -1.5},
+        RangeCase{"X2", [](ToothDesign& d) { d.Inputs.X2Min = -1, d.Inputs.X2Max = -2; }, C::Edit18,
+                  "-1.0000", [](const ToothDesign& d) { return d.Inputs.X2Max; }, -1},
+        RangeCase{"equal_ends_stay",
+                  [](ToothDesign& d) { d.Inputs.Z1Min = 30, d.Inputs.X1Min = 0; }, C::Edit3, "",
+                  [](const ToothDesign& d) { return double(d.Inputs.Z1Max); }, 30}),
     [](const testing::TestParamInfo<RangeCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // A design window without a window: records texts, messages, focus, list notifications and
-// sketch requests, and runs a scripted handler in place of each dispatch of window events.
+// sketch requests, and the steps a search asks for, which the fixture's event loop runs.
 
 #include <cstddef>
 #include <cstdint>
@@ -46,10 +46,7 @@ class FakeDesignView : public DesignView {
   }
   void ScrollToLastRow() override { ++scrolls; }
   std::optional<std::size_t> SelectedRow() const override { return selected; }
-  void ProcessPendingEvents() override {
-    ++dispatches;
-    if (onDispatch) onDispatch();
-  }
+  void ScheduleSearchStep() override { stepScheduled = true; }
   void ShowSelectionChecks(const checks::CheckTexts& texts) override { selectionChecks = texts; }
   void ShowProgress(std::uint64_t done, std::uint64_t total, double secondsLeft) override {
     progress.push_back({done, total, secondsLeft});
@@ -69,8 +66,9 @@ class FakeDesignView : public DesignView {
   std::size_t rows = 0;  // rows the list would show
   int appendCalls = 0, badAppends = 0, removals = 0, scrolls = 0;
   std::optional<std::size_t> selected;
-  long long dispatches = 0;
-  std::function<void()> onDispatch;                   // what the user does during a dispatch
+  bool stepScheduled = false;          // a search asked for its next step
+  long long turns = 0;                 // turns of the event loop in which the user could act
+  std::function<void()> betweenSteps;  // what the user does in a turn, between two steps
   std::optional<checks::CheckTexts> selectionChecks;  // the last checks shown with a selection
   struct Progress {
     std::uint64_t done, total;

@@ -17,9 +17,9 @@ struct MeshFixture : DesignFixture {
     state.Z1 = z1;
     state.ZS = zS;
     state.Z2 = z2;
-    design.X1 = x1;
-    design.XS = xS;
-    design.Rejected = 0;
+    design.Geometry.X1 = x1;
+    design.Geometry.XS = xS;
+    design.Geometry.Rejected = 0;
     design.SolveMesh();
   }
 };
@@ -31,16 +31,17 @@ void ExpectQuoted(double value, double quoted, int decimals) {
 
 TEST(MeshConstants, TwentyDegreesSpurGear) {
   MeshFixture f;
-  ExpectQuoted(f.design.TanAlphaN, 0.36397, 5);
-  EXPECT_EQ(f.design.AlphaT, f.design.AlphaN);
-  ExpectQuoted(f.design.InvAlphaT, 0.014904, 6);
+  ExpectQuoted(f.design.Constants.TanAlphaN, 0.36397, 5);
+  EXPECT_EQ(f.design.Constants.AlphaT, f.design.Inputs.AlphaN);
+  ExpectQuoted(f.design.Constants.InvAlphaT, 0.014904, 6);
 }
 
 TEST(MeshConstants, HelixWidensTheTransverseAngle) {
   MeshFixture f;
-  f.design.Beta = kPi * 30 / 180;
+  f.design.Inputs.Beta = kPi * 30 / 180;
   f.design.PrepareMeshConstants();
-  EXPECT_DOUBLE_EQ(std::tan(f.design.AlphaT), std::tan(f.design.AlphaN) / std::cos(f.design.Beta));
+  EXPECT_DOUBLE_EQ(std::tan(f.design.Constants.AlphaT),
+                   std::tan(f.design.Inputs.AlphaN) / std::cos(f.design.Inputs.Beta));
 }
 
 // A set's values to the digits worked out by hand (20°, spur, module 1): inv αtw1 =
@@ -66,19 +67,19 @@ class WorkedSet : public testing::TestWithParam<WorkedCase> {};
 TEST_P(WorkedSet, HasItsWorkedGeometry) {
   const WorkedCase& c = GetParam();
   MeshFixture f;
-  f.design.X2Max = c.x2Max;
+  f.design.Inputs.X2Max = c.x2Max;
   f.Solve(c.z1, c.zS, c.z2, c.x1, c.xS);
   const ToothDesign& d = f.design;
-  EXPECT_EQ(d.Rejected, c.rejected);
-  ExpectQuoted(d.AlphaTW1, c.alphaTW1, 6);
-  ExpectQuoted(d.AlphaTW2, c.alphaTW2, 6);
-  ExpectQuoted(d.XSPlusX2, c.xSPlusX2, c.shiftDecimals);
-  ExpectQuoted(d.X2, c.x2, c.shiftDecimals);
+  EXPECT_EQ(d.Geometry.Rejected, c.rejected);
+  ExpectQuoted(d.Geometry.AlphaTW1, c.alphaTW1, 6);
+  ExpectQuoted(d.Geometry.AlphaTW2, c.alphaTW2, 6);
+  ExpectQuoted(d.Geometry.XSPlusX2, c.xSPlusX2, c.shiftDecimals);
+  ExpectQuoted(d.Geometry.X2, c.x2, c.shiftDecimals);
   if (c.z2 - c.zS == c.z1 + c.zS) {
-    EXPECT_DOUBLE_EQ(d.AlphaTW2, d.AlphaTW1);
+    EXPECT_DOUBLE_EQ(d.Geometry.AlphaTW2, d.Geometry.AlphaTW1);
   }
-  ExpectQuoted(d.X1PlusXS, c.x1 + c.xS, 12);
-  ExpectQuoted(d.Aw, c.aw, 4);
+  ExpectQuoted(d.Geometry.X1PlusXS, c.x1 + c.xS, 12);
+  ExpectQuoted(d.Geometry.Aw, c.aw, 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -108,35 +109,36 @@ TEST(MeshGeometry, StandardSetGapAndDiameters) {
   MeshFixture f;
   f.Solve(30, 30, 90, 0, 0);
   const ToothDesign& d = f.design;
-  f.design.K = 3;
+  f.design.Inputs.K = 3;
   f.design.SatelliteGap();
-  ExpectQuoted(2 * d.Aw * std::sin(kPi / 3), 51.962, 3);
-  ExpectQuoted(d.Gap, 19.962, 3);
+  ExpectQuoted(2 * d.Geometry.Aw * std::sin(kPi / 3), 51.962, 3);
+  ExpectQuoted(d.Geometry.Gap, 19.962, 3);
   f.design.SketchDiameters();
-  ExpectQuoted(d.DW1, 30, 9);
-  ExpectQuoted(d.DWS, 30, 9);
-  ExpectQuoted(d.DW2, 90, 9);
-  ExpectQuoted(d.DA1, 32, 9);
-  ExpectQuoted(d.DAS, 32, 9);
-  ExpectQuoted(d.DA2, 88, 9);
+  ExpectQuoted(d.Geometry.DW1, 30, 9);
+  ExpectQuoted(d.Geometry.DWS, 30, 9);
+  ExpectQuoted(d.Geometry.DW2, 90, 9);
+  ExpectQuoted(d.Geometry.DA1, 32, 9);
+  ExpectQuoted(d.Geometry.DAS, 32, 9);
+  ExpectQuoted(d.Geometry.DA2, 88, 9);
 }
 
 TEST(MeshGeometry, HalfModuleShiftsGapAndDiameters) {
   MeshFixture f;
   f.Solve(30, 30, 90, 0.5, 0.5);
   const ToothDesign& d = f.design;
-  f.design.K = 3;
+  f.design.Inputs.K = 3;
   f.design.SatelliteGap();
-  ExpectQuoted(d.Gap, 20.3431, 4);
-  ExpectQuoted(2 * d.Aw * std::sin(kPi / 3) - d.Gap, 33.1878, 4);  // satellite tip of the gap
+  ExpectQuoted(d.Geometry.Gap, 20.3431, 4);
+  ExpectQuoted(2 * d.Geometry.Aw * std::sin(kPi / 3) - d.Geometry.Gap, 33.1878,
+               4);  // satellite tip of the gap
   f.design.SketchDiameters();
-  ExpectQuoted(d.DW1, 30.9061, 4);
-  ExpectQuoted(d.DWS, 30.9061, 4);
-  ExpectQuoted(d.DW2, 92.7183, 4);
-  ExpectQuoted(d.DA1, 32.8122, 4);
-  ExpectQuoted(d.DAS, 32.8122, 4);
-  ExpectQuoted(d.DA2, 90.8122, 4);
-  ExpectQuoted((33 - d.DA1) / 2, 0.0939, 4);  // tip shortening of the sun–satellite mesh
+  ExpectQuoted(d.Geometry.DW1, 30.9061, 4);
+  ExpectQuoted(d.Geometry.DWS, 30.9061, 4);
+  ExpectQuoted(d.Geometry.DW2, 92.7183, 4);
+  ExpectQuoted(d.Geometry.DA1, 32.8122, 4);
+  ExpectQuoted(d.Geometry.DAS, 32.8122, 4);
+  ExpectQuoted(d.Geometry.DA2, 90.8122, 4);
+  ExpectQuoted((33 - d.Geometry.DA1) / 2, 0.0939, 4);  // tip shortening of the sun–satellite mesh
 }
 
 // Sun 12, satellite 10, ring 36: the working involute 2·(x1 + xS)/22·tan αn + inv αt is zero
@@ -151,11 +153,11 @@ TEST(MeshGeometry, NoWorkingAngleWithoutAPositiveInvolute) {
                         Case{-0.25, -0.2005, false}, Case{-0.25, -0.2, true}, Case{0, 0, true}}) {
     MeshFixture f;
     f.Solve(12, 10, 36, c.x1, c.xS);
-    EXPECT_EQ(f.design.InvAlphaTW1 > 0, c.exists) << c.x1 << " " << c.xS;
+    EXPECT_EQ(f.design.Geometry.InvAlphaTW1 > 0, c.exists) << c.x1 << " " << c.xS;
     if (c.exists) {
-      EXPECT_GT(f.design.AlphaTW1, 0);
+      EXPECT_GT(f.design.Geometry.AlphaTW1, 0);
     } else {
-      EXPECT_EQ(f.design.Rejected, 1) << c.x1 << " " << c.xS;
+      EXPECT_EQ(f.design.Geometry.Rejected, 1) << c.x1 << " " << c.xS;
     }
   }
 }
@@ -178,25 +180,25 @@ class CosineWindow : public testing::TestWithParam<WindowCase> {};
 TEST_P(CosineWindow, EndsTheEvaluationEarly) {
   const WindowCase& c = GetParam();
   MeshFixture f;
-  f.design.X2Min = -100;
-  f.design.X2Max = 100;
-  f.design.AlphaTW2 = -1;
-  f.design.XSPlusX2 = -2;
-  f.design.X2 = -3;
-  f.design.X1PlusXS = -4;
-  f.design.Aw = -5;
+  f.design.Inputs.X2Min = -100;
+  f.design.Inputs.X2Max = 100;
+  f.design.Geometry.AlphaTW2 = -1;
+  f.design.Geometry.XSPlusX2 = -2;
+  f.design.Geometry.X2 = -3;
+  f.design.Geometry.X1PlusXS = -4;
+  f.design.Geometry.Aw = -5;
   f.Solve(c.z1, c.zS, c.z2, c.x1, c.xS);
   if (c.inWindow) {
-    EXPECT_EQ(f.design.Rejected, 0);
-    EXPECT_GT(f.design.AlphaTW2, 0);
-    EXPECT_GT(f.design.Aw, 0);
+    EXPECT_EQ(f.design.Geometry.Rejected, 0);
+    EXPECT_GT(f.design.Geometry.AlphaTW2, 0);
+    EXPECT_GT(f.design.Geometry.Aw, 0);
   } else {
-    EXPECT_EQ(f.design.Rejected, 1);
-    EXPECT_EQ(f.design.AlphaTW2, -1);
-    EXPECT_EQ(f.design.XSPlusX2, -2);
-    EXPECT_EQ(f.design.X2, -3);
-    EXPECT_EQ(f.design.X1PlusXS, -4);
-    EXPECT_EQ(f.design.Aw, -5);
+    EXPECT_EQ(f.design.Geometry.Rejected, 1);
+    EXPECT_EQ(f.design.Geometry.AlphaTW2, -1);
+    EXPECT_EQ(f.design.Geometry.XSPlusX2, -2);
+    EXPECT_EQ(f.design.Geometry.X2, -3);
+    EXPECT_EQ(f.design.Geometry.X1PlusXS, -4);
+    EXPECT_EQ(f.design.Geometry.Aw, -5);
   }
 }
 
@@ -216,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Involute, FindsTheTransverseAngleFromItsInvolute) {
   MeshFixture f;
-  EXPECT_NEAR(SolveInvolute(f.design.InvAlphaT), f.design.AlphaT, 1e-6);
+  EXPECT_NEAR(SolveInvolute(f.design.Constants.InvAlphaT), f.design.Constants.AlphaT, 1e-6);
   const double a = SolveInvolute(0.5);  // beyond inv(0.9): first step overshoots
   EXPECT_NEAR(std::tan(a) - a, 0.5, 1e-9);
 }
@@ -259,7 +261,7 @@ TEST(Involute, MeshUsesTheSolutionNewtonGives) {
     for (int zS = 5; zS <= 60; zS += 5) {
       for (double x = -0.5; x <= 1; x += 0.05) {
         f.Solve(30, zS, 90, x, 0.25 - x / 3);
-        ASSERT_EQ(f.design.AlphaTW1, SolveInvolute(f.design.InvAlphaTW1));
+        ASSERT_EQ(f.design.Geometry.AlphaTW1, SolveInvolute(f.design.Geometry.InvAlphaTW1));
       }
     }
   }

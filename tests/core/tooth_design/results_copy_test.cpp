@@ -49,7 +49,7 @@ TEST_P(ResultsLine, CellsAsTheListShowsThem) {
       f.design.EditExit(field);
     }
   }
-  f.design.Button1Click();
+  f.Start();
   ASSERT_GT(f.design.SolutionRows(), 0u);
   std::string text = "before\n";
   AppendResultsLine(f.design, 0, GetParam().separator, text);
@@ -162,7 +162,7 @@ TEST(SelectionLines, ValuesOfTheShownSelection) {
   DesignFixture f;
   EXPECT_FALSE(f.design.Shown().has_value());
   // The default search's last row, z 30/30/90 without shifts: aw = 60 · 1 mm / 2 = 30 mm.
-  f.design.Button1Click();
+  f.Start();
   ASSERT_EQ(f.design.SolutionRows(), 5u);
   f.Type(C::Edit8, "1.25");
   f.Type(C::Edit10, "8.5");
@@ -186,11 +186,11 @@ TEST(SelectionLines, ValuesOfTheShownSelection) {
 TEST(SelectionLines, EachCoefficientUnderItsOwnName) {
   DesignFixture f;
   f.state.RatioEntered = 114.0 / 27;
-  f.design.Z1Min = f.design.Z1Max = 27;
-  f.design.ZSMin = f.design.ZSMax = 30;
-  f.design.X1Min = f.design.X1Max = 0.3;
-  f.design.XSMin = f.design.XSMax = 0.2;
-  f.design.Button1Click();
+  f.design.Inputs.Z1Min = f.design.Inputs.Z1Max = 27;
+  f.design.Inputs.ZSMin = f.design.Inputs.ZSMax = 30;
+  f.design.Inputs.X1Min = f.design.Inputs.X1Max = 0.3;
+  f.design.Inputs.XSMin = f.design.Inputs.XSMax = 0.2;
+  f.Start();
   ASSERT_EQ(f.design.SolutionRows(), 1u);
   f.view.selected = 0;
   f.design.SelectSolution();

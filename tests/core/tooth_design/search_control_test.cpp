@@ -21,24 +21,24 @@ using C = DesignControl;
 // The records of an undisturbed search with the window's defaults.
 std::vector<SolutionRecord> DefaultResult() {
   DesignFixture f;
-  f.design.Button1Click();
+  f.Start();
   return Records(f.design);
 }
 
 // A search far too long to end while a test looks at it (about 3·10⁸ evaluations): its
-// workers are running whenever a dispatch handler acts.
+// workers are running whenever the user acts between two steps.
 void Heavy(DesignFixture& f) {
   f.state.Version = 3;
   f.state.RatioEntered = 4;
-  f.design.K = 3;
-  f.design.Tolerance = 5;
-  f.design.Z1Min = 5, f.design.Z1Max = 60;
-  f.design.ZSMin = 5, f.design.ZSMax = 60;
-  f.design.Z2Max = 300;
-  f.design.XStep = 0.01;
-  f.design.X1Min = -0.5, f.design.X1Max = 1;
-  f.design.XSMin = -0.5, f.design.XSMax = 1;
-  f.design.X2Min = -5, f.design.X2Max = 0;
+  f.design.Inputs.K = 3;
+  f.design.Inputs.Tolerance = 5;
+  f.design.Inputs.Z1Min = 5, f.design.Inputs.Z1Max = 60;
+  f.design.Inputs.ZSMin = 5, f.design.Inputs.ZSMax = 60;
+  f.design.Inputs.Z2Max = 300;
+  f.design.Inputs.XStep = 0.01;
+  f.design.Inputs.X1Min = -0.5, f.design.Inputs.X1Max = 1;
+  f.design.Inputs.XSMin = -0.5, f.design.Inputs.XSMax = 1;
+  f.design.Inputs.X2Min = -5, f.design.Inputs.X2Max = 0;
 }
 
 SearchSetup SetupOf(DesignFixture& f) {
@@ -76,16 +76,16 @@ TEST(HoldUp, NoRowsWhileHeldAndTheSequentialListAfterResume) {
   DesignFixture f;
   Heavy(f);
   const SearchSetup setup = SetupOf(f);
-  long long heldDispatches = 0;
+  long long heldTurns = 0;
   std::size_t rowsWhenHeld = 0, progressWhenHeld = 0;
   bool resumed = false;
-  f.view.onDispatch = [&] {
+  f.view.betweenSteps = [&] {
     if (!resumed && f.design.Running && f.design.SolutionRows() > 0) {
       f.design.Button5Click();
       EXPECT_EQ(f.view.Text(C::Button5), "Resume");
       rowsWhenHeld = f.design.SolutionRows();
       progressWhenHeld = f.view.progress.size();
-    } else if (!f.design.Running && ++heldDispatches < 200) {
+    } else if (!f.design.Running && ++heldTurns < 200) {
       EXPECT_EQ(f.design.SolutionRows(), rowsWhenHeld);
       EXPECT_EQ(f.view.progress.size(), progressWhenHeld);  // it shows where it stopped
     } else if (!f.design.Running) {
@@ -96,8 +96,8 @@ TEST(HoldUp, NoRowsWhileHeldAndTheSequentialListAfterResume) {
       f.design.Button2Click();  // Back
     }
   };
-  f.design.Button1Click();
-  EXPECT_EQ(heldDispatches, 200);
+  f.Start();
+  EXPECT_EQ(heldTurns, 200);
   EXPECT_GT(f.design.SolutionRows(), rowsWhenHeld);
   ExpectSequentialPrefix(f, setup);
   EXPECT_EQ(f.view.statusTexts.back(), std::to_string(f.design.SolutionRows()));
@@ -117,14 +117,14 @@ TEST(HoldUp, WorksWithoutASearch) {
 TEST(HoldUp, HeldThroughTheEndOfASmallSearchListsItAll) {
   DesignFixture f;
   int waits = 0;
-  f.view.onDispatch = [&] {
+  f.view.betweenSteps = [&] {
     if (f.design.Running && waits == 0) {
       f.design.Button5Click();
     } else if (!f.design.Running && ++waits == 10) {
       f.design.Button5Click();
     }
   };
-  f.design.Button1Click();
+  f.Start();
   ExpectSameRecords(Records(f.design), DefaultResult());
   EXPECT_EQ(f.view.statusTexts.back(), "5");
   EXPECT_TRUE(f.design.Running);
@@ -135,18 +135,18 @@ TEST(Erase, WhileHeldUpEndsTheSearchWithAnEmptyList) {
   DesignFixture f;
   Heavy(f);
   int held = 0;
-  f.view.onDispatch = [&] {
+  f.view.betweenSteps = [&] {
     if (f.design.Running) {
       f.design.Button5Click();
     } else if (++held == 20) {
       f.design.Button4Click();
     }
   };
-  f.design.Button1Click();
+  f.Start();
   EXPECT_EQ(held, 20);
   EXPECT_EQ(f.design.SolutionRows(), 0u);
   EXPECT_EQ(f.view.rows, 0u);
-  EXPECT_TRUE(f.state.DesignInvalid);
+  EXPECT_TRUE(f.state.ListErased);
   EXPECT_EQ(f.view.Text(C::Label39), "");
   EXPECT_EQ(f.view.statusTexts.back(), "");
   EXPECT_EQ(f.view.styles.back(), StatusStyle::Done);
@@ -177,11 +177,11 @@ TEST_P(BackDuringASearch, StopsItKeepsTheRowsAndCloses) {
   DesignFixture f;
   Heavy(f);
   const SearchSetup setup = SetupOf(f);
-  long long dispatchesAtBack = -1;
+  long long turnsAtBack = -1;
   std::size_t rowsAtBack = 0;
   double selectedRatio = 0;
-  f.view.onDispatch = [&] {
-    if (dispatchesAtBack >= 0 || f.design.SolutionRows() < 2) return;
+  f.view.betweenSteps = [&] {
+    if (turnsAtBack >= 0 || f.design.SolutionRows() < 2) return;
     if (c.select) {
       f.view.selected = 1;
       f.design.SelectSolution();
@@ -192,13 +192,13 @@ TEST_P(BackDuringASearch, StopsItKeepsTheRowsAndCloses) {
       return;
     }
     rowsAtBack = f.design.SolutionRows();
-    dispatchesAtBack = f.view.dispatches;
+    turnsAtBack = f.view.turns;
     f.state.RatioEntered = 5.5;  // what Back hands over without a selection: no row's ratio
     f.design.Button2Click();
     EXPECT_EQ(f.view.closes, 1);
   };
-  f.design.Button1Click();
-  EXPECT_EQ(f.view.dispatches, dispatchesAtBack);
+  f.Start();
+  EXPECT_EQ(f.view.turns, turnsAtBack);
   EXPECT_FALSE(f.design.SearchUnderWay());
   ASSERT_EQ(f.design.SolutionRows(), rowsAtBack);
   ExpectSequentialPrefix(f, setup);
@@ -228,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(Stops, BackDuringASearch,
 TEST(StopSearch, WithoutASearchChangesNothing) {
   DesignFixture f;
   f.design.StopSearch();
-  f.design.Button1Click();
+  f.Start();
   EXPECT_EQ(f.design.SolutionRows(), 5u);
 }
 
@@ -236,16 +236,16 @@ TEST(Erase, DuringASearchListsNothingMore) {
   DesignFixture f;
   Heavy(f);
   int appendsAtErase = -1;
-  long long dispatchesAtErase = -1;
-  f.view.onDispatch = [&] {
+  long long turnsAtErase = -1;
+  f.view.betweenSteps = [&] {
     if (f.design.SolutionRows() > 0 && appendsAtErase < 0) {
       f.design.Button4Click();
       appendsAtErase = f.view.appendCalls;
-      dispatchesAtErase = f.view.dispatches;
+      turnsAtErase = f.view.turns;
     }
   };
-  f.design.Button1Click();
-  EXPECT_EQ(f.view.dispatches, dispatchesAtErase);
+  f.Start();
+  EXPECT_EQ(f.view.turns, turnsAtErase);
   EXPECT_EQ(f.view.appendCalls, appendsAtErase);
   EXPECT_EQ(f.design.SolutionRows(), 0u);
   EXPECT_EQ(f.view.Text(C::Label39), "");
@@ -253,41 +253,70 @@ TEST(Erase, DuringASearchListsNothingMore) {
   EXPECT_FALSE(f.design.SearchUnderWay());
 }
 
-TEST(NestedStart, EndsTheInterruptedSearch) {
+TEST(StartDuringASearch, EndsTheRunningSearch) {
   DesignFixture f;
   Heavy(f);
   bool restarted = false;
   int appendsBefore = 0;
-  f.view.onDispatch = [&] {
+  f.view.betweenSteps = [&] {
     if (!restarted && f.design.SolutionRows() > 0) {
       restarted = true;
       appendsBefore = f.view.appendCalls;
       DesignFixture defaults;  // the inner Start searches the window's defaults
       f.state.Version = defaults.state.Version;
       f.state.RatioEntered = defaults.state.RatioEntered;
-      f.design.K = defaults.design.K;
-      f.design.Tolerance = defaults.design.Tolerance;
-      f.design.Z1Min = defaults.design.Z1Min, f.design.Z1Max = defaults.design.Z1Max;
-      f.design.ZSMin = defaults.design.ZSMin, f.design.ZSMax = defaults.design.ZSMax;
-      f.design.Z2Max = defaults.design.Z2Max;
-      f.design.XStep = defaults.design.XStep;
-      f.design.X1Min = defaults.design.X1Min, f.design.X1Max = defaults.design.X1Max;
-      f.design.XSMin = defaults.design.XSMin, f.design.XSMax = defaults.design.XSMax;
-      f.design.X2Min = defaults.design.X2Min, f.design.X2Max = defaults.design.X2Max;
+      f.design.Inputs.K = defaults.design.Inputs.K;
+      f.design.Inputs.Tolerance = defaults.design.Inputs.Tolerance;
+      f.design.Inputs.Z1Min = defaults.design.Inputs.Z1Min,
+      f.design.Inputs.Z1Max = defaults.design.Inputs.Z1Max;
+      f.design.Inputs.ZSMin = defaults.design.Inputs.ZSMin,
+      f.design.Inputs.ZSMax = defaults.design.Inputs.ZSMax;
+      f.design.Inputs.Z2Max = defaults.design.Inputs.Z2Max;
+      f.design.Inputs.XStep = defaults.design.Inputs.XStep;
+      f.design.Inputs.X1Min = defaults.design.Inputs.X1Min,
+      f.design.Inputs.X1Max = defaults.design.Inputs.X1Max;
+      f.design.Inputs.XSMin = defaults.design.Inputs.XSMin,
+      f.design.Inputs.XSMax = defaults.design.Inputs.XSMax;
+      f.design.Inputs.X2Min = defaults.design.Inputs.X2Min,
+      f.design.Inputs.X2Max = defaults.design.Inputs.X2Max;
       f.design.Button1Click();
     }
   };
-  f.design.Button1Click();
+  f.Start();
   ASSERT_TRUE(restarted);
   EXPECT_GT(f.view.appendCalls, appendsBefore);
   ExpectSameRecords(Records(f.design), DefaultResult());
   EXPECT_EQ(f.design.SolutionCount, 5u);
   EXPECT_EQ(f.view.statusTexts.back(), "5");
   EXPECT_EQ(f.view.styles.back(), StatusStyle::Done);
-  // The inner search's end gave the list the focus; the interrupted one shows nothing more.
+  // The new search's end gave the list the focus; the ended one showed nothing more.
   EXPECT_EQ(f.view.focused.back(), C::ListView1);
   EXPECT_EQ(std::count(f.view.focused.begin(), f.view.focused.end(), C::ListView1), 1);
   EXPECT_FALSE(f.design.SearchUnderWay());
+}
+
+// Start pressed again and again while the search runs: each Start ends the search before it,
+// and the last one lists the whole list, in order, and shows its end once.
+TEST(StartDuringASearch, OverAndOverEndsWithTheWholeList) {
+  DesignFixture f;
+  Heavy(f);
+  f.design.Inputs.Z1Max = 30, f.design.Inputs.ZSMax = 30;
+  f.design.Inputs.XStep = 0.1;
+  const SearchSetup setup = SetupOf(f);
+  int starts = 1;
+  f.view.betweenSteps = [&] {
+    if (starts == 50) return;
+    ++starts;
+    f.design.Button1Click();
+  };
+  f.Start();
+  EXPECT_EQ(starts, 50);
+  const std::vector<SolutionRecord> rows = Records(f.design);
+  ASSERT_GT(rows.size(), 1000u);
+  ExpectSameRecords(rows, SequentialRows(setup, rows.size() + 1));
+  EXPECT_EQ(f.view.statusTexts.back(), std::to_string(rows.size()));
+  EXPECT_EQ(std::count(f.view.focused.begin(), f.view.focused.end(), C::ListView1), 1);
+  EXPECT_EQ(f.view.progressHides, 1);
 }
 
 // The running search reads the inputs of its Start: an entry made meanwhile changes the
@@ -297,7 +326,7 @@ TEST(EntryDuringASearch, ChangesOnlyTheNextSearch) {
   Heavy(f);
   const SearchSetup setup = SetupOf(f);
   bool typed = false;
-  f.view.onDispatch = [&] {
+  f.view.betweenSteps = [&] {
     if (!typed) {
       typed = true;
       f.Type(C::Edit18, "-2");  // X2Max
@@ -306,10 +335,10 @@ TEST(EntryDuringASearch, ChangesOnlyTheNextSearch) {
       f.design.Button2Click();
     }
   };
-  f.design.Button1Click();
+  f.Start();
   EXPECT_TRUE(f.view.messages.empty());
-  EXPECT_EQ(f.design.X2Max, -2);
-  EXPECT_EQ(f.design.K, 4);
+  EXPECT_EQ(f.design.Inputs.X2Max, -2);
+  EXPECT_EQ(f.design.Inputs.K, 4);
   ASSERT_GE(f.design.SolutionRows(), 100u);
   ExpectSequentialPrefix(f, setup);
   // The entered inputs list other rows: four satellites pass other tooth sums.
@@ -326,16 +355,16 @@ TEST(End, StopsTheSearchAtOnce) {
   DesignFixture f;
   Heavy(f);
   std::size_t texts = 0;
-  long long dispatchesAtEnd = -1;
-  f.view.onDispatch = [&] {
-    if (dispatchesAtEnd < 0) {
+  long long turnsAtEnd = -1;
+  f.view.betweenSteps = [&] {
+    if (turnsAtEnd < 0) {
       f.design.Button3Click();
       texts = f.view.statusTexts.size();
-      dispatchesAtEnd = f.view.dispatches;
+      turnsAtEnd = f.view.turns;
     }
   };
-  f.design.Button1Click();
-  EXPECT_EQ(f.view.dispatches, dispatchesAtEnd);
+  f.Start();
+  EXPECT_EQ(f.view.turns, turnsAtEnd);
   EXPECT_EQ(f.view.closes, 1);
   EXPECT_EQ(f.view.ends, 1);
   EXPECT_EQ(f.view.statusTexts.size(), texts);
@@ -347,7 +376,7 @@ TEST(End, StopsTheSearchAtOnce) {
 TEST(Selection, DuringASearchLeavesItsCourse) {
   DesignFixture f;
   bool selected = false;
-  f.view.onDispatch = [&] {
+  f.view.betweenSteps = [&] {
     if (!selected && f.design.SolutionRows() >= 1) {
       selected = true;
       f.view.selected = 0;
@@ -355,7 +384,7 @@ TEST(Selection, DuringASearchLeavesItsCourse) {
       EXPECT_EQ(f.view.Text(C::Label32), "z  = 81");
     }
   };
-  f.design.Button1Click();
+  f.Start();
   ASSERT_TRUE(selected);
   ExpectSameRecords(Records(f.design), DefaultResult());
   EXPECT_EQ(f.view.Text(C::Label30), "z  = 27");
@@ -374,11 +403,11 @@ TEST(Back, WithoutASelectionSinceStartKeepsTheRatio) {
   EXPECT_EQ(f.state.Ratio, 4.2);
   EXPECT_EQ(f.view.closes, 1);
 
-  f.design.Button1Click();
+  f.Start();
   f.view.selected = 4;
   f.design.SelectSolution();
   f.state.Ratio = f.state.RatioEntered = 4.2;
-  f.design.Button1Click();  // the selection belonged to the previous search
+  f.Start();  // the selection belonged to the previous search
   f.design.Button2Click();
   EXPECT_EQ(f.state.Ratio, 4.2);
   EXPECT_EQ(f.state.RatioEntered, 4.2);
@@ -393,7 +422,7 @@ TEST(StartRefusal, DuringASearchLeavesItRunning) {
   const SearchSetup setup = SetupOf(f);
   std::size_t rowsAtRefusal = 0;
   bool refused = false;
-  f.view.onDispatch = [&] {
+  f.view.betweenSteps = [&] {
     if (!refused && f.design.SolutionRows() > 0) {
       refused = true;
       f.Type(C::Edit12, "1e-9");
@@ -403,7 +432,7 @@ TEST(StartRefusal, DuringASearchLeavesItRunning) {
       f.design.Button2Click();
     }
   };
-  f.design.Button1Click();
+  f.Start();
   ASSERT_EQ(f.view.messages.size(), 1u);
   EXPECT_EQ(f.view.messages[0].text.rfind("The search would evaluate ", 0), 0u);
   EXPECT_NE(std::find(f.view.focused.begin(), f.view.focused.end(), C::Edit12),
@@ -418,7 +447,7 @@ TEST(ListBudget, FullListOfARunningSearchIsItsSequentialPrefix) {
   Heavy(f);
   const SearchSetup setup = SetupOf(f);
   f.design.LimitListMemory(BudgetForRows(setup, 1000));
-  f.design.Button1Click();
+  f.Start();
   EXPECT_TRUE(f.design.ListFull());
   ASSERT_EQ(f.design.SolutionRows(), 1000u);
   EXPECT_EQ(f.view.rows, 1000u);
@@ -433,10 +462,10 @@ TEST(Progress, CountsTowardsTheExactTotalAndHidesAtTheEnd) {
   DesignFixture f;
   Heavy(f);
   const std::uint64_t total = f.design.MeshEvaluations();
-  f.view.onDispatch = [&] {
+  f.view.betweenSteps = [&] {
     if (f.view.progress.size() >= 3 && f.view.progress.back().done > 0) f.design.Button2Click();
   };
-  f.design.Button1Click();
+  f.Start();
   ASSERT_GE(f.view.progress.size(), 3u);
   for (std::size_t i = 0; i < f.view.progress.size(); ++i) {
     const FakeDesignView::Progress& p = f.view.progress[i];
@@ -453,7 +482,7 @@ TEST(Progress, CountsTowardsTheExactTotalAndHidesAtTheEnd) {
   EXPECT_EQ(f.view.progressHides, 1);
 
   DesignFixture small;
-  small.design.Button1Click();
+  small.Start();
   ASSERT_FALSE(small.view.progress.empty());
   EXPECT_EQ(small.view.progress.back().done, 8u);
   EXPECT_EQ(small.view.progress.back().total, 8u);
@@ -479,20 +508,20 @@ TEST_P(RefusedEntry, ChangesNoSearch) {
   const RefusalCase& c = GetParam();
   DesignFixture f;
   bool typed = false;
-  f.view.onDispatch = [&] {
+  f.view.betweenSteps = [&] {
     if (typed) return;
     typed = true;
     f.Type(c.field, c.text);
   };
-  f.design.Button1Click();
+  f.Start();
   ASSERT_TRUE(typed);
   ASSERT_EQ(f.view.messages.size(), 1u);
   EXPECT_EQ(f.view.messages[0].title, "  Error !");
   EXPECT_EQ(f.view.messages[0].text, c.message);
   EXPECT_EQ(f.view.focused[1], c.field);
   ExpectSameRecords(Records(f.design), DefaultResult());
-  f.view.onDispatch = nullptr;
-  f.design.Button1Click();
+  f.view.betweenSteps = nullptr;
+  f.Start();
   EXPECT_EQ(f.view.messages.size(), 1u);
   ExpectSameRecords(Records(f.design), DefaultResult());
   EXPECT_EQ(f.view.Text(c.field), c.text);
@@ -553,30 +582,30 @@ TEST(ShiftLoops, StepBelowTheCoefficientsResolutionMakesOnePass) {
   f.Type(C::Edit2, "30");
   f.Type(C::Edit4, "30");
   ASSERT_TRUE(f.view.messages.empty());
-  f.design.Z1Max = 30;
-  f.design.ZSMax = 30;
-  f.design.Button1Click();
-  EXPECT_EQ(f.design.X1Step, 1e-17);
-  EXPECT_EQ(f.design.XSStep, 1e-17);
+  f.design.Inputs.Z1Max = 30;
+  f.design.Inputs.ZSMax = 30;
+  f.Start();
+  EXPECT_EQ(f.design.ListSetup().X1.step, 1e-17);
+  EXPECT_EQ(f.design.ListSetup().XS.step, 1e-17);
   EXPECT_EQ(f.design.MeshEvaluations(), 1u);
   EXPECT_LE(f.design.SolutionRows(), 1u);
 }
 
 TEST(ToothLimits, SunAtTheLargestInteger) {
   DesignFixture f;
-  f.design.Z1Min = f.design.Z1Max = INT_MAX;
-  f.design.Button1Click();
+  f.design.Inputs.Z1Min = f.design.Inputs.Z1Max = INT_MAX;
+  f.Start();
   EXPECT_EQ(f.design.SolutionRows(), 0u);
   EXPECT_EQ(f.view.statusTexts.back(), "0");
 }
 
 TEST(ToothLimits, SatelliteAtTheLargestInteger) {
   DesignFixture f;
-  f.design.K = 2;
-  f.design.Z1Min = f.design.Z1Max = 5;  // ring window: 15
-  f.design.ZSMin = INT_MAX - 2;
-  f.design.ZSMax = INT_MAX;
-  f.design.Button1Click();
+  f.design.Inputs.K = 2;
+  f.design.Inputs.Z1Min = f.design.Inputs.Z1Max = 5;  // ring window: 15
+  f.design.Inputs.ZSMin = INT_MAX - 2;
+  f.design.Inputs.ZSMax = INT_MAX;
+  f.Start();
   EXPECT_EQ(f.design.SolutionRows(), 0u);
   EXPECT_EQ(f.view.statusTexts.back(), "0");
 }
@@ -585,25 +614,25 @@ TEST(ToothLimits, RingUpToTheLargestInteger) {
   DesignFixture f;
   f.state.Version = 5;
   f.state.RatioEntered = INT_MAX;
-  f.design.K = 1;
-  f.design.Z1Min = f.design.Z1Max = 1;
-  f.design.ZSMin = f.design.ZSMax = 27;
-  f.design.Z2Max = INT_MAX;
-  f.design.Button1Click();
+  f.design.Inputs.K = 1;
+  f.design.Inputs.Z1Min = f.design.Inputs.Z1Max = 1;
+  f.design.Inputs.ZSMin = f.design.Inputs.ZSMax = 27;
+  f.design.Inputs.Z2Max = INT_MAX;
+  f.Start();
   EXPECT_EQ(f.design.SolutionRows(), 0u);
   EXPECT_EQ(f.view.statusTexts.back(), "0");
 }
 
-TEST(LongStretch, WithoutEvaluationsStillDispatches) {
+TEST(LongStretch, WithoutEvaluationsStillAnswers) {
   DesignFixture f;
-  f.design.K = 1000000;  // no set passes the assembly condition
-  f.design.Tolerance = 20;
-  f.design.Z1Min = 5, f.design.Z1Max = 200;
-  f.design.ZSMin = 5, f.design.ZSMax = 200;
-  f.design.Z2Max = 2000;
-  f.view.onDispatch = [&] { f.design.Button4Click(); };
-  f.design.Button1Click();
-  EXPECT_EQ(f.view.dispatches, 1);
+  f.design.Inputs.K = 1000000;  // no set passes the assembly condition
+  f.design.Inputs.Tolerance = 20;
+  f.design.Inputs.Z1Min = 5, f.design.Inputs.Z1Max = 200;
+  f.design.Inputs.ZSMin = 5, f.design.Inputs.ZSMax = 200;
+  f.design.Inputs.Z2Max = 2000;
+  f.view.betweenSteps = [&] { f.design.Button4Click(); };
+  f.Start();
+  EXPECT_EQ(f.view.turns, 1);
   EXPECT_EQ(f.view.Text(C::Label39), "");
 }
 

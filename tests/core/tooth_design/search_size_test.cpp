@@ -84,7 +84,7 @@ TEST_P(SearchSize, IsCountedBeforeTheSearch) {
   DesignFixture f;
   c.set(f.design);
   EXPECT_EQ(f.design.MeshEvaluations(), c.evaluations);
-  f.design.Button1Click();
+  f.Start();
   EXPECT_TRUE(f.view.messages.empty());
   // The workers made exactly as many evaluations, and the progress counted them all.
   ASSERT_FALSE(f.view.progress.empty());
@@ -97,51 +97,61 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // z1 = 27 and 30 pass the assembly condition with rings 81 and 90, four satellites each
         SizeCase{"defaults", [](ToothDesign&) {}, 8},
-        SizeCase{"six_sun_shifts", [](ToothDesign& d) { d.XStep = 0.1, d.X1Max = 0.5; }, 48},
+        SizeCase{"six_sun_shifts",
+                 [](ToothDesign& d) { d.Inputs.XStep = 0.1, d.Inputs.X1Max = 0.5; }, 48},
         // a sun range exactly one step wide takes both its ends: 8 sets · 2
-        SizeCase{"one_sun_step", [](ToothDesign& d) { d.XStep = 0.5, d.X1Max = 0.5; }, 16},
-        SizeCase{"sun_range_below_the_step", [](ToothDesign& d) { d.XStep = 0.5, d.X1Max = 0.4; },
-                 8},
-        SizeCase{"one_satellite_step", [](ToothDesign& d) { d.XStep = 0.5, d.XSMax = 0.5; }, 16},
-        SizeCase{
-            "three_by_three_shifts",
-            [](ToothDesign& d) { d.XStep = 0.1, d.X1Max = 0.3, d.XSMin = -0.1, d.XSMax = 0.1; },
-            72},
+        SizeCase{"one_sun_step", [](ToothDesign& d) { d.Inputs.XStep = 0.5, d.Inputs.X1Max = 0.5; },
+                 16},
+        SizeCase{"sun_range_below_the_step",
+                 [](ToothDesign& d) { d.Inputs.XStep = 0.5, d.Inputs.X1Max = 0.4; }, 8},
+        SizeCase{"one_satellite_step",
+                 [](ToothDesign& d) { d.Inputs.XStep = 0.5, d.Inputs.XSMax = 0.5; }, 16},
+        SizeCase{"three_by_three_shifts",
+                 [](ToothDesign& d) {
+                   d.Inputs.XStep = 0.1, d.Inputs.X1Max = 0.3, d.Inputs.XSMin = -0.1,
+                   d.Inputs.XSMax = 0.1;
+                 },
+                 72},
         // every z1 from 27 to 30 has an even z1 + 3·z1
-        SizeCase{"two_satellites", [](ToothDesign& d) { d.K = 2; }, 16},
-        SizeCase{"maximum_below_minimum", [](ToothDesign& d) { d.Z1Max = 20, d.ZSMax = 3; }, 1},
+        SizeCase{"two_satellites", [](ToothDesign& d) { d.Inputs.K = 2; }, 16},
+        SizeCase{"maximum_below_minimum",
+                 [](ToothDesign& d) { d.Inputs.Z1Max = 20, d.Inputs.ZSMax = 3; }, 1},
         // (z1 + 3·z1)/10^9 is within 1e-7 of 0 only for z1 ≤ 25: z1 = 5 … 25, one satellite
-        SizeCase{"huge_K", [](ToothDesign& d) { d.K = 1000000000, d.Z1Min = 5, d.ZSMax = 27; }, 21},
-        SizeCase{"no_ring_fits", [](ToothDesign& d) { d.Z2Max = 80; }, 0}),
+        SizeCase{"huge_K",
+                 [](ToothDesign& d) {
+                   d.Inputs.K = 1000000000, d.Inputs.Z1Min = 5, d.Inputs.ZSMax = 27;
+                 },
+                 21},
+        SizeCase{"no_ring_fits", [](ToothDesign& d) { d.Inputs.Z2Max = 80; }, 0}),
     [](const testing::TestParamInfo<SizeCase>& info) { return info.param.name; });
 
 // One tooth set (30, 30, 90) and two loops of n values each: x = k·2^-30 for k < n.
 void OneSetOfShifts(ToothDesign& d, std::uint64_t n1, std::uint64_t nS) {
-  d.Z1Min = d.Z1Max = 30;
-  d.ZSMin = d.ZSMax = 30;
-  d.XStep = 0x1p-30;
-  d.X1Min = d.XSMin = 0;
-  d.X1Max = static_cast<double>(n1 - 1) * 0x1p-30;
-  d.XSMax = static_cast<double>(nS - 1) * 0x1p-30;
+  d.Inputs.Z1Min = d.Inputs.Z1Max = 30;
+  d.Inputs.ZSMin = d.Inputs.ZSMax = 30;
+  d.Inputs.XStep = 0x1p-30;
+  d.Inputs.X1Min = d.Inputs.XSMin = 0;
+  d.Inputs.X1Max = static_cast<double>(n1 - 1) * 0x1p-30;
+  d.Inputs.XSMax = static_cast<double>(nS - 1) * 0x1p-30;
 }
 
 TEST(StartRefusal, SearchAtTheLimitStarts) {
   DesignFixture f;
   OneSetOfShifts(f.design, 10000000, 10000000);
   ASSERT_EQ(f.design.MeshEvaluations(), ToothDesign::kMostMeshEvaluations);
-  f.view.onDispatch = [&] { f.design.Button4Click(); };
-  f.design.Button1Click();
+  f.view.betweenSteps = [&] { f.design.Button4Click(); };
+  f.Start();
   EXPECT_TRUE(f.view.messages.empty());
-  EXPECT_EQ(f.view.dispatches, 1);
+  EXPECT_EQ(f.view.turns, 1);
 }
 
 TEST(StartRefusal, OneEvaluationBeyondTheLimitIsRefused) {
   DesignFixture f;
-  f.design.Button1Click();
+  f.Start();
   OneSetOfShifts(f.design, 10000001, 10000000);
   f.view.focused.clear();
-  const long long dispatches = f.view.dispatches;
-  f.design.Button1Click();
+  const long long turns = f.view.turns;
+  f.Start();
   ASSERT_EQ(f.view.messages.size(), 1u);
   EXPECT_EQ(f.view.messages[0].title, "  Error !");
   EXPECT_EQ(f.view.messages[0].text,
@@ -149,7 +159,7 @@ TEST(StartRefusal, OneEvaluationBeyondTheLimitIsRefused) {
             "be searched. Enlarge the step of AMC x1 and xS or narrow their ranges.");
   EXPECT_EQ(f.view.focused, std::vector<DesignControl>{C::Edit12});
   // Nothing else happened: the list of the last search stays.
-  EXPECT_EQ(f.view.dispatches, dispatches);
+  EXPECT_EQ(f.view.turns, turns);
   EXPECT_EQ(f.design.SolutionRows(), 5u);
 }
 
@@ -160,24 +170,24 @@ TEST(StartRefusal, TinyStepIsCountedAndRefused) {
   f.Type(C::Edit16, "0.5");
   ASSERT_TRUE(f.view.messages.empty());
   EXPECT_EQ(f.design.MeshEvaluations(), ToothDesign::kCountless);
-  f.design.Button1Click();
+  f.Start();
   ASSERT_EQ(f.view.messages.size(), 1u);
   EXPECT_EQ(f.view.messages[0].text,
             "The search would evaluate more gear sets than can be counted; at most "
             "100000000000000 can be searched. Enlarge the step of AMC x1 and xS or narrow their "
             "ranges.");
-  EXPECT_EQ(f.view.dispatches, 0);
+  EXPECT_EQ(f.view.turns, 0);
 }
 
 TEST(ListBudget, FullListStopsTheSearchWithItsRows) {
   DesignFixture f;
   f.design.LimitListMemory(BudgetForRows(StartSetup(f), 3));
-  f.design.Button1Click();
+  f.Start();
   EXPECT_TRUE(f.design.ListFull());
   ASSERT_EQ(f.design.SolutionRows(), 3u);
   EXPECT_EQ(f.view.rows, 3u);
   DesignFixture all;
-  all.design.Button1Click();
+  all.Start();
   std::vector<SolutionRecord> first = Records(all.design);
   first.resize(3);
   ExpectSameRecords(Records(f.design), first);
@@ -189,7 +199,7 @@ TEST(ListBudget, FullListStopsTheSearchWithItsRows) {
 
   // A larger budget: the next search finds everything again.
   f.design.LimitListMemory(BudgetForRows(StartSetup(f), 100));
-  f.design.Button1Click();
+  f.Start();
   EXPECT_FALSE(f.design.ListFull());
   EXPECT_EQ(f.design.SolutionRows(), 5u);
   EXPECT_EQ(f.view.statusTexts.back(), "5");
@@ -209,6 +219,7 @@ TEST(ListBudget, CountsTheViewsOwnMemoryPerRow) {
   const SearchSetup setup = StartSetup(f);
   design.LimitListMemory(BudgetForRows(setup, 3, 10) - 1);
   design.Button1Click();
+  while (design.SearchUnderWay()) design.SearchStep();
   EXPECT_EQ(design.SolutionRows(), 2u);
   EXPECT_TRUE(design.ListFull());
 }
@@ -220,13 +231,13 @@ TEST(ListBudget, CountsTheViewsOwnMemoryPerRow) {
 // its budget, as the first values of the grid.
 TEST(ListBudget, FinestStepFillsTheListWithTheFirstValues) {
   DesignFixture f;
-  f.design.XStep = 1e-12;
-  f.design.X1Min = -0.5, f.design.X1Max = 1;
-  f.design.XSMin = f.design.XSMax = 0.5;
+  f.design.Inputs.XStep = 1e-12;
+  f.design.Inputs.X1Min = -0.5, f.design.Inputs.X1Max = 1;
+  f.design.Inputs.XSMin = f.design.Inputs.XSMax = 0.5;
   const SearchSetup setup = StartSetup(f);
   EXPECT_LT(ParallelSearch(setup, 1).MostBytesHeld(), std::size_t{64} << 20);
   f.design.LimitListMemory(BudgetForRows(setup, 20000));
-  f.design.Button1Click();
+  f.Start();
   EXPECT_TRUE(f.view.messages.empty());
   EXPECT_TRUE(f.design.ListFull());
   ASSERT_EQ(f.design.SolutionRows(), 20000u);
@@ -247,7 +258,7 @@ TEST(ListBudget, FinestStepFillsTheListWithTheFirstValues) {
 TEST(ListBudget, BelowWhatTheSearchHoldsListsNothing) {
   DesignFixture f;
   f.design.LimitListMemory(BudgetForRows(StartSetup(f), 0) / 2);
-  f.design.Button1Click();
+  f.Start();
   EXPECT_TRUE(f.design.ListFull());
   EXPECT_EQ(f.design.SolutionRows(), 0u);
   EXPECT_EQ(f.view.statusTexts.back(), "The list is full: 0 solutions");

@@ -18,9 +18,14 @@ using C = DesignControl;
 TEST(DefaultSearch, ListsFiveSetsWithTheirTexts) {
   DesignFixture f;
   f.design.Button1Click();
+  // "Start" returns at once: the window answers before the search has listed a set.
+  EXPECT_TRUE(f.design.SearchUnderWay());
+  EXPECT_EQ(f.design.SolutionRows(), 0u);
+  EXPECT_TRUE(f.view.stepScheduled);
+  f.RunSearch();
   const ToothDesign& d = f.design;
-  EXPECT_DOUBLE_EQ(d.RatioLow, 3.9999996);
-  EXPECT_DOUBLE_EQ(d.RatioHigh, 4.0000004);
+  EXPECT_DOUBLE_EQ(d.ListSetup().RatioLow, 3.9999996);
+  EXPECT_DOUBLE_EQ(d.ListSetup().RatioHigh, 4.0000004);
   ASSERT_EQ(d.SolutionRows(), 5u);
   EXPECT_EQ(d.SolutionCount, 5u);
   EXPECT_EQ(f.view.rows, 5u);
@@ -56,9 +61,7 @@ TEST(DefaultSearch, ListsFiveSetsWithTheirTexts) {
   EXPECT_NEAR(d.Solution(0).Gap, 17.765, 5e-4);
   EXPECT_NEAR(d.Solution(4).Gap, 19.962, 5e-4);
 
-  // Eight evaluations, each after one dispatch, and one dispatch after each of five rows.
-  EXPECT_GE(f.view.dispatches, 1);  // the window answered during the search
-  // The count shows at the dispatch points, growing, and once more at the end.
+  // The count shows at the steps that list sets, growing, and once more at the end.
   const std::vector<std::string>& status = f.view.statusTexts;
   ASSERT_GE(status.size(), 5u);
   EXPECT_EQ(std::vector<std::string>(status.begin(), status.begin() + 3),
@@ -73,36 +76,37 @@ TEST(DefaultSearch, ListsFiveSetsWithTheirTexts) {
   EXPECT_EQ(f.view.Text(C::Button5), "Hold up");
   EXPECT_EQ(f.view.whitePaints, 1);
   EXPECT_FALSE(f.state.SketchReady);
-  EXPECT_FALSE(f.state.DesignInvalid);
+  EXPECT_FALSE(f.state.RatioChanged);
+  EXPECT_FALSE(f.state.ListErased);
 }
 
 TEST(DefaultSearch, RingWindowsAndTheSetsThatFail) {
   DesignFixture f;
-  f.design.Button1Click();
+  f.Start();
   for (int z1 = 27; z1 <= 30; ++z1) {
-    const RingTeeth w =
-        RingWindow(f.state.Version, f.design.RatioLow, f.design.RatioHigh, f.design.Z2Max, z1);
+    const RingTeeth w = RingWindow(f.state.Version, f.design.ListSetup().RatioLow,
+                                   f.design.ListSetup().RatioHigh, f.design.Inputs.Z2Max, z1);
     EXPECT_EQ(w.low + 1, 3 * z1);
     EXPECT_EQ(w.high, 3 * z1);
   }
   auto solve = [&](int zS) {
     f.state.Z1 = 30, f.state.ZS = zS, f.state.Z2 = 90;
-    f.design.X1 = f.design.XS = 0;
-    f.design.AlphaTW2 = -1;
-    f.design.Rejected = 0;
+    f.design.Geometry.X1 = f.design.Geometry.XS = 0;
+    f.design.Geometry.AlphaTW2 = -1;
+    f.design.Geometry.Rejected = 0;
     f.design.SolveMesh();
   };
   for (int zS : {27, 28}) {
     solve(zS);
-    EXPECT_EQ(f.design.Rejected, 1);
-    EXPECT_EQ(f.design.AlphaTW2, -1) << "cosine window, zS " << zS;
+    EXPECT_EQ(f.design.Geometry.Rejected, 1);
+    EXPECT_EQ(f.design.Geometry.AlphaTW2, -1) << "cosine window, zS " << zS;
   }
   solve(29);
-  EXPECT_EQ(f.design.Rejected, 1);
-  f.design.X2Max = 1;  // the ring's coefficient 0.858 lies beyond the default range only
+  EXPECT_EQ(f.design.Geometry.Rejected, 1);
+  f.design.Inputs.X2Max = 1;  // the ring's coefficient 0.858 lies beyond the default range only
   solve(29);
-  EXPECT_EQ(f.design.Rejected, 0);
-  EXPECT_NEAR(f.design.X2, 0.858, 5e-4);
+  EXPECT_EQ(f.design.Geometry.Rejected, 0);
+  EXPECT_NEAR(f.design.Geometry.X2, 0.858, 5e-4);
 }
 
 struct WindowCase {
@@ -158,10 +162,10 @@ INSTANTIATE_TEST_SUITE_P(
 // wide ring range), so the listed coefficients are the loop values.
 struct ShiftFixture : DesignFixture {
   ShiftFixture() {
-    design.X2Min = -10;
-    design.X2Max = 5;
-    design.Z1Min = design.Z1Max = 30;
-    design.ZSMin = design.ZSMax = 30;
+    design.Inputs.X2Min = -10;
+    design.Inputs.X2Max = 5;
+    design.Inputs.Z1Min = design.Inputs.Z1Max = 30;
+    design.Inputs.ZSMin = design.Inputs.ZSMax = 30;
   }
   std::vector<double> Listed(double SolutionRecord::*column) {
     std::vector<double> values;
@@ -172,27 +176,27 @@ struct ShiftFixture : DesignFixture {
 
 TEST(ShiftLoops, AccumulateTheStepAndDropAnUpperEndRoundedAway) {
   ShiftFixture f;
-  f.design.XStep = 0.1;
-  f.design.X1Min = 0, f.design.X1Max = 0.5;
-  f.design.XSMin = 0, f.design.XSMax = 0;
-  f.design.Button1Click();
+  f.design.Inputs.XStep = 0.1;
+  f.design.Inputs.X1Min = 0, f.design.Inputs.X1Max = 0.5;
+  f.design.Inputs.XSMin = 0, f.design.Inputs.XSMax = 0;
+  f.Start();
   EXPECT_EQ(f.Listed(&SolutionRecord::X1),
             (std::vector<double>{0, 0.1, 0.2, 0.30000000000000004, 0.4, 0.5}));
 
   ShiftFixture g;
-  g.design.XStep = 0.1;
-  g.design.X1Min = 0, g.design.X1Max = 0.3;
-  g.design.XSMin = 0, g.design.XSMax = 0;
-  g.design.Button1Click();
+  g.design.Inputs.XStep = 0.1;
+  g.design.Inputs.X1Min = 0, g.design.Inputs.X1Max = 0.3;
+  g.design.Inputs.XSMin = 0, g.design.Inputs.XSMax = 0;
+  g.Start();
   EXPECT_EQ(g.Listed(&SolutionRecord::X1), (std::vector<double>{0, 0.1, 0.2}));
 }
 
 TEST(ShiftLoops, InnerLoopRestartsForEverySunCoefficient) {
   ShiftFixture f;
-  f.design.XStep = 0.1;
-  f.design.X1Min = 0, f.design.X1Max = 0.1;
-  f.design.XSMin = -0.1, f.design.XSMax = 0.1;
-  f.design.Button1Click();
+  f.design.Inputs.XStep = 0.1;
+  f.design.Inputs.X1Min = 0, f.design.Inputs.X1Max = 0.1;
+  f.design.Inputs.XSMin = -0.1, f.design.Inputs.XSMax = 0.1;
+  f.Start();
   EXPECT_EQ(f.Listed(&SolutionRecord::X1), (std::vector<double>{0, 0, 0, 0.1, 0.1, 0.1}));
   // -0.2 + 0.1, then + 0.1 twice: -0.1, 0 and 0.1 exactly, for each sun coefficient.
   EXPECT_EQ(f.Listed(&SolutionRecord::XS), (std::vector<double>{-0.1, 0, 0.1, -0.1, 0, 0.1}));
@@ -200,36 +204,35 @@ TEST(ShiftLoops, InnerLoopRestartsForEverySunCoefficient) {
 
 TEST(ShiftLoops, ZeroStepMakesOnePassAtTheLowerEnds) {
   DesignFixture f;
-  f.design.Z1Min = f.design.Z1Max = 30;
-  f.design.ZSMin = f.design.ZSMax = 30;
-  f.design.X1Max = 0.5;
-  f.design.XSMin = -0.2, f.design.XSMax = 0.4;
-  f.design.X2Max = 5;
-  f.design.Button1Click();
+  f.design.Inputs.Z1Min = f.design.Inputs.Z1Max = 30;
+  f.design.Inputs.ZSMin = f.design.Inputs.ZSMax = 30;
+  f.design.Inputs.X1Max = 0.5;
+  f.design.Inputs.XSMin = -0.2, f.design.Inputs.XSMax = 0.4;
+  f.design.Inputs.X2Max = 5;
+  f.Start();
   ASSERT_EQ(f.design.SolutionRows(), 1u);
   EXPECT_EQ(f.design.Solution(0).X1, 0);
   EXPECT_EQ(f.design.Solution(0).XS, -0.2);
-  EXPECT_GE(f.view.dispatches, 1);
 }
 
 TEST(ShiftLoops, RangeNarrowerThanTheStepMakesOnePass) {
   DesignFixture f;
-  f.design.Z1Min = f.design.Z1Max = 30;
-  f.design.ZSMin = f.design.ZSMax = 30;
-  f.design.XStep = 0.5;
-  f.design.X1Max = 0.4;  // narrower: one pass
-  f.design.XSMax = 0.5;  // as wide as the step: two passes
-  f.design.X2Min = -10;
-  f.design.Button1Click();
-  EXPECT_EQ(f.design.X1Step, 0);
-  EXPECT_EQ(f.design.XSStep, 0.5);
+  f.design.Inputs.Z1Min = f.design.Inputs.Z1Max = 30;
+  f.design.Inputs.ZSMin = f.design.Inputs.ZSMax = 30;
+  f.design.Inputs.XStep = 0.5;
+  f.design.Inputs.X1Max = 0.4;  // narrower: one pass
+  f.design.Inputs.XSMax = 0.5;  // as wide as the step: two passes
+  f.design.Inputs.X2Min = -10;
+  f.Start();
+  EXPECT_EQ(f.design.ListSetup().X1.step, 0);
+  EXPECT_EQ(f.design.ListSetup().XS.step, 0.5);
   EXPECT_EQ(f.design.SolutionRows(), 2u);
 }
 
 TEST(TwoSatellites, ListEverySetTheMeshAcceptsWithoutGap) {
   DesignFixture f;
-  f.design.K = 2;
-  f.design.Button1Click();
+  f.design.Inputs.K = 2;
+  f.Start();
 
   DesignFixture check;
   check.design.PrepareMeshConstants();
@@ -237,9 +240,9 @@ TEST(TwoSatellites, ListEverySetTheMeshAcceptsWithoutGap) {
   for (int z1 = 27; z1 <= 30; ++z1) {
     for (int zS = 27; zS <= 30; ++zS) {
       check.state.Z1 = z1, check.state.ZS = zS, check.state.Z2 = 3 * z1;
-      check.design.Rejected = 0;
+      check.design.Geometry.Rejected = 0;
       check.design.SolveMesh();
-      if (check.design.Rejected == 0) ++accepted;
+      if (check.design.Geometry.Rejected == 0) ++accepted;
     }
   }
   ASSERT_EQ(f.design.SolutionRows(), accepted);
@@ -255,13 +258,13 @@ TEST(TwoSatellites, ListEverySetTheMeshAcceptsWithoutGap) {
 // working pressure angle of the sun–satellite mesh.
 TEST(NegativeShifts, ListOnlySetsWithAWorkingAngle) {
   DesignFixture f;
-  f.design.Z1Min = f.design.Z1Max = 12;
-  f.design.ZSMin = f.design.ZSMax = 10;
-  f.design.Tolerance = 2;
-  f.design.XStep = 0.01;
-  f.design.X1Min = -0.5, f.design.X1Max = 1;
-  f.design.XSMin = -0.5, f.design.XSMax = 1;
-  f.design.Button1Click();
+  f.design.Inputs.Z1Min = f.design.Inputs.Z1Max = 12;
+  f.design.Inputs.ZSMin = f.design.Inputs.ZSMax = 10;
+  f.design.Inputs.Tolerance = 2;
+  f.design.Inputs.XStep = 0.01;
+  f.design.Inputs.X1Min = -0.5, f.design.Inputs.X1Max = 1;
+  f.design.Inputs.XSMin = -0.5, f.design.Inputs.XSMax = 1;
+  f.Start();
   ASSERT_GT(f.design.SolutionRows(), 0u);
   const double tanAlphaN = std::tan(kPi * 20 / 180);
   const double invAlphaT = tanAlphaN - kPi * 20 / 180;
@@ -273,10 +276,10 @@ TEST(NegativeShifts, ListOnlySetsWithAWorkingAngle) {
 
 TEST(StartWithMinimumAboveMaximum, SearchesOneSunToothNumber) {
   DesignFixture f;
-  f.design.Z1Min = 30;
-  f.design.Z1Max = 20;
-  f.design.Button1Click();
-  EXPECT_EQ(f.design.Z1Max, 30);
+  f.design.Inputs.Z1Min = 30;
+  f.design.Inputs.Z1Max = 20;
+  f.Start();
+  EXPECT_EQ(f.design.Inputs.Z1Max, 30);
   EXPECT_EQ(f.view.Text(C::Edit3), "30");
   ASSERT_EQ(f.design.SolutionRows(), 1u);
   EXPECT_EQ(f.design.Solution(0).Z1, 30);

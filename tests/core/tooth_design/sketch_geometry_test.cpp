@@ -16,7 +16,7 @@ namespace {
 // The set z1 = zS = 30, z2 = 90 without shifts, module 1, selected from the default search.
 struct SketchFixture : DesignFixture {
   SketchFixture() {
-    design.Button1Click();
+    Start();
     view.selected = 4;
     design.SelectSolution();
   }
@@ -62,7 +62,7 @@ TEST(Sketch, FrameIsThickerFromTheSecondDrawingOn) {
   EXPECT_EQ(f.design.PaintBox1Paint()->framePenWidth, 2);
   f.design.Button4Click();
   EXPECT_FALSE(f.design.PaintBox1Paint());
-  f.design.Button1Click();
+  f.Start();
   f.design.SelectSolution();
   EXPECT_EQ(f.design.PaintBox1Paint()->framePenWidth, 2);
 }
@@ -83,7 +83,7 @@ class SketchSatellites : public testing::TestWithParam<SatellitesCase> {};
 // (152, 152): x = 152 + nint(92.842 · sin a), y = 152 - nint(92.842 · cos a).
 TEST_P(SketchSatellites, FollowKWithoutNewSelection) {
   SketchFixture f;
-  f.design.K = GetParam().k;
+  f.design.Inputs.K = GetParam().k;
   const std::vector<SketchCircle> circles = f.design.PaintBox1Paint()->circles;
   std::vector<SketchCircle> expected = {Circle(152, 152, 136, kSketchBlue),
                                         Circle(152, 152, 50, kSketchRed),
@@ -167,7 +167,8 @@ std::vector<SketchColour> Raster(const std::vector<SketchCircle>& circles) {
 
 TEST(ManySatellites, PictureOfEverySatelliteIsThePictureDrawn) {
   SketchFixture f;
-  f.design.K = 2000;  // more satellites than pixels on their circle: the last come back to the top
+  f.design.Inputs.K =
+      2000;  // more satellites than pixels on their circle: the last come back to the top
   const Sketch sketch = *f.design.PaintBox1Paint();
   std::vector<SketchCircle> every(sketch.circles.begin(), sketch.circles.begin() + 3);
   for (const SketchPoint& p : AllCentres(2000, kCentreRadius, kScale)) {
@@ -181,7 +182,7 @@ TEST(ManySatellites, PictureOfEverySatelliteIsThePictureDrawn) {
 
 TEST(ManySatellites, LargestStoredNumberIsDrawnAtOnce) {
   SketchFixture f;
-  f.design.K = INT_MAX;
+  f.design.Inputs.K = INT_MAX;
   const Sketch sketch = *f.design.PaintBox1Paint();
   const std::size_t satellites = (sketch.circles.size() - 3) / 3;
   EXPECT_GT(satellites, 100u);

@@ -30,7 +30,7 @@ struct ChecksFixture : DesignFixture {
         {C::Edit18, "1"}};
     for (const auto& [field, text] : fields) Type(field, text);
     EXPECT_TRUE(view.messages.empty());
-    design.Button1Click();
+    Start();
     for (std::size_t row = 0; row < design.SolutionRows(); ++row) {
       if (design.Solution(row).Z2 == z2) return row;
     }
@@ -125,7 +125,7 @@ TEST(SelectionChecks, ShownWithTheSelectionAndClearedWithItsLabels) {
 
 TEST(SelectionChecks, TheStandardSetPassesAll) {
   ChecksFixture f;
-  f.design.Button1Click();  // the default search; its last row is 30/30/90 without shifts
+  f.Start();  // the default search; its last row is 30/30/90 without shifts
   f.Select(4);
   ASSERT_TRUE(f.view.selectionChecks);
   ASSERT_EQ(f.view.selectionChecks->lines.size(), checks::kCheckCount);

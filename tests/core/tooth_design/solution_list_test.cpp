@@ -15,7 +15,7 @@ using C = DesignControl;
 // became since.
 TEST(SolutionList, RowsKeepTheSetupOfTheirSearch) {
   DesignFixture f;
-  f.design.Button1Click();
+  f.Start();
   ASSERT_EQ(f.design.SolutionRows(), 5u);
   const std::vector<SolutionRecord> before = Records(f.design);
   std::vector<std::string> texts;
@@ -39,10 +39,10 @@ TEST(SolutionList, RowsKeepTheSetupOfTheirSearch) {
 
 TEST(SolutionList, GapColumnFollowsTheSatellitesOfTheSearch) {
   DesignFixture f;
-  f.design.Button1Click();
+  f.Start();
   EXPECT_EQ(f.design.CellText(0, 6, '.'), "17.8");
-  f.design.K = 2;
-  f.design.Button1Click();
+  f.design.Inputs.K = 2;
+  f.Start();
   ASSERT_GT(f.design.SolutionRows(), 0u);
   EXPECT_EQ(f.design.CellText(0, 6, '.'), "");
   EXPECT_FALSE(f.design.Solution(0).GapShown);
@@ -52,7 +52,7 @@ TEST(SolutionList, GapColumnFollowsTheSatellitesOfTheSearch) {
 
 TEST(SolutionList, ClearShowsItsProgressAndRemovesAllRows) {
   DesignFixture f;
-  f.design.Button1Click();
+  f.Start();
   f.view.statusTexts.clear();
   f.view.repainted.clear();
   const int removals = f.view.removals;
@@ -67,7 +67,7 @@ TEST(SolutionList, ClearShowsItsProgressAndRemovesAllRows) {
 // After a default search, with the rows (27, 27, 81) … (30, 30, 90) in the list.
 struct ListFixture : DesignFixture {
   ListFixture() {
-    design.Button1Click();
+    Start();
     view.texts.clear();
   }
   void Select(std::size_t row) {
@@ -83,15 +83,15 @@ TEST(Selection, TakesTheRowIntoStateLabelsAndSketch) {
   EXPECT_EQ(f.state.ZS, 30);
   EXPECT_EQ(f.state.Z2, 90);
   EXPECT_EQ(f.design.Solution(4).X2, 0);
-  EXPECT_NEAR(f.design.X2, 0, 1e-9);  // recomputed by the sketch diameters
+  EXPECT_NEAR(f.design.Geometry.X2, 0, 1e-9);  // recomputed by the sketch diameters
   EXPECT_DOUBLE_EQ(f.state.Ratio, 4);
   const std::map<DesignControl, std::string> labels = {
       {C::Label28, "z  = 30"},    {C::Label30, "z  = 30"},    {C::Label32, "z  = 90"},
       {C::Label34, "x  = 0.000"}, {C::Label36, "x  = 0.000"}, {C::Label38, "x  = 0.000"},
       {C::Label49, "u  = 4.000"}, {C::Label59, "a  = 30.000"}};
   EXPECT_EQ(f.view.texts, labels);
-  EXPECT_NEAR(f.design.DW2, 90, 1e-9);
-  EXPECT_NEAR(f.design.DA2, 88, 1e-9);
+  EXPECT_NEAR(f.design.Geometry.DW2, 90, 1e-9);
+  EXPECT_NEAR(f.design.Geometry.DA2, 88, 1e-9);
   EXPECT_TRUE(f.state.SketchReady);
   EXPECT_TRUE(f.state.SolutionChosen);
   EXPECT_EQ(f.view.sketchRepaints, 1);
@@ -104,14 +104,14 @@ TEST(Selection, TakesTheRowIntoStateLabelsAndSketch) {
 
 TEST(Selection, CopiesTheRecordedGapAlsoForTwoSatellites) {
   DesignFixture f;
-  f.design.K = 2;
-  f.design.Gap = 19.5;  // handed on to every row of a search with two satellites
-  f.design.Button1Click();
+  f.design.Inputs.K = 2;
+  f.design.Geometry.Gap = 19.5;  // handed on to every row of a search with two satellites
+  f.Start();
   ASSERT_GT(f.design.SolutionRows(), 0u);
-  f.design.Gap = 0;
+  f.design.Geometry.Gap = 0;
   f.view.selected = 0;
   f.design.SelectSolution();
-  EXPECT_EQ(f.design.Gap, 19.5);
+  EXPECT_EQ(f.design.Geometry.Gap, 19.5);
 }
 
 TEST(Selection, NothingSelectedChangesNothing) {
@@ -151,7 +151,7 @@ TEST(Erase, AfterASelectionResetsTheWindow) {
   f.state.RatioEntered = 4.1;
   f.design.Button4Click();
   EXPECT_EQ(f.state.Ratio, 4.1);
-  EXPECT_TRUE(f.state.DesignInvalid);
+  EXPECT_TRUE(f.state.ListErased);
   EXPECT_TRUE(f.state.SolutionChosen);
   EXPECT_FALSE(f.state.SketchReady);
   EXPECT_EQ(f.design.SolutionRows(), 0u);
@@ -195,7 +195,7 @@ TEST(Show, ResetsOnlyAnInvalidDesign) {
   EXPECT_EQ(f.design.SolutionRows(), 5u);
   EXPECT_TRUE(f.state.SketchReady);
 
-  f.state.DesignInvalid = true;  // the main window's ratio changed
+  f.state.RatioChanged = true;  // the main window's ratio changed
   f.state.Ratio = 4.5;
   f.design.FormShow();
   EXPECT_EQ(f.design.SolutionRows(), 0u);

@@ -155,6 +155,7 @@ int DesignWindowChecksTest::Search(int z1, int zS, int z2, const QString& x1, co
                                             {18, "1"}};
   for (const auto& [field, text] : fields) Type(field, text);
   QTest::mouseClick(Child<QPushButton>("Button1"), Qt::LeftButton);
+  if (!form_->WaitForSearch(120000)) return -1;
   QCoreApplication::processEvents();
   const QAbstractItemModel* model = List()->model();
   const QStringList teeth = {QString::number(z1), QString::number(zS), QString::number(z2)};

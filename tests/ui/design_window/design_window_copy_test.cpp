@@ -97,6 +97,7 @@ bool DesignWindowCopyTest::ShowAndSearch() {
   form_->activateWindow();
   if (!QTest::qWaitForWindowActive(form_.get())) return false;
   QTest::mouseClick(Child<QPushButton>("Button1"), Qt::LeftButton);
+  if (!form_->WaitForSearch(120000)) return false;
   QCoreApplication::processEvents();
   return List()->model()->rowCount() == 5;
 }
@@ -109,7 +110,7 @@ void DesignWindowCopyTest::FillListWithStep(const char* step) {
       {12, step}, {13, "-0.5"}, {14, "1"}, {15, "-0.5"}, {16, "1"}, {17, "-5"}, {18, "0"}};
   for (const auto& [field, text] : fields) Type(field, text);
   QTest::mouseClick(Child<QPushButton>("Button1"), Qt::LeftButton);
-  QTRY_VERIFY_WITH_TIMEOUT(!form_->Design().SearchUnderWay(), 120000);
+  QVERIFY(form_->WaitForSearch(120000));
   QTRY_COMPARE(static_cast<std::size_t>(List()->model()->rowCount()),
                form_->Design().SolutionRows());
 }
@@ -333,6 +334,7 @@ void DesignWindowCopyTest::copyDuringASearchTakesTheRowsListedSoFar() {
   });
   poll.start(1);
   QTest::mouseClick(Child<QPushButton>("Button1"), Qt::LeftButton);
+  QVERIFY(form_->WaitForSearch(120000));
   QVERIFY(runningAtCopy);
   QVERIFY(atCopy > 0 && atCopy < design.SolutionRows());
   QTRY_VERIFY_WITH_TIMEOUT(LabelText("CopyStatus").startsWith("Copied"), 60000);
@@ -397,6 +399,7 @@ void DesignWindowCopyTest::enterOnAPushButtonPressesIt() {
   pressed->setFocus(Qt::TabFocusReason);
   if (button == "Button1") form_->Design().ClearSolutions();
   QTest::keyClick(pressed, static_cast<Qt::Key>(key));
+  QVERIFY(form_->WaitForSearch(120000));
   QCoreApplication::processEvents();
   QCOMPARE(List()->model()->rowCount(), rows);
   QCOMPARE(form_->isVisible(), visible);

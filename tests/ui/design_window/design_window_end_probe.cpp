@@ -26,18 +26,23 @@ int main(int argc, char* argv[]) {
   bool searching = false;
   // Inside the design window's modal showing: a long search, and "End" while it runs.
   QTimer::singleShot(0, &design, [&] {
-    search.Tolerance = 5;
-    search.Z1Min = 5, search.Z1Max = 60;
-    search.ZSMin = 5, search.ZSMax = 60;
-    search.Z2Max = 300;
-    search.XStep = 0.05;
-    search.X1Min = -0.5, search.X1Max = 1;
-    search.XSMin = -0.5, search.XSMax = 1;
-    QTimer::singleShot(60, &design, [&] {
+    search.Inputs.Tolerance = 5;
+    search.Inputs.Z1Min = 5, search.Inputs.Z1Max = 60;
+    search.Inputs.ZSMin = 5, search.Inputs.ZSMax = 60;
+    search.Inputs.Z2Max = 300;
+    search.Inputs.XStep = 0.01;
+    search.Inputs.X1Min = -0.5, search.Inputs.X1Max = 1;
+    search.Inputs.XSMin = -0.5, search.Inputs.XSMax = 1;
+    // Once the search has listed rows, however fast the machine.
+    auto* poll = new QTimer(&design);
+    QObject::connect(poll, &QTimer::timeout, &design, [&, poll] {
+      if (search.SolutionRows() == 0) return;
+      poll->stop();
       searching = search.SearchUnderWay();
       rowsAtEnd = search.SolutionRows();
       QTest::mouseClick(design.findChild<QPushButton*>("Button3"), Qt::LeftButton);
     });
+    poll->start(1);
     QTest::mouseClick(design.findChild<QPushButton*>("Button1"), Qt::LeftButton);
   });
   QTimer::singleShot(0, &form1, [&] {

@@ -75,6 +75,7 @@ int main(int argc, char* argv[]) {
       {12, "1e-12"}, {13, "-0.5"}, {14, "1"}, {15, "0.5"}, {16, "0.5"}};
   for (const auto& [field, text] : fine) Type(form, field, text);
   QTest::mouseClick(start, Qt::LeftButton);
+  if (!form.WaitForSearch(600000)) return 1;
   const std::size_t fineRows = form.Design().SolutionRows();
   const QString fineStatus = status->text();
   const bool fineFull = form.Design().ListFull();
@@ -90,6 +91,7 @@ int main(int argc, char* argv[]) {
       {12, "0.002"}, {13, "-0.5"}, {14, "1"}, {15, "-0.5"}, {16, "1"}};
   for (const auto& [field, text] : large) Type(form, field, text);
   QTest::mouseClick(start, Qt::LeftButton);
+  if (!form.WaitForSearch(600000)) return 1;
   const std::size_t rows = form.Design().SolutionRows();
   const QString full = status->text();
   const long long fullResident = ResidentMegabytes();

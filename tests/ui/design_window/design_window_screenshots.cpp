@@ -78,6 +78,7 @@ int main(int argc, char* argv[]) {
   if (!form.grab().save(folder.filePath("design-empty.png"))) return 1;
 
   QTest::mouseClick(form.findChild<QPushButton*>("Button1"), Qt::LeftButton);
+  if (!form.WaitForSearch(120000)) return 1;
   QTest::qWait(20);
   auto* list = form.findChild<QAbstractItemView*>("ListView1");
   const QAbstractItemModel* rows = list->model();
@@ -94,6 +95,7 @@ int main(int argc, char* argv[]) {
       {13, "0"}, {14, "0.5"}, {15, "-0.25"}, {16, "0.5"}, {17, "-5"}, {18, "1"}};
   for (const auto& [field, text] : fields) Type(form, field, text);
   QTest::mouseClick(form.findChild<QPushButton*>("Button1"), Qt::LeftButton);
+  if (!form.WaitForSearch(120000)) return 1;
   QTest::qWait(20);
   // Select the first marked set, then show the tooltip of the first set with a warning only.
   const auto marked = [&](int row) {
@@ -127,5 +129,6 @@ int main(int argc, char* argv[]) {
     });
   });
   QTest::mouseClick(form.findChild<QPushButton*>("Button1"), Qt::LeftButton);
+  if (!form.WaitForSearch(120000)) return 1;
   return saved ? 0 : 1;
 }

@@ -38,6 +38,8 @@ using planetary::TForm2;
 namespace {
 
 constexpr const char* kError = "  Error !";
+// The longest a search of these tests may take to end, however slow the build [ms].
+constexpr int kSearchWaitMs = 120000;
 
 // Ring, first satellite and its pin, sun of z1 = zS = 30, z2 = 90, K = 3, no profile shift:
 // ring radius 136 about (152, 152), satellite radius 50 about (152, 59), pin radius 8 about it,
@@ -91,6 +93,7 @@ class DesignWindowTest : public QObject {
   void entries();
   void enterKeepsFocusAndLeavingEntersAgain();
   void clickOnStartEntersTheTypedValueFirst();
+  void minimumBeyondItsMaximumsLimitIsRefused();
   void defaultSearchListsFiveRows();
   void selection_data();
   void selection();
@@ -113,6 +116,8 @@ class DesignWindowTest : public QObject {
   void endProgram_data();
   void endProgram();
   void endLeavesTheEventLoopOfTheProgram();
+  void handlersRunOneAtATimeDuringASearch_data();
+  void handlersRunOneAtATimeDuringASearch();
   void backHandsTheRatioToTheMainWindow();
   void showingAgain_data();
   void showingAgain();
@@ -246,7 +251,7 @@ void DesignWindowTest::OpenModally(const std::function<void()>& inside) {
     form_->activateWindow();
     if (QTest::qWaitForWindowActive(form_.get())) inside();
     // Whatever `inside` did, the showing ends here at the latest.
-    if (form_->isVisible() && !form_->Design().SearchUnderWay()) form_->close();
+    if (form_->isVisible()) form_->close();
   });
   QTest::mouseClick(main_->findChild<QPushButton*>("Button2"), Qt::LeftButton);
   QVERIFY(ran);
@@ -421,7 +426,7 @@ void DesignWindowTest::enterKeepsFocusAndLeavingEntersAgain() {
   Type(1, "1");
   QCOMPARE(watch_->Take().size(), 1);
   QCOMPARE(Focused(), QString("Edit1"));
-  QCOMPARE(form_->Design().K, 3);  // the refused value changed nothing
+  QCOMPARE(form_->Design().Inputs.K, 3);  // the refused value changed nothing
   QCOMPARE(Edit(1)->text(), QString("1"));
   QTest::keyClick(Edit(1), Qt::Key_Tab);
   const QList<BoxWatch::Box> again = watch_->Take();
@@ -433,7 +438,25 @@ void DesignWindowTest::enterKeepsFocusAndLeavingEntersAgain() {
   QTest::keyClicks(Edit(1), "3");
   Button("Button4")->setFocus(Qt::TabFocusReason);
   QCOMPARE(watch_->Take().size(), 0);
-  QCOMPARE(form_->Design().K, 3);
+  QCOMPARE(form_->Design().Inputs.K, 3);
+}
+
+// x1min of 10 would have Start write 10.0000 into x1max, whose limit is 3: refused, and Start
+// searches the range as it was.
+void DesignWindowTest::minimumBeyondItsMaximumsLimitIsRefused() {
+  QVERIFY(ShowDesign());
+  Type(13, "10");
+  const QList<BoxWatch::Box> boxes = watch_->Take();
+  QCOMPARE(boxes.size(), 1);
+  QCOMPARE(boxes.front().text,
+           QString("Minimal value of the sun gear AMC must not exceed 3, the limit of the maximal "
+                   "value"));
+  QCOMPARE(Focused(), QString("Edit13"));
+  Edit(13)->setText("0.000");
+  QTest::mouseClick(Button("Button1"), Qt::LeftButton);
+  QVERIFY(form_->WaitForSearch(kSearchWaitMs));
+  QCOMPARE(Edit(14)->text(), QString("0.000"));
+  QCOMPARE(ShownRows(), kDefaultSearchRows);
 }
 
 void DesignWindowTest::clickOnStartEntersTheTypedValueFirst() {
@@ -443,7 +466,8 @@ void DesignWindowTest::clickOnStartEntersTheTypedValueFirst() {
   z1Max->selectAll();
   QTest::keyClicks(z1Max, "27");
   QTest::mouseClick(Button("Button1"), Qt::LeftButton);
-  QCOMPARE(form_->Design().Z1Max, 27);
+  QVERIFY(form_->WaitForSearch(kSearchWaitMs));
+  QCOMPARE(form_->Design().Inputs.Z1Max, 27);
   QCOMPARE(ShownRows(), 4);
   for (int row = 0; row < 4; ++row) QCOMPARE(RowTexts(row).front(), QString("27"));
 }
@@ -451,6 +475,7 @@ void DesignWindowTest::clickOnStartEntersTheTypedValueFirst() {
 void DesignWindowTest::defaultSearchListsFiveRows() {
   QVERIFY(ShowDesign());
   QTest::mouseClick(Button("Button1"), Qt::LeftButton);
+  QVERIFY(form_->WaitForSearch(kSearchWaitMs));
   QCOMPARE(ShownRows(), kDefaultSearchRows);
   // The real columns with the regional separator, as the list shows them.
   const QChar separator = planetary::SolutionListModel::RegionalSeparator();
@@ -478,6 +503,7 @@ void DesignWindowTest::selection() {
   QFETCH(bool, byEnter);
   QVERIFY(ShowDesign());
   QTest::mouseClick(Button("Button1"), Qt::LeftButton);
+  QVERIFY(form_->WaitForSearch(kSearchWaitMs));
   const int row = RowOf(30, 30, 90);
   QVERIFY(row >= 0);
   QVERIFY(!state_->SolutionChosen);
@@ -510,6 +536,7 @@ void DesignWindowTest::selection() {
 void DesignWindowTest::sketchFrameWidensAfterTheFirstDrawing() {
   QVERIFY(ShowDesign());
   QTest::mouseClick(Button("Button1"), Qt::LeftButton);
+  QVERIFY(form_->WaitForSearch(kSearchWaitMs));
   Select(RowOf(30, 30, 90), false);
   const QImage first = form_->SketchBitmap().copy();
   QCOMPARE(first.size(), QSize(305, 305));
@@ -526,11 +553,12 @@ void DesignWindowTest::sketchFrameWidensAfterTheFirstDrawing() {
 void DesignWindowTest::enterOnAButtonPressesIt() {
   QVERIFY(ShowDesign());
   QTest::mouseClick(Button("Button1"), Qt::LeftButton);
+  QVERIFY(form_->WaitForSearch(kSearchWaitMs));
   QCOMPARE(ShownRows(), 5);
   Button("Button4")->setFocus(Qt::TabFocusReason);
   QTest::keyClick(Button("Button4"), Qt::Key_Return);
   QCOMPARE(ShownRows(), 0);
-  QVERIFY(state_->DesignInvalid);
+  QVERIFY(state_->ListErased);
 }
 
 void DesignWindowTest::regionalSeparator_data() {
@@ -552,6 +580,7 @@ void DesignWindowTest::regionalSeparator() {
   QFETCH(QString, aw);
   planetary::ToothDesign& design = form_->Design();
   design.Button1Click();
+  QVERIFY(form_->WaitForSearch(kSearchWaitMs));
   planetary::SolutionListModel model(design, separator);
   model.Publish();
   QCOMPARE(model.rowCount(), 5);
@@ -565,6 +594,7 @@ void DesignWindowTest::regionalSeparator() {
 void DesignWindowTest::doubleClickWithoutSelectionChangesNothing() {
   QVERIFY(ShowDesign());
   QTest::mouseClick(Button("Button1"), Qt::LeftButton);
+  QVERIFY(form_->WaitForSearch(kSearchWaitMs));
   QCOMPARE(ShownRows(), 5);
   List()->clearSelection();
   const QPoint below(20, List()->viewport()->height() - 4);
@@ -578,6 +608,7 @@ void DesignWindowTest::doubleClickWithoutSelectionChangesNothing() {
 void DesignWindowTest::headerClickDoesNotSort() {
   QVERIFY(ShowDesign());
   QTest::mouseClick(Button("Button1"), Qt::LeftButton);
+  QVERIFY(form_->WaitForSearch(kSearchWaitMs));
   QList<QStringList> before;
   for (int row = 0; row < ShownRows(); ++row) before << RowTexts(row);
   QHeaderView* header = List()->horizontalHeader();
@@ -600,6 +631,7 @@ void DesignWindowTest::keysMoveThroughALongList() {
   QVERIFY(ShowDesign());
   TypeLargeSearch();
   QTest::mouseClick(Button("Button1"), Qt::LeftButton);
+  QVERIFY(form_->WaitForSearch(kSearchWaitMs));
   const int rows = ShownRows();
   QCOMPARE(rows, 809999);
   planetary::SolutionListView* list = List();
@@ -661,15 +693,22 @@ void DesignWindowTest::holdUpResumeAndEraseDuringSearch() {
       seen.statusAtHold = LabelText("Label39");
       QTest::mouseClick(Button("Button5"), Qt::LeftButton);
       seen.resumedCaption = Button("Button5")->text();
-      QTimer::singleShot(100, form_.get(), [&] {
+      // Erased once the resumed search has listed more, however slow the build.
+      auto* erase = new QTimer(form_.get());
+      connect(erase, &QTimer::timeout, form_.get(), [&, erase] {
+        if (design.SolutionRows() == seen.atHold) return;
+        erase->deleteLater();
+        erase->stop();
         seen.runningAtErase = design.SearchUnderWay();
         seen.atErase = design.SolutionRows();
         QTest::mouseClick(Button("Button4"), Qt::LeftButton);
       });
+      erase->start(5);
     });
   });
   hold.start(1);
   QTest::mouseClick(Button("Button1"), Qt::LeftButton);
+  QVERIFY(form_->WaitForSearch(kSearchWaitMs));
 
   QVERIFY(seen.runningAtHold);
   QVERIFY(seen.sketchWhite);
@@ -686,7 +725,7 @@ void DesignWindowTest::holdUpResumeAndEraseDuringSearch() {
   QCOMPARE(design.SolutionRows(), std::size_t{0});
   QCOMPARE(ShownRows(), 0);
   QCOMPARE(LabelText("Label39"), QString());
-  QVERIFY(state_->DesignInvalid);
+  QVERIFY(state_->ListErased);
 }
 
 void DesignWindowTest::progressShowsWhileTheSearchRunsAndWhereItWasHeld() {
@@ -722,6 +761,7 @@ void DesignWindowTest::progressShowsWhileTheSearchRunsAndWhereItWasHeld() {
   });
   poll.start(10);
   QTest::mouseClick(Button("Button1"), Qt::LeftButton);
+  QVERIFY(form_->WaitForSearch(kSearchWaitMs));
   QVERIFY2(seen.first > 0 && seen.value > seen.first, "the bar grows while the search runs");
   QVERIFY(seen.value < bar->maximum());
   QVERIFY(seen.shown);
@@ -765,6 +805,7 @@ void DesignWindowTest::eraseWhileHeldUpEndsTheHold() {
                        [&] { QTest::mouseClick(Button("Button4"), Qt::LeftButton); });
   });
   QTest::mouseClick(Button("Button1"), Qt::LeftButton);
+  QVERIFY(form_->WaitForSearch(kSearchWaitMs));
   QCOMPARE(heldCaption, QString("Resume"));
   QVERIFY(!form_->Design().SearchUnderWay());
   QCOMPARE(Button("Button5")->text(), QString("Hold up"));
@@ -774,6 +815,7 @@ void DesignWindowTest::eraseWhileHeldUpEndsTheHold() {
   Type(7, "0");
   Type(12, "0");
   QTest::mouseClick(Button("Button1"), Qt::LeftButton);
+  QVERIFY(form_->WaitForSearch(kSearchWaitMs));
   QVERIFY(ShownRows() > 0);
 }
 
@@ -788,17 +830,21 @@ long long ResidentBytes() {
 void DesignWindowTest::erasedListGivesItsMemoryBack() {
 #if defined(__SANITIZE_ADDRESS__)
   QSKIP("AddressSanitizer keeps freed memory in its quarantine");
+#elif defined(__SANITIZE_THREAD__)
+  QSKIP("ThreadSanitizer's allocator keeps freed memory for itself");
 #endif
   QVERIFY(ShowDesign());
   // A first small search and its Erase: what the toolkit and the search threads set up once
   // (glyph caches, thread stacks) is in place before the measurement starts.
   QTest::mouseClick(Button("Button1"), Qt::LeftButton);
+  QVERIFY(form_->WaitForSearch(kSearchWaitMs));
   QVERIFY(ShownRows() > 0);
   QTest::mouseClick(Button("Button4"), Qt::LeftButton);
   TypeHeavySearch();  // 20 million rows, far more than any allocator keeps at hand
   QCoreApplication::processEvents();
   const long long before = ResidentBytes();
   QTest::mouseClick(Button("Button1"), Qt::LeftButton);
+  QVERIFY(form_->WaitForSearch(kSearchWaitMs));
   QCOMPARE(ShownRows(), static_cast<int>(form_->Design().SolutionRows()));
   const long long full = ResidentBytes();
   QTest::mouseClick(Button("Button4"), Qt::LeftButton);
@@ -806,6 +852,7 @@ void DesignWindowTest::erasedListGivesItsMemoryBack() {
   Type(7, "0");
   Type(12, "0");
   QTest::mouseClick(Button("Button1"), Qt::LeftButton);  // a few rows without profile shift
+  QVERIFY(form_->WaitForSearch(kSearchWaitMs));
   QVERIFY(ShownRows() > 0 && ShownRows() < 100);
   QTest::mouseClick(Button("Button2"), Qt::LeftButton);
   QVERIFY(!form_->isVisible());
@@ -827,6 +874,7 @@ void DesignWindowTest::selectionDuringSearchKeepsItsCourse() {
   TypeHeavySearch("0.02");
   planetary::ToothDesign& design = form_->Design();
   QTest::mouseClick(Button("Button1"), Qt::LeftButton);
+  QVERIFY(form_->WaitForSearch(kSearchWaitMs));
   std::vector<planetary::SolutionRecord> undisturbed;
   for (std::size_t row = 0; row < design.SolutionRows(); ++row) {
     undisturbed.push_back(design.Solution(row));
@@ -849,6 +897,7 @@ void DesignWindowTest::selectionDuringSearchKeepsItsCourse() {
   });
   poll.start();
   QTest::mouseClick(Button("Button1"), Qt::LeftButton);
+  QVERIFY(form_->WaitForSearch(kSearchWaitMs));
   QVERIFY(during);
   QCOMPARE(z1Label, "z  = " + QString::number(undisturbed.front().Z1));
   QVERIFY(drawn);
@@ -905,7 +954,8 @@ void DesignWindowTest::closingDuringSearchStopsIt() {
     });
     poll.start(1);
     QTest::mouseClick(Button("Button1"), Qt::LeftButton);
-    // The click on Start returns once the search has stopped: the window is closed by then.
+    QVERIFY(form_->WaitForSearch(kSearchWaitMs));
+    // Once the search has stopped, the window is closed.
     shownAfterSearch = form_->isVisible();
     searchingAfterSearch = form_->Design().SearchUnderWay();
   });
@@ -951,6 +1001,7 @@ void DesignWindowTest::endProgram() {
     });
     poll.start(1);
     QTest::mouseClick(Button("Button1"), Qt::LeftButton);
+    QVERIFY(form_->WaitForSearch(kSearchWaitMs));
   });
   QCOMPARE(ends_, 1);
   if (duringSearch) {
@@ -971,6 +1022,68 @@ void DesignWindowTest::endLeavesTheEventLoopOfTheProgram() {
   QVERIFY2(output.contains("ended with the search stopped"), qPrintable(output));
 }
 
+void DesignWindowTest::handlersRunOneAtATimeDuringASearch_data() {
+  QTest::addColumn<QString>("press");
+  QTest::addColumn<bool>("searchGoesOn");  // the press leaves a search under way
+  QTest::newRow("Hold up") << "Button5" << true;
+  QTest::newRow("Erase") << "Button4" << false;
+  QTest::newRow("Start") << "Button1" << true;
+  QTest::newRow("Back") << "Button2" << false;
+  QTest::newRow("close box") << "close" << false;
+  QTest::newRow("End") << "Button3" << false;
+  // The message box's own event loop runs while the entry's handler waits for it.
+  QTest::newRow("refused entry") << "Edit1" << true;
+}
+
+// Start, then one press while the search runs: every handler, and every step of the search,
+// runs by itself, none inside another.
+void DesignWindowTest::handlersRunOneAtATimeDuringASearch() {
+  QFETCH(QString, press);
+  QFETCH(bool, searchGoesOn);
+  const planetary::HandlerGuard& handlers = form_->Handlers();
+  bool searchingAtPress = false, busyAtPress = true, searchingAfter = !searchGoesOn;
+  int nestedAfterPress = -1;
+  long long stepsAtPress = 0, stepsLater = 0;
+  OpenModally([&] {
+    TypeHeavySearch();
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, form_.get(), [&] {
+      if (form_->Design().SolutionRows() == 0) return;
+      poll.stop();
+      searchingAtPress = form_->Design().SearchUnderWay();
+      busyAtPress = handlers.Busy();
+      stepsAtPress = form_->SearchSteps();
+      if (press == "close") {
+        form_->close();
+      } else if (press.startsWith("Edit")) {
+        Type(press.mid(4).toInt(), "1");
+      } else {
+        QTest::mouseClick(Button(qPrintable(press)), Qt::LeftButton);
+      }
+      nestedAfterPress = handlers.Nested();
+      searchingAfter = form_->Design().SearchUnderWay();
+      if (!searchingAfter) return;
+      // The search goes on in its steps; Erase ends it.
+      QTimer::singleShot(50, form_.get(), [&] {
+        stepsLater = form_->SearchSteps();
+        QTest::mouseClick(Button("Button4"), Qt::LeftButton);
+      });
+    });
+    poll.start(1);
+    QTest::mouseClick(Button("Button1"), Qt::LeftButton);
+    QVERIFY(form_->WaitForSearch(kSearchWaitMs));
+  });
+  (void)watch_->Take();  // the refused entry's message
+  QVERIFY(searchingAtPress);
+  QVERIFY(!busyAtPress);
+  QCOMPARE(nestedAfterPress, 0);
+  QCOMPARE(searchingAfter, searchGoesOn);
+  if (searchGoesOn && press != "Button5") QVERIFY(stepsLater > stepsAtPress);
+  QVERIFY(!form_->Design().SearchUnderWay());
+  QCOMPARE(handlers.Nested(), 0);
+  QVERIFY(!handlers.Busy());
+}
+
 void DesignWindowTest::backHandsTheRatioToTheMainWindow() {
   auto* ratioField = main_->findChild<QLineEdit*>("Edit10");
   const QString ratioBefore = ratioField->text();
@@ -984,6 +1097,7 @@ void DesignWindowTest::backHandsTheRatioToTheMainWindow() {
     Type(4, "19");
     Type(5, "22");
     QTest::mouseClick(Button("Button1"), Qt::LeftButton);
+    QVERIFY(form_->WaitForSearch(kSearchWaitMs));
     for (int row = 0; row < ShownRows(); ++row) {
       if (RowTexts(row)[2] == "60") continue;
       z2 = RowTexts(row)[2].toInt();
@@ -1013,6 +1127,7 @@ void DesignWindowTest::showingAgain() {
   QFETCH(bool, ratioChanged);
   OpenModally([&] {
     QTest::mouseClick(Button("Button1"), Qt::LeftButton);
+    QVERIFY(form_->WaitForSearch(kSearchWaitMs));
     if (const int row = RowOf(30, 30, 90); row >= 0) Select(row, true);
     form_->close();
   });
@@ -1025,7 +1140,7 @@ void DesignWindowTest::showingAgain() {
     ratio->selectAll();
     QTest::keyClicks(ratio, "5");
     QTest::keyClick(ratio, Qt::Key_Return);
-    QVERIFY(state_->DesignInvalid);
+    QVERIFY(state_->RatioChanged);
   }
   int rows = -1;
   QString z1Label;

@@ -99,7 +99,7 @@ void MainWindowEntryTest::entryAtTheOutputRereadsItsText() {
   window_->PressEnter("Edit6");
   CheckTexts({"Edit6=3250", "Edit9=235.06", "Edit8=176.29", "Edit4=13000", "Edit7=58.76",
               "Edit10=4.0001"});
-  QCOMPARE(window_->State().LastEntry, 6);
+  QCOMPARE(window_->State().LastEntry, planetary::kNU);
   QCOMPARE(window_->State().NU, 3250.0);
 }
 
@@ -177,7 +177,7 @@ void MainWindowEntryTest::rejectedEntry() {
                               {before.RatioEntered, after.RatioEntered}};
   for (const auto& [was, is] : values) QCOMPARE(is, was);
   QCOMPARE(after.LastEntry, before.LastEntry);
-  QCOMPARE(after.DesignInvalid, before.DesignInvalid);
+  QCOMPARE(after.RatioChanged, before.RatioChanged);
 }
 
 void MainWindowEntryTest::editionTextOnTrigger() {

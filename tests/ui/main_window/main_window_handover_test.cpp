@@ -25,7 +25,8 @@
 namespace {
 
 // The end of the program is tested in a child process: this runs there, pressing "End" with
-// the gesture `how` ("click", "Return" or "Enter").
+// the gesture `how` ("click", "Return" or "Enter") from the program's event loop, which must
+// end with code 0 right after it; code 3 when it is still running a second later.
 int PressEndInChild(const QByteArray& how) {
   planetary::GearTrain state;
   planetary::TForm2* design = nullptr;
@@ -35,13 +36,16 @@ int PressEndInChild(const QByteArray& how) {
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) return 2;
   QWidget* end = form.findChild<QWidget*>("Button1");
-  if (how == "click") {
-    QTest::mouseClick(end, Qt::LeftButton);
-  } else {
-    end->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(end, how == "Return" ? Qt::Key_Return : Qt::Key_Enter);
-  }
-  return 3;
+  QTimer::singleShot(0, &form, [&] {
+    if (how == "click") {
+      QTest::mouseClick(end, Qt::LeftButton);
+    } else {
+      end->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(end, how == "Return" ? Qt::Key_Return : Qt::Key_Enter);
+    }
+    QTimer::singleShot(1000, &form, [] { QCoreApplication::exit(3); });
+  });
+  return QApplication::exec();
 }
 
 }  // namespace
@@ -94,7 +98,7 @@ void MainWindowHandoverTest::teethNumberEntersTheRatioFirstAndClearsTheChoice() 
   QCOMPARE(window_->designOpened, 1);
   QCOMPARE(window_->solutionChosenAtOpen, false);
   QCOMPARE(window_->ratioAtOpen, 5.0);
-  QVERIFY(window_->State().DesignInvalid);
+  QVERIFY(window_->State().RatioChanged);
 }
 
 void MainWindowHandoverTest::teethNumberAfterARejectedRatioDoesNotOpen() {

@@ -366,7 +366,7 @@ void MainWindowVersionTest::correctedPowerConfirmedAsShown() {
   window_->PressEnter("Edit2");
   QVERIFY(watch_.Take().isEmpty());
   CheckTexts({"Edit2=40.00", "Edit3=40.02"});  // PU = 80.019 - 40
-  QCOMPARE(window_->State().LastEntry, 2);
+  QCOMPARE(window_->State().LastEntry, planetary::kP2);
 }
 
 void MainWindowVersionTest::speedFieldsTellTheSenseOfRotation_data() {

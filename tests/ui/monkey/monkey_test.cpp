@@ -105,9 +105,9 @@ const QRegularExpression kNonNumber("\\b(nan|inf|infinity)\\b",
                                     QRegularExpression::CaseInsensitiveOption);
 // The longest text the program writes: the largest double with three decimals and a prefix.
 constexpr int kLongestText = 330;
-// While an action runs, the windows must keep dispatching events: a search or a modal window
-// runs nested inside a click, but it lets the user act within this time (sanitizer builds
-// included). The heartbeat is the timer that measures it.
+// While an action runs, the windows must keep dispatching events: a modal window runs nested
+// inside a click, and a search runs in steps of the event loop, but either lets the user act
+// within this time (sanitizer builds included). The heartbeat is the timer that measures it.
 constexpr qint64 kLongestGapMs = 1000;
 constexpr int kHeartbeatMs = 10;
 
@@ -155,7 +155,7 @@ class Monkey : public QObject {
   bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng_) < p; }
 
   // The next tick is a timer of its own: a Qt timer does not fire again while its own handler
-  // runs, and actions run nested (a message box, the design window, a search). A real timer,
+  // runs, and actions run nested (a message box, the design window). A real timer,
   // not a posted call: posted events that arrive while an outer posted event is being handled
   // may wait for that handler to end, and a search started from it runs for seconds.
   void Schedule() {

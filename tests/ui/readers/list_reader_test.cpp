@@ -81,6 +81,7 @@ void ListReaderTest::init() {
                                                 {15, "0"}, {16, "0"}};
   for (const auto& [field, text] : fields) Type(field, text);
   QTest::mouseClick(form_->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+  QVERIFY(form_->WaitForSearch(120000));
   QCoreApplication::processEvents();
   QCOMPARE(Table()->tableInterface()->rowCount(), 1);
   QVERIFY(List()->hasFocus());
@@ -245,6 +246,7 @@ void ListReaderTest::targetRatioIsNamed() {
   QTest::mouseClick(form_->findChild<QPushButton*>("Button4"), Qt::LeftButton);
   QCOMPARE(status->toolTip(), QString());
   QTest::mouseClick(form_->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+  QVERIFY(form_->WaitForSearch(120000));
   QCoreApplication::processEvents();
   QCOMPARE(status->toolTip(), "Target of the listed rows: " + wide);
 }

@@ -164,6 +164,7 @@ void ReaderTreeTest::SearchAndSelect() {
   design_->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(design_.get()));
   QTest::mouseClick(design_->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+  QVERIFY(design_->WaitForSearch(120000));
   QCoreApplication::processEvents();
   planetary::SolutionListView* list = List();
   QCOMPARE(list->model()->rowCount(), 5);
