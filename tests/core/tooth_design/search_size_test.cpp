@@ -295,10 +295,13 @@ TEST_P(LongList, CountsPast32Bits) {
   f.design.SkipListRows(c.skipped);
   f.view.rows = c.skipped;  // as a view that showed them
   f.RunSearch();
-  EXPECT_EQ(f.design.SolutionRows(), c.rows);
+  ASSERT_EQ(f.design.SolutionRows(), c.rows);
   EXPECT_EQ(f.design.SolutionCount, c.rows);
   EXPECT_EQ(f.view.rows, c.rows);
   EXPECT_EQ(f.view.badAppends, 0);
+  // The last step showed the count, the end the status.
+  ASSERT_GE(f.view.statusTexts.size(), 2u);
+  EXPECT_EQ(f.view.statusTexts[f.view.statusTexts.size() - 2], std::to_string(c.rows));
   EXPECT_EQ(f.view.statusTexts.back(), c.status);
   EXPECT_EQ(f.design.ListFull(), c.status != std::to_string(c.rows));
   // The last row is the search's own: with 5 rows kept, its fifth (30, 30, 90), else its third
