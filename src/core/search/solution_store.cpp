@@ -136,6 +136,13 @@ std::size_t SolutionStore::Append(std::span<const ListedSet> sets) {
   return kept;
 }
 
+void SolutionStore::SkipSets(std::size_t sets) {
+  size_ += sets;
+  // The whole blocks skipped stay unallocated; the one the next set goes into is allocated.
+  blocks_.resize((size_ + kBlockSets - 1) / kBlockSets);
+  if (size_ % kBlockSets != 0 && !blocks_.back()) blocks_.back() = NewBlock();
+}
+
 void SolutionStore::Clear() {
   blocks_.clear();
   blocks_.shrink_to_fit();

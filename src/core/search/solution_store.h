@@ -43,6 +43,10 @@ class SolutionStore final : public RowSink {
   // The bytes of one packed set.
   std::size_t RowBytes() const { return layout_.bytes; }
 
+  // Counts `sets` more sets as kept without storing them, so that a test can take a list past
+  // 2^31 sets in a few bytes. Only the sets appended afterwards can be read.
+  void SkipSets(std::size_t sets);
+
   static constexpr std::size_t kBlockSets = std::size_t{1} << 16;
 
  private:

@@ -149,6 +149,9 @@ class ToothDesign {
   // search that filled it; the coefficients and the other columns are formed again from that
   // search's setup, with the bits it listed.
   std::size_t SolutionRows() const { return store_.Size(); }
+  // Counts `rows` more rows as listed without keeping them, so that a test can take the list
+  // past 2^31 rows in a few bytes. Only the rows listed afterwards can be read.
+  void SkipListRows(std::size_t rows) { store_.SkipSets(rows); }
   // The setup of the search that filled the list: its ratio window and coefficient grids.
   const SearchSetup& ListSetup() const { return listSetup_; }
   SolutionRecord Solution(std::size_t row) const;

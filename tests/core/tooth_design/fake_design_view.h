@@ -40,6 +40,7 @@ class FakeDesignView : public DesignView {
     rows = first + count;
     ++appendCalls;
   }
+  std::size_t BytesPerRow() const override { return bytesPerRow; }
   void AllRowsRemoved() override {
     rows = 0;
     ++removals;
@@ -63,7 +64,8 @@ class FakeDesignView : public DesignView {
   std::vector<StatusStyle> styles;
   std::vector<ShownMessage> messages;
   std::vector<DesignControl> focused;
-  std::size_t rows = 0;  // rows the list would show
+  std::size_t rows = 0;         // rows the list would show
+  std::size_t bytesPerRow = 0;  // what the list would spend on each row it shows
   int appendCalls = 0, badAppends = 0, removals = 0, scrolls = 0;
   std::optional<std::size_t> selected;
   bool stepScheduled = false;          // a search asked for its next step

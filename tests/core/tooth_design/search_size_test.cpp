@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -263,6 +264,67 @@ TEST(ListBudget, BelowWhatTheSearchHoldsListsNothing) {
   EXPECT_EQ(f.design.SolutionRows(), 0u);
   EXPECT_EQ(f.view.statusTexts.back(), "The list is full: 0 solutions");
 }
+
+// A workstation's list beyond 2^31 rows: the rows before the search's own are skipped, counted
+// but not kept, and the count goes through the capacity, the view and the status in 64 bits.
+// The defaults list 5 rows; their sets pack into 2 bytes (z1 27 … 30 and zS 27 … 30 in 2 bits
+// each, z2 ≤ 120 in 7, one coefficient pair in none: 11 bits).
+struct LongListCase {
+  std::string name;
+  std::uint64_t listBytes;  // the budget beyond the search's own bytes and the list's grids
+  std::size_t viewBytes;    // the view's bytes per row
+  std::size_t skipped;      // rows counted before the search's own
+  std::size_t rows;         // rows listed at the end, worked out by hand
+  std::string status;       // the status at the end
+};
+
+void PrintTo(const LongListCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class LongList : public testing::TestWithParam<LongListCase> {};
+
+TEST_P(LongList, CountsPast32Bits) {
+  const LongListCase& c = GetParam();
+  DesignFixture f;
+  f.view.bytesPerRow = c.viewBytes;
+  const SearchSetup setup = StartSetup(f);
+  ASSERT_EQ(SolutionStore(setup).RowBytes(), 2u);
+  f.design.LimitListMemory(BudgetForRows(setup, 0) + c.listBytes);
+  f.design.Button1Click();
+  f.design.SkipListRows(c.skipped);
+  f.view.rows = c.skipped;  // as a view that showed them
+  f.RunSearch();
+  ASSERT_EQ(f.design.SolutionRows(), c.rows);
+  EXPECT_EQ(f.design.SolutionCount, c.rows);
+  EXPECT_EQ(f.view.rows, c.rows);
+  EXPECT_EQ(f.view.badAppends, 0);
+  // The last step showed the count, the end the status.
+  ASSERT_GE(f.view.statusTexts.size(), 2u);
+  EXPECT_EQ(f.view.statusTexts[f.view.statusTexts.size() - 2], std::to_string(c.rows));
+  EXPECT_EQ(f.view.statusTexts.back(), c.status);
+  EXPECT_EQ(f.design.ListFull(), c.status != std::to_string(c.rows));
+  // The last row is the search's own: with 5 rows kept, its fifth (30, 30, 90), else its third
+  // (27, 29, 81).
+  const SolutionRecord last = f.design.Solution(c.rows - 1);
+  EXPECT_EQ(last.Z2, c.rows - c.skipped == 5 ? 90 : 81);
+}
+
+constexpr std::size_t k2To31 = std::size_t{1} << 31;
+
+INSTANTIATE_TEST_SUITE_P(
+    Workstation, LongList,
+    testing::Values(
+        // No budget to speak of: 2^31 skipped + 5 = 2147483653 rows, all shown.
+        LongListCase{"beyond_int", std::uint64_t{1} << 62, 0, k2To31, k2To31 + 5, "2147483653"},
+        // Room for 2^31 + 5 rows of 2 bytes: 3 of the 5 fit after 2^31 + 2 skipped.
+        LongListCase{"full_beyond_int", (k2To31 + 5) * 2, 0, k2To31 + 2, k2To31 + 5,
+                     "The list is full: 2147483653 solutions"},
+        // 128 GiB at 2 + 14 bytes a row: 2^37 / 2^4 = 2^33 = 8589934592 rows, 3 of the search's
+        // own after 2^33 - 3 skipped.
+        LongListCase{"full_at_128_GiB", std::uint64_t{128} << 30, 14, (std::size_t{1} << 33) - 3,
+                     std::size_t{1} << 33, "The list is full: 8589934592 solutions"}),
+    [](const testing::TestParamInfo<LongListCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace planetary
