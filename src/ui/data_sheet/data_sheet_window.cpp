@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -22,6 +23,7 @@
 #include "core/gear/user_messages.h"
 #include "core/strength/gear_steels.h"
 #include "ui/common/classic_controls.h"
+#include "ui/common/window_fit.h"
 #include "ui/design_window/check_marks.h"
 
 namespace planetary {
@@ -215,8 +217,23 @@ bool DataSheetWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void DataSheetWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  if (!placed_) {
+    placed_ = true;
+    FitToScreen();
+  }
   poll_.start();
   Refresh();
+}
+
+void DataSheetWindow::FitToScreen() {
+  // On a small or highly scaled screen the sheet opens smaller, its table scrolling, and
+  // within the available area; the user's own size and place are kept after that.
+  const QScreen* screen = this->screen();
+  if (screen == nullptr) return;
+  const QRect area = screen->availableGeometry();
+  const QSize frame = frameGeometry().size() - size();
+  resize(size().boundedTo(area.size() - frame).expandedTo(minimumSizeHint()));
+  move(WithinScreen(frameGeometry().topLeft(), frameGeometry().size(), area));
 }
 
 void DataSheetWindow::hideEvent(QHideEvent* event) {

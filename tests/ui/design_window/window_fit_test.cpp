@@ -14,6 +14,7 @@
 
 #include "core/gear/gear_train.h"
 #include "ui/common/window_fit.h"
+#include "ui/data_sheet/data_sheet_window.h"
 #include "ui/design_window/t_form2.h"
 #include "ui/main_window/t_form1.h"
 
@@ -28,6 +29,7 @@ class WindowFitTest : public QObject {
 
   void screenIsSmall();
   void windowsOpenWithinTheScreen();
+  void dataSheetOpensWithinTheScreen();
   void layoutKeepsItsSizeInside();
   void keyboardReachesEveryControl();
   void scrollingReachesEveryControl();
@@ -97,6 +99,22 @@ void WindowFitTest::windowsOpenWithinTheScreen() {
     const QRect place(control->mapToGlobal(QPoint(0, 0)), control->size());
     QVERIFY2(area.contains(place), qPrintable(control->objectName() + " is off the screen"));
   }
+}
+
+void WindowFitTest::dataSheetOpensWithinTheScreen() {
+  // 820 x 760 as it opens on a large screen: taller than this screen's 540.
+  planetary::DataSheetWindow sheet({[] { return std::optional<planetary::data_sheet::SheetSet>(); },
+                                    [] { return planetary::data_sheet::LoadState{}; }},
+                                   design_.get());
+  sheet.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+  const QRect area = sheet.screen()->availableGeometry();
+  const QRect frame = sheet.frameGeometry();
+  QVERIFY2(area.contains(frame), qPrintable(QString("data sheet at %1,%2 %3x%4")
+                                                .arg(frame.x())
+                                                .arg(frame.y())
+                                                .arg(frame.width())
+                                                .arg(frame.height())));
 }
 
 void WindowFitTest::layoutKeepsItsSizeInside() {
