@@ -2,7 +2,6 @@
 
 #include "core/data_sheet/sheet_inputs.h"
 
-#include <charconv>
 #include <cstddef>
 
 #include "core/gear/number_text.h"
@@ -52,13 +51,6 @@ constexpr std::array<FieldInfo, kSheetFieldCount> kFields{{
     {"Required safety against tooth breakage SFmin", "", 0.1, 10,
      "The required safety SFmin must lie between 0.1 and 10."},
 }};
-
-// The shortest decimal that reads back as the same double: 10, 1.1, 0.25.
-std::string ShortestText(double value) {
-  std::array<char, 32> digits{};
-  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
-  return std::string(digits.data(), end);
-}
 
 const FieldInfo& Info(SheetField field) {
   return kFields[static_cast<std::size_t>(field)];

@@ -3,6 +3,7 @@
 #include "core/gear/number_text.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -185,6 +186,12 @@ std::string FixedText(double value, int width, int decimals) {
 
 std::string IntegerText(std::int64_t value, int width) {
   return PadLeft(std::to_string(value), width);
+}
+
+std::string ShortestText(double value) {
+  std::array<char, 32> digits{};
+  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+  return std::string(digits.data(), end);
 }
 
 std::string GeneralText(double value, int digits, char separator) {

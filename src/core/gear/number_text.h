@@ -45,4 +45,8 @@ inline std::string Fixed3Text(double value) {
 // ("1.23E3", "-2E-5") when the exponent E of 0.d1d2…·10^E is above `digits` or below -3.
 std::string GeneralText(double value, int digits, char separator = '.');
 
+// The shortest decimal that reads back as the same double, with "." as decimal point: 1, 20,
+// 0.25, 1.0005.
+std::string ShortestText(double value);
+
 }  // namespace planetary

@@ -5,15 +5,15 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/checks/involute_forms.h"
+
 namespace planetary::strength {
 namespace {
 
+using checks::Involute;
+
 constexpr double kPi = std::numbers::pi;
 constexpr double kDegree = kPi / 180;
-
-double Involute(double a) {
-  return std::tan(a) - a;
-}
 
 // YS from the root chord, the bending arm and the fillet radius.
 double StressCorrection(double sFn, double hFe, double rhoF) {

@@ -3,7 +3,6 @@
 #include "core/tooth_design/selection_readout.h"
 
 #include <array>
-#include <charconv>
 
 #include "core/gear/number_text.h"
 #include "core/gear/readout_text.h"
@@ -28,13 +27,6 @@ constexpr std::array<SelectionValue, 8> kValues = {{
     {C::Label49, "Ratio u"},
     {C::Label59, "Working centre distance aw [mm]"},
 }};
-
-// The shortest decimal that reads back as the same double: 1, 20, 0.25, 1.0005.
-std::string Shortest(double value) {
-  std::array<char, 32> digits{};
-  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
-  return std::string(digits.data(), end);
-}
 
 }  // namespace
 
@@ -78,10 +70,10 @@ std::string SelectionLines(const ShownSelection& shown) {
   text += "x2 = " + Fixed3Text(r.X2) + '\n';
   text += "u = " + Fixed3Text(shown.ratio) + '\n';
   text += "aw = " + Fixed3Text(r.Aw) + " mm\n";
-  text += "mn = " + Shortest(shown.mn) + " mm\n";
-  text += "\u03b1n = " + Shortest(shown.alphaNDeg) + "\u00b0\n";
-  text += "\u03b2 = " + Shortest(shown.betaDeg) + "\u00b0\n";
-  text += "h*aS = " + Shortest(shown.haS) + '\n';
+  text += "mn = " + ShortestText(shown.mn) + " mm\n";
+  text += "\u03b1n = " + ShortestText(shown.alphaNDeg) + "\u00b0\n";
+  text += "\u03b2 = " + ShortestText(shown.betaDeg) + "\u00b0\n";
+  text += "h*aS = " + ShortestText(shown.haS) + '\n';
   return text;
 }
 
