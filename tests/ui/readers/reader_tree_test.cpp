@@ -12,16 +12,8 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <algorithm>
-#include <memory>
-#include "ui/design_window/solution_list_view.h"
 
-#include "core/gear/gear_train.h"
-#include "ui/design_window/t_form2.h"
-#include "ui/main_window/t_form1.h"
-
-using planetary::GearTrain;
-using planetary::TForm1;
-using planetary::TForm2;
+#include "design_window_fixture.h"
 
 namespace {
 
@@ -95,12 +87,12 @@ QList<const Node*> ChildrenOf(const QList<Node>& nodes, int parent) {
 
 }  // namespace
 
-class ReaderTreeTest : public QObject {
+class ReaderTreeTest : public DesignWindowFixture {
   Q_OBJECT
 
  private slots:
   void init();
-  void cleanup();
+  void cleanup() { CloseWindows(); }
 
   void everyControlIsNamed_data();
   void everyControlIsNamed();
@@ -125,52 +117,32 @@ class ReaderTreeTest : public QObject {
   void Click(const char* name);
   // Shows the design window, runs the default search (five rows) and selects its last row.
   void SearchAndSelect();
-  planetary::SolutionListView* List() const {
-    return design_->findChild<planetary::SolutionListView*>("ListView1");
-  }
   // The cells of the list that read as focused, as "row,column".
   QStringList FocusedCells() const;
-
-  std::unique_ptr<GearTrain> state_;
-  std::unique_ptr<TForm1> main_;
-  std::unique_ptr<TForm2> design_;
 };
 
 void ReaderTreeTest::init() {
-  state_ = std::make_unique<GearTrain>();
-  main_ = std::make_unique<TForm1>(*state_, [this] { design_->exec(); });
-  design_ = std::make_unique<TForm2>(*state_, main_.get(), [] {});
+  MakeUnderMainWindow();
   main_->show();
   QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
 }
 
-void ReaderTreeTest::cleanup() {
-  design_.reset();
-  main_.reset();
-  state_.reset();
-}
-
 QWidget* ReaderTreeTest::Window(const QString& which) {
   if (which == "main") return main_.get();
-  design_->show();
-  if (which == "design empty") return design_.get();
+  form_->show();
+  if (which == "design empty") return form_.get();
   // With rows and a selection, so that the list's cells and the group's values are there.
   if (List()->model()->rowCount() == 0) SearchAndSelect();
-  return design_.get();
+  return form_.get();
 }
 
 void ReaderTreeTest::SearchAndSelect() {
-  design_->show();
-  design_->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(design_.get()));
-  QTest::mouseClick(design_->findChild<QPushButton*>("Button1"), Qt::LeftButton);
-  QVERIFY(design_->WaitForSearch(120000));
+  QVERIFY(ShowDesignWindow());
+  QTest::mouseClick(form_->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+  QVERIFY(form_->WaitForSearch(120000));
   QCoreApplication::processEvents();
-  planetary::SolutionListView* list = List();
-  QCOMPARE(list->model()->rowCount(), 5);
-  const QPoint cell = list->visualRect(list->model()->index(4, 1)).center();
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell);
-  QTest::keyClick(list, Qt::Key_Return);
+  QCOMPARE(List()->model()->rowCount(), 5);
+  Select(4, true);
 }
 
 QStringList ReaderTreeTest::FocusedCells() const {
@@ -500,7 +472,7 @@ void ReaderTreeTest::listCellIsFocusedOnlyWithTheList() {
   planetary::SolutionListView* list = List();
   QVERIFY(list->hasFocus());
   QCOMPARE(FocusedCells(), QStringList{"4,1"});
-  QTest::mouseClick(design_->findChild<QLineEdit*>("Edit1"), Qt::LeftButton);
+  QTest::mouseClick(form_->findChild<QLineEdit*>("Edit1"), Qt::LeftButton);
   QVERIFY(!list->hasFocus());
   QCOMPARE(FocusedCells(), QStringList());
   QVERIFY(!QAccessible::queryAccessibleInterface(list)->state().focused);
