@@ -310,28 +310,35 @@ void ReaderTreeTest::designWindowReadsTopToBottom() {
 
 // The sheet as a reader meets it, worked out from its grid: the note, the load case's row,
 // each gear's material and its two limits, the factors four to a row, then the table; the
-// captions beside them are out. Without a set, the notice that says so comes first.
+// captions beside them are out, and no control reads as one ("KA" is the caption's text, which
+// a field without a name of its own would read). Without a set, the notice that says so
+// comes first.
 void ReaderTreeTest::dataSheetReadsTopToBottom() {
   QWidget* sheet = Window("data sheet");
   const auto childrenOf = [](const QList<Node>& nodes, const QString& name) {
     const Node* node = Find(nodes, name);
+    return node != nullptr ? ChildrenOf(nodes, static_cast<int>(node - nodes.data()))
+                           : QList<const Node*>();
+  };
+  const auto names = [](const QList<const Node*>& children) {
     QStringList order;
-    if (node == nullptr) return order;
-    for (const Node* child : ChildrenOf(nodes, static_cast<int>(node - nodes.data()))) {
-      order << (child->object != nullptr ? child->object->objectName() : QString("-"));
-    }
+    for (const Node* child : children) order << child->object->objectName();
     return order;
   };
   QList<Node> nodes = Tree(sheet);
-  QCOMPARE(childrenOf(nodes, "DataSheet"), QStringList{"SheetBody"});
-  QCOMPARE(childrenOf(nodes, "SheetBody"),
+  QCOMPARE(names(childrenOf(nodes, "DataSheet")), QStringList{"SheetBody"});
+  const QList<const Node*> body = childrenOf(nodes, "SheetBody");
+  QCOMPARE(names(body),
            QStringList({"RatingNote", "State0",  "State1",  "State2",    "State3", "Steel0",
                         "Field1",     "Field4",  "Steel1",  "Field2",    "Field5", "Steel2",
                         "Field3",     "Field6",  "Field0",  "Field7",    "Field8", "Field9",
                         "Field10",    "Field11", "Field12", "SheetTable"}));
+  for (const Node* child : body) {
+    QVERIFY2(!Fragment(child->name), qPrintable(child->path + " reads \"" + child->name + '"'));
+  }
   QTest::mouseClick(form_->findChild<QPushButton*>("Button4"), Qt::LeftButton);  // "Erase"
   nodes = Tree(sheet);
-  QCOMPARE(childrenOf(nodes, "DataSheet"), QStringList({"NoSelection", "SheetBody"}));
+  QCOMPARE(names(childrenOf(nodes, "DataSheet")), QStringList({"NoSelection", "SheetBody"}));
 }
 
 void ReaderTreeTest::noFragmentIsRead_data() {
