@@ -34,7 +34,16 @@ BasicRack Iso53ProfileA() {
   return {20 * kDegree, 1.25, 0.38};
 }
 
-RootForm ExternalRootForm(const BasicRack& rack, double zn, double x, double dan) {
+double SingleContactDiameter(double dbn, double dan, double epsilonAlphaN, double alphaN,
+                             bool internal) {
+  const double rbn = dbn / 2;
+  const double tipRoll = std::sqrt(dan * dan / 4 - rbn * rbn);
+  const double shift = kPi * std::cos(alphaN) * (epsilonAlphaN - 1);
+  const double roll = internal ? tipRoll + shift : tipRoll - shift;
+  return 2 * std::sqrt(roll * roll + rbn * rbn);
+}
+
+RootForm ExternalRootForm(const BasicRack& rack, double zn, double x, double den) {
   const double tanAlpha = std::tan(rack.alphaN);
   const double e = kPi / 4 - rack.hfP * tanAlpha -
                    (1 - std::sin(rack.alphaN)) * rack.rhoFP / std::cos(rack.alphaN);
@@ -53,25 +62,25 @@ RootForm ExternalRootForm(const BasicRack& rack, double zn, double x, double dan
   f.rhoF =
       rack.rhoFP + 2 * g * g / (std::cos(theta) * (zn * std::cos(theta) * std::cos(theta) - 2 * g));
   const double dbn = zn * std::cos(rack.alphaN);
-  const double alphaEn = std::acos(dbn / dan);
+  const double alphaEn = std::acos(dbn / den);
   const double gammaE =
       (kPi / 2 + 2 * tanAlpha * x) / zn + Involute(rack.alphaN) - Involute(alphaEn);
   f.alphaFen = alphaEn - gammaE;
-  f.hFe = 0.5 * ((std::cos(gammaE) - std::sin(gammaE) * std::tan(f.alphaFen)) * dan -
+  f.hFe = 0.5 * ((std::cos(gammaE) - std::sin(gammaE) * std::tan(f.alphaFen)) * den -
                  zn * std::cos(kPi / 3 - theta) - g / std::cos(theta) + rack.rhoFP);
   return Finish(f, rack.alphaN);
 }
 
-RootForm InternalRootForm(const BasicRack& rack, double dan, double dfn) {
+RootForm InternalRootForm(const BasicRack& rack, double den, double dfn) {
   const double tanAlpha = std::tan(rack.alphaN);
   RootForm f;
   // A rack tooth: straight flanks, the fillet's 30° tangents half a radius above the root line.
   f.sFn = 2 * (kPi / 4 + (rack.hfP - rack.rhoFP) * tanAlpha + rack.rhoFP / std::cos(rack.alphaN) -
                rack.rhoFP * std::cos(kPi / 6));
   f.rhoF = rack.rhoFP;
-  const double depth = (dfn - dan) / 2;  // from the tip circle to the root circle
-  const double halfTipThickness = kPi / 4 + (rack.hfP - depth) * tanAlpha;
-  f.hFe = depth - rack.rhoFP * (1 - std::sin(kPi / 6)) - halfTipThickness * tanAlpha;
+  const double height = (dfn - den) / 2;  // of the load above the root circle
+  const double halfThickness = kPi / 4 + (rack.hfP - height) * tanAlpha;  // where it acts
+  f.hFe = height - rack.rhoFP * (1 - std::sin(kPi / 6)) - halfThickness * tanAlpha;
   f.alphaFen = rack.alphaN;
   return Finish(f, rack.alphaN);
 }

@@ -7,8 +7,8 @@
 // - ZH = 2.495 for a spur pair of zero shift sum at 20° (ISO 6336-2, the zone factor's chart;
 //   DIN 3990-2 the same);
 // - YFa = 2.80 and YSa = 1.55 for z = 20, x = 0 on the 20° rack of dedendum 1.25 and root radius
-//   0.38 (ISO 6336-3 / DIN 3990-3, the charts of the form factor and the stress correction factor
-//   for the load at the tip).
+//   0.38 (DIN 3990-3, the charts of the form factor and the stress correction factor for the load
+//   at the tip, which the root form gives when loaded at the tip circle).
 
 #include <gtest/gtest.h>
 
@@ -75,16 +75,31 @@ TEST(ContactRatioFactors, SpurHelicalAndFullOverlap) {
 }
 
 TEST(RootFactors, HelixFactorTakesOverlapAndAngleAtTheirCaps) {
-  EXPECT_DOUBLE_EQ(RootHelixFactor(0.5, 12 * kDegree), 1 - 0.5 * 12.0 / 120);
-  EXPECT_DOUBLE_EQ(RootHelixFactor(1.7, 12 * kDegree), 1 - 12.0 / 120);
-  EXPECT_DOUBLE_EQ(RootHelixFactor(1.7, 40 * kDegree), 0.75);
-  // Yε = 0.25 + 0.75/εαn with εαn = 1.6/cos² 14.076° = 1.700: 0.691213.
-  const double betaB =
-      std::atan(std::tan(15 * kDegree) *
-                std::cos(std::atan(std::tan(20 * kDegree) / std::cos(15 * kDegree))));
-  EXPECT_NEAR(RootContactRatioFactor(1.6, betaB),
-              0.25 + 0.75 / (1.6 / std::pow(std::cos(betaB), 2)), 1e-12);
-  EXPECT_NEAR(RootContactRatioFactor(1.6, 0), 0.71875, 1e-12);
+  // Yβ = (1 − εβ·β/120°)/cos³ β: at 12° and εβ 0.5, 0.95/0.935865 = 1.015104; εβ above 1 counts
+  // as 1; β above 30° as 30°: 0.75/cos³ 30° = 1.154701.
+  EXPECT_NEAR(RootHelixFactor(0.5, 12 * kDegree), 1.015104, 1e-6);
+  EXPECT_NEAR(RootHelixFactor(1.7, 12 * kDegree), RootHelixFactor(1.0, 12 * kDegree), 1e-15);
+  EXPECT_NEAR(RootHelixFactor(1.0, 12 * kDegree), 0.9 / std::pow(std::cos(12 * kDegree), 3), 1e-12);
+  EXPECT_NEAR(RootHelixFactor(1.7, 40 * kDegree), 1.154701, 1e-6);
+  EXPECT_DOUBLE_EQ(RootHelixFactor(0, 0), 1.0);
+}
+
+TEST(RootFactors, LoadDistributionFactorOverTheOverlap) {
+  // Spur: 1 below εαn = 2, 0.7 from there; εβ ≥ 1: 1/√εαn; between, √(1 − εβ + εβ/εαn) and,
+  // from εαn = 2, √((1 − εβ)/2 + εβ/εαn).
+  const struct {
+    double epsilonAlphaN, epsilonBeta, expected;
+  } cases[] = {
+      {1.6, 0, 1.0},        {1.999, 0, 1.0},      {2.0, 0, 0.7},        {2.3, 0, 0.7},
+      {1.6, 1.0, 0.790569}, {2.4, 1.7, 0.645497}, {1.6, 0.5, 0.901388}, {2.5, 0.4, 0.678233},
+  };
+  for (const auto& c : cases) {
+    EXPECT_NEAR(LoadDistributionFactor(c.epsilonAlphaN, c.epsilonBeta), c.expected, 1e-6)
+        << c.epsilonAlphaN << " " << c.epsilonBeta;
+  }
+  // εαn = εα/cos² βb.
+  EXPECT_NEAR(VirtualContactRatio(1.6, 15 * kDegree), 1.6 / std::pow(std::cos(15 * kDegree), 2),
+              1e-12);
 }
 
 TEST(DynamicFactor, TableOfAccuracyGrades) {
