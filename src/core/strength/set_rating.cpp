@@ -123,7 +123,6 @@ double InternalRootDiameter(double d, double x, double mn, double hfP) {
 RootRating RateRoot(const checks::SetGeometry& g, const RatingInputs& in, const MeshRating& mesh,
                     Gear gear) {
   const checks::GearSet& s = g.set;
-  const BasicRack& rack = in.racks[Index(gear)];
   const double betaB = BaseHelix(g);
   const double epsilonAlphaN = VirtualContactRatio(mesh.epsilonAlpha, betaB);
   const bool ring = gear == Gear::kRing;
@@ -135,10 +134,12 @@ RootRating RateRoot(const checks::SetGeometry& g, const RatingInputs& in, const 
                                            epsilonAlphaN, s.alphaN, ring);
   RootForm form;
   if (ring) {
-    const double df = InternalRootDiameter(g.ring.d, s.x2, s.mn, rack.hfP);
-    form = InternalRootForm(rack, den, v.Diameter(s, df, g.ring.d));
+    PinionCutter cutter = in.ringCutter;
+    if (cutter.z0 <= 0) cutter.z0 = s.zS;
+    cutter.z0 = VirtualGear(g, 1).zn * cutter.z0;
+    form = InternalRootForm(cutter, s.alphaN, v.zn, s.x2, den);
   } else {
-    form = ExternalRootForm(rack, v.zn, sun ? s.x1 : s.xS, den);
+    form = ExternalRootForm(in.racks[Index(gear)], v.zn, sun ? s.x1 : s.xS, den);
   }
   RootRating r;
   r.fEpsilon = LoadDistributionFactor(epsilonAlphaN, mesh.epsilonBeta);

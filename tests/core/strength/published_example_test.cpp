@@ -1,10 +1,10 @@
 // The rating against the worked examples the standard publishes: ISO/TR 6336-30:2022 (second
 // edition, computed to ISO 6336-1, -2, -3:2019), Example 1 with its hand calculation in Annex A
 // (single helical, case-carburized), Examples 3, 4 and 5 (spur pairs) and Example 6 (a spur
-// pinion in an internal ring). Each pair is rated here as one mesh of a set with one satellite
-// and the carrier at rest: an external pair as the sun and the satellite (the ring only completes
-// the set), the internal pair as the satellite and the ring, with a sun of 69 teeth that carries
-// the pinion's tangential force.
+// pinion in an internal ring, the ring cut by a pinion cutter). Each pair is rated here as one mesh
+// of a set with one satellite and the carrier at rest: an external pair as the sun and the
+// satellite (the ring only completes the set), the internal pair as the satellite and the ring,
+// with a sun of 69 teeth that carries the pinion's tangential force.
 //
 // As the report computes them, the tips are the printed ones, the roots are generated with the
 // generating profile shift xE the report derives from the measured span (the nominal shift less
@@ -90,7 +90,7 @@ RatingInputs PairLoad(const ExternalPair& p, double t1, double n1, double b, int
   in.faceWidth = b;
   const GearSteel steel{"steel", 206000, 0.3, 1500, 500};
   in.steels = {steel, steel, steel};
-  in.racks = {p.rack1, p.rack2, Iso53ProfileA()};
+  in.racks = {p.rack1, p.rack2};
   in.kA = 1;
   in.kGamma = 1;
   in.grade = grade;
@@ -313,7 +313,9 @@ TEST(PublishedExample, SpurPairOfExampleFourStresses) {
 
 TEST(PublishedExample, InternalPairOfExampleSix) {
   // Pinion z 15 in a ring of 99, mn 12, a 500 (x 0.323/0 closes the backlash), tips 211.75 and
-  // 1166.00, b 125, T1 1 kNm at 360 rev/min, pinion rack 1.25/0.39 cut to xE 0.3048, KA 1.3.
+  // 1166.00, b 125, T1 1 kNm at 360 rev/min, pinion rack 1.25/0.39 cut to xE 0.3048, the ring
+  // cut to xE −0.0182 (its root circle 1218.44) by a pinion cutter of 20 teeth, x0 = 0 and tip
+  // radius 0.001 mn, KA 1.3.
   // Rated as the satellite–ring mesh: a sun of 69 teeth at x1 = −0.6563 keeps the same centre
   // distance without tip shortening and carries Ft = 2000·1000/180 = 11 111 N with
   // T1 = 1000·828/180 = 4600 Nm, at the pinion's pitch-line speed.
@@ -329,6 +331,7 @@ TEST(PublishedExample, InternalPairOfExampleSix) {
   g.satellite.da = 211.75;
   g.ring.da = 1166.00;
   g.set.xS = 0.3048;
+  g.set.x2 = -0.0182;
   RatingInputs in;
   in.t1 = 4600;
   in.sunSpeed = 360.0 * 15 / 69;
@@ -336,12 +339,14 @@ TEST(PublishedExample, InternalPairOfExampleSix) {
   in.faceWidth = 125;
   const GearSteel steel{"steel", 206000, 0.3, 780, 319};
   in.steels = {steel, steel, steel};
-  in.racks = {Iso53ProfileA(), Rack(1.25, 0.39), Iso53ProfileA()};
+  in.racks = {Iso53ProfileA(), Rack(1.25, 0.39)};
+  in.ringCutter = {20, 0, 1.25, 0.001};
   in.kA = 1.3;
   in.grade = 6;
   const SetRating r = RateStresses(g, in);
   const MeshRating& m = r.satelliteRing;
   const RootRating pinion = RateRoot(g, in, m, Gear::kSatellite);
+  const RootRating& ring = Root(r, Gear::kRing);
   ExpectAsPrinted({{"Ft", m.ft, 11111, 1},
                    {"ZH", m.zH, 2.59, 0.01},
                    {"ZE", m.zE, 189.81, 0.01},
@@ -349,7 +354,10 @@ TEST(PublishedExample, InternalPairOfExampleSix) {
                    {"epsilon alpha", m.epsilonAlpha, 1.57, 0.01},
                    {"sigma H0", NominalContactStress(m, in), 286, 1},
                    {"YF pinion", pinion.yF, 1.35, 0.01},
-                   {"YS pinion", pinion.yS, 2.04, 0.01}},
+                   {"YS pinion", pinion.yS, 2.04, 0.01},
+                   {"YF ring", ring.yF, 1.14, 0.01},
+                   {"YS ring", ring.yS, 3.42, 0.01},
+                   {"sigma F0 ring", NominalRootStress(ring, m, in), 29, 1}},
                   "Example 6");
 }
 

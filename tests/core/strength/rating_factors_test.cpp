@@ -41,22 +41,28 @@ TEST(PublishedFactors, FormAndStressCorrectionOfTwentyTeeth) {
   EXPECT_NEAR(f.yS, 1.55, 0.005);
 }
 
-TEST(RootForm, InternalToothIsTheRackToothOfAnExternalGearWithoutEnd) {
-  // The ring's form is that of the basic rack. Worked by hand for a full-depth tooth (tip 1.0,
-  // root 1.25 from the reference line, depth 2.25):
-  //   sFn = 2·(π/4 + (1.25 − 0.38)·tan 20° + 0.38/cos 20° − 0.38·cos 30°) = 2.354700
-  //   half thickness at the tip = π/4 + (1.25 − 2.25)·tan 20° = 0.421428
-  //   hFe = 2.25 − 0.38·(1 − sin 30°) − 0.421428·tan 20° = 1.906613
-  //   YF = 6·1.906613/2.354700² = 2.063205, YS with L = 0.809, qs = 3.0983: 1.965934.
-  // An external gear of a million teeth comes within 1e-4 of the same figures.
-  const RootForm ring = InternalRootForm(Iso53ProfileA(), 100 - 2, 100 + 2.5);
-  EXPECT_NEAR(ring.sFn, 2.354700, 1e-6);
-  EXPECT_NEAR(ring.hFe, 1.906613, 1e-6);
-  EXPECT_NEAR(ring.yF, 2.063205, 1e-6);
-  EXPECT_NEAR(ring.yS, 1.965934, 1e-6);
-  const RootForm rack = ExternalRootForm(Iso53ProfileA(), 1e6, 0, 1e6 + 2);
-  EXPECT_NEAR(rack.yF, ring.yF, 1e-4);
-  EXPECT_NEAR(rack.yS, ring.yS, 1e-4);
+TEST(RootForm, InternalToothCutByAPinionCutter) {
+  // Worked separately by tracing the centre of the cutter's tip rounding point by point as the
+  // cutter rolls inside the ring (a cutter of x0 = 0 and addendum 1.25), offsetting it by the tip
+  // radius, finding the 60° tangent and the curvature there by finite differences; the first row
+  // is the ring of ISO/TR 6336-30:2022 Example 6.
+  const struct {
+    double z, z0, rhoA0, x, den;
+    double yF, yS, sFn, hFe, rhoF;
+  } cases[] = {
+      {99, 20, 0.001, -0.0182, 98.195233, 1.14286, 3.42105, 2.72861, 1.41288, 0.17403},
+      {100, 40, 0.38, 0, 99.252279, 1.04959, 2.46707, 2.74993, 1.31894, 0.41578},
+      {60, 20, 0.38, 0.2, 58.748608, 1.07230, 2.31199, 2.78715, 1.36835, 0.47916},
+      {40, 17, 0.38, 0.3, 37.856597, 1.43859, 2.02680, 2.78604, 1.76860, 0.52346},
+  };
+  for (const auto& c : cases) {
+    const RootForm f = InternalRootForm({c.z0, 0, 1.25, c.rhoA0}, 20 * kDegree, c.z, c.x, c.den);
+    EXPECT_NEAR(f.sFn, c.sFn, 1e-4) << c.z;
+    EXPECT_NEAR(f.hFe, c.hFe, 1e-4) << c.z;
+    EXPECT_NEAR(f.rhoF, c.rhoF, 1e-4) << c.z;
+    EXPECT_NEAR(f.yF, c.yF, 1e-4) << c.z;
+    EXPECT_NEAR(f.yS, c.yS, 1e-4) << c.z;
+  }
 }
 
 TEST(RootForm, PositiveShiftThickensTheRootOfAnExternalGear) {

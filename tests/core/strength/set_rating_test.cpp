@@ -14,13 +14,16 @@
 //   σH = 782.134. Satellite–ring: εα = 1.938215, Zε = 0.829013, KV = 1.223473, σH = 343.256.
 //   Sun: den = 20.304799 mn, YF = 1.593351, YS = 1.815975, fε = 1, σF = 133.539. Satellite
 //   (stressed more in the sun mesh, 112.345 in the ring mesh): YF = 1.384065, YS = 1.975169,
-//   σF = 126.168. Ring (den = 99.713925 mn): YF = 1.013010, YS = 2.600294, σF = 134.282.
+//   σF = 126.168. Ring (den = 99.713925 mn), cut by a pinion cutter of the satellite's 40 teeth,
+//   x0 = 0, addendum 1.25, tip radius 0.38, its fillet traced point by point: YF = 0.828885,
+//   YS = 2.734757, σF = 115.557.
 // Helical, β = 15°, b = 30 mm: d1 = 41.411, Ft = 1609.876 N, v = 2.168277, εβ = 1.235770.
 //   Sun–satellite: εα = 1.560933, ZH = 2.424735, Zε = 0.800402, KV = 1.096076, σH = 547.100.
 //   Satellite–ring: εα = 1.823092, Zε = 0.740620, KV = 1.199467, σH = 236.834.
 //   Yβ = (1 − 15/120)/cos³ 15° = 0.970905. Sun: fε = εαn^−½ = 0.776368, YF = 1.174738,
 //   YS = 1.854578, σF = 62.2078. Satellite (sun mesh): YF = 1.037685, YS = 2.011155,
-//   σF = 59.5895. Ring: fε = 0.718382, YF = 0.719585, σF = 58.7599.
+//   σF = 59.5895. Ring (zn = 110.0364, the cutter's 44.0146): fε = 0.718382, YF = 0.594999,
+//   σF = 51.0571.
 
 #include <gtest/gtest.h>
 
@@ -71,9 +74,9 @@ TEST(SetRating, SpurSet) {
   EXPECT_REL(RateRoot(checks::DeriveGeometry(UnshiftedSet(0)), LoadCase(20), ring, Gear::kSatellite)
                  .sigmaF,
              112.345);
-  EXPECT_REL(Root(r, Gear::kRing).yF, 1.013010);
-  EXPECT_REL(Root(r, Gear::kRing).yS, 2.600294);
-  EXPECT_REL(Root(r, Gear::kRing).sigmaF, 134.282);
+  EXPECT_REL(Root(r, Gear::kRing).yF, 0.828885);
+  EXPECT_REL(Root(r, Gear::kRing).yS, 2.734757);
+  EXPECT_REL(Root(r, Gear::kRing).sigmaF, 115.557);
   // SH 0.98 against 1.0; the SF are 3.3 and more against 1.4.
   EXPECT_EQ(r.weakest, Figure::kContactSunSatellite);
 }
@@ -103,8 +106,8 @@ TEST(SetRating, HelicalSet) {
   EXPECT_REL(Root(r, Gear::kSatellite).yS, 2.011155);
   EXPECT_REL(Root(r, Gear::kSatellite).sigmaF, 59.5895);
   EXPECT_REL(Root(r, Gear::kRing).fEpsilon, 0.718382);
-  EXPECT_REL(Root(r, Gear::kRing).yF, 0.719585);
-  EXPECT_REL(Root(r, Gear::kRing).sigmaF, 58.7599);
+  EXPECT_REL(Root(r, Gear::kRing).yF, 0.594999);
+  EXPECT_REL(Root(r, Gear::kRing).sigmaF, 51.0571);
 }
 
 TEST(SetRating, InternalMeshTakesTheDifferenceOfCurvatures) {
