@@ -97,8 +97,8 @@ void ContactRows(Rows& rows, std::string_view mesh, const strength::MeshRating& 
 void RootRows(Rows& rows, const GearNames& g, const strength::RootRating& r, double required) {
   const std::string of = std::string(" of the ") + g.title;
   rows.Real("Form factor YF" + of, r.yF, 4);
+  rows.Real("Load distribution factor f\u03b5 (in YF)" + of, r.fEpsilon, 4);
   rows.Real("Stress correction factor YS" + of, r.yS, 4);
-  rows.Real("Contact ratio factor Y\u03b5" + of, r.yEpsilon, 4);
   rows.Real("Helix angle factor Y\u03b2" + of, r.yBeta, 4);
   rows.Real("Mean stress factor YM" + of, r.yM, 2);
   rows.Real("Root stress \u03c3F" + of, r.sigmaF, 1, "N/mm\u00b2");

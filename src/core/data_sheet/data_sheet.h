@@ -51,8 +51,10 @@ checks::Verdict JudgeSafety(double safety, double required);
 inline constexpr std::string_view kRatingNote =
     "Endurance rating after ISO 6336 (parts 1, 2, 3, 5), simplified: life factors ZNT = YNT = 1; "
     "lubrication, speed, roughness, work-hardening and size factors 1; KH\u03b1 = KF\u03b1 = 1, "
-    "KF\u03b2 = KH\u03b2; KV by the simplified method B; YF, YS for the load at the tooth tip "
-    "with Y\u03b5; ring gear with the rack tooth of ISO 53 profile A.";
+    "KF\u03b2 = KH\u03b2; YB = YDT = 1; KV by the simplified method B; YF, YS by method B "
+    "(ISO 6336-3:2019) for the load at the outer point of single tooth contact; sun and "
+    "satellite cut by the rack of ISO 53 profile A, ring gear by a pinion cutter of the "
+    "satellite's teeth (addendum 1.25 mn, tip radius 0.38 mn).";
 
 struct SheetRow {
   std::string name;

@@ -31,15 +31,26 @@ double OverlapRatio(double faceWidth, double beta, double mn) {
   return faceWidth * std::sin(beta) / (std::numbers::pi * mn);
 }
 
-double RootContactRatioFactor(double epsilonAlpha, double betaB) {
+double VirtualContactRatio(double epsilonAlpha, double betaB) {
   const double cosBetaB = std::cos(betaB);
-  return 0.25 + 0.75 * cosBetaB * cosBetaB / epsilonAlpha;
+  return epsilonAlpha / (cosBetaB * cosBetaB);
+}
+
+double LoadDistributionFactor(double epsilonAlphaN, double epsilonBeta) {
+  if (epsilonBeta >= 1) return std::sqrt(1 / epsilonAlphaN);
+  // From εαn = 2 on, a second pair of teeth is always in contact beside the loaded one.
+  const bool twoPairs = epsilonAlphaN >= 2;
+  if (epsilonBeta <= 0) return twoPairs ? 0.7 : 1.0;
+  return std::sqrt((twoPairs ? (1 - epsilonBeta) / 2 : 1 - epsilonBeta) +
+                   epsilonBeta / epsilonAlphaN);
 }
 
 double RootHelixFactor(double epsilonBeta, double beta) {
   const double thirtyDegrees = std::numbers::pi / 6;
-  return 1 -
-         std::min(epsilonBeta, 1.0) * std::min(std::abs(beta), thirtyDegrees) / (4 * thirtyDegrees);
+  const double angle = std::min(std::abs(beta), thirtyDegrees);
+  const double cosBeta = std::cos(angle);
+  return (1 - std::min(epsilonBeta, 1.0) * angle / (4 * thirtyDegrees)) /
+         (cosBeta * cosBeta * cosBeta);
 }
 
 }  // namespace planetary::strength

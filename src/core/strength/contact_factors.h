@@ -19,10 +19,15 @@ double HelixFactor(double beta);
 // εβ = b·sin β / (π·mn).
 double OverlapRatio(double faceWidth, double beta, double mn);
 
-// Yε = 0.25 + 0.75/εαn, εαn = εα / cos² βb.
-double RootContactRatioFactor(double epsilonAlpha, double betaB);
+// The virtual spur gear's contact ratio εαn = εα / cos² βb.
+double VirtualContactRatio(double epsilonAlpha, double betaB);
 
-// Yβ = 1 − εβ·β/120°, εβ taken at most 1 and β at most 30°.
+// fε, the share of the load on the tooth at the outer point of single contact, a part of YF:
+// 1 for spur gears below εαn = 2 and 0.7 from there; √(εαn⁻¹) from εβ = 1 on; between, the
+// blends √(1 − εβ + εβ/εαn) and √((1 − εβ)/2 + εβ/εαn).
+double LoadDistributionFactor(double epsilonAlphaN, double epsilonBeta);
+
+// Yβ = (1 − εβ·β/120°) / cos³ β, εβ taken at most 1 and β at most 30°.
 double RootHelixFactor(double epsilonBeta, double beta);
 
 }  // namespace planetary::strength

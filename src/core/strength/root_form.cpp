@@ -2,7 +2,9 @@
 
 #include "core/strength/root_form.h"
 
+#include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "core/checks/involute_forms.h"
@@ -34,7 +36,16 @@ BasicRack Iso53ProfileA() {
   return {20 * kDegree, 1.25, 0.38};
 }
 
-RootForm ExternalRootForm(const BasicRack& rack, double zn, double x, double dan) {
+double SingleContactDiameter(double dbn, double dan, double epsilonAlphaN, double alphaN,
+                             bool internal) {
+  const double rbn = dbn / 2;
+  const double tipRoll = std::sqrt(dan * dan / 4 - rbn * rbn);
+  const double shift = kPi * std::cos(alphaN) * (epsilonAlphaN - 1);
+  const double roll = internal ? tipRoll + shift : tipRoll - shift;
+  return 2 * std::sqrt(roll * roll + rbn * rbn);
+}
+
+RootForm ExternalRootForm(const BasicRack& rack, double zn, double x, double den) {
   const double tanAlpha = std::tan(rack.alphaN);
   const double e = kPi / 4 - rack.hfP * tanAlpha -
                    (1 - std::sin(rack.alphaN)) * rack.rhoFP / std::cos(rack.alphaN);
@@ -53,27 +64,97 @@ RootForm ExternalRootForm(const BasicRack& rack, double zn, double x, double dan
   f.rhoF =
       rack.rhoFP + 2 * g * g / (std::cos(theta) * (zn * std::cos(theta) * std::cos(theta) - 2 * g));
   const double dbn = zn * std::cos(rack.alphaN);
-  const double alphaEn = std::acos(dbn / dan);
+  const double alphaEn = std::acos(dbn / den);
   const double gammaE =
       (kPi / 2 + 2 * tanAlpha * x) / zn + Involute(rack.alphaN) - Involute(alphaEn);
   f.alphaFen = alphaEn - gammaE;
-  f.hFe = 0.5 * ((std::cos(gammaE) - std::sin(gammaE) * std::tan(f.alphaFen)) * dan -
+  f.hFe = 0.5 * ((std::cos(gammaE) - std::sin(gammaE) * std::tan(f.alphaFen)) * den -
                  zn * std::cos(kPi / 3 - theta) - g / std::cos(theta) + rack.rhoFP);
   return Finish(f, rack.alphaN);
 }
 
-RootForm InternalRootForm(const BasicRack& rack, double dan, double dfn) {
-  const double tanAlpha = std::tan(rack.alphaN);
+RootForm InternalRootForm(const PinionCutter& cutter, double alphaN, double zn, double x,
+                          double den) {
+  const double tanAlpha = std::tan(alphaN);
+  const double z0 = cutter.z0;
+  // The cutting pair: working angle and centre distance of the cutter rolling inside the ring.
+  const double xi = 2 * (cutter.x0 + x) / (z0 - zn) * tanAlpha + Involute(alphaN);
+  double alphaW0 = std::cbrt(3 * xi);
+  for (int step = 0; step < 50; ++step) {
+    const double next = alphaW0 + (xi - Involute(alphaW0)) / std::pow(std::tan(alphaW0), 2);
+    const bool settled = std::abs(next - alphaW0) < 1e-15;
+    alphaW0 = next;
+    if (settled) break;
+  }
+  const double a0 = (zn - z0) / 2 * std::cos(alphaN) / std::cos(alphaW0);
+  const double rb0 = z0 / 2 * std::cos(alphaN);
+  const double rw0 = rb0 / std::cos(alphaW0);
+  // The centre M of the cutter's tip rounding, at rM and Δα off its tooth's centre line.
+  const double rM = z0 / 2 + cutter.haP0 + cutter.x0 - cutter.rhoA0;
+  const double deltaAlpha = (kPi / 2 + 2 * cutter.x0 * tanAlpha) / z0 - cutter.rhoA0 / rb0 +
+                            Involute(alphaN) - Involute(std::acos(rb0 / rM));
+
+  // In the ring's frame, with the cutter's centre turned by t from the centre line of a tooth
+  // space, M sits at C(t) + rM·(sin φ, cos φ), the cutter turned by φ = Δα − t·a0/rw0.
+  const double spin = -a0 / rw0;
+  const auto centre = [&](double t) {
+    const double phi = deltaAlpha + spin * t;
+    return std::array<double, 2>{a0 * std::sin(t) + rM * std::sin(phi),
+                                 a0 * std::cos(t) + rM * std::cos(phi)};
+  };
+  const auto velocity = [&](double t) {
+    const double phi = deltaAlpha + spin * t;
+    return std::array<double, 2>{a0 * std::cos(t) + rM * spin * std::cos(phi),
+                                 -a0 * std::sin(t) - rM * spin * std::sin(phi)};
+  };
+  const auto acceleration = [&](double t) {
+    const double phi = deltaAlpha + spin * t;
+    return std::array<double, 2>{-a0 * std::sin(t) - rM * spin * spin * std::sin(phi),
+                                 -a0 * std::cos(t) - rM * spin * spin * std::cos(phi)};
+  };
+  // The tooth beside the space: its centre line half a pitch over.
+  const double ux = std::sin(kPi / zn), uy = std::cos(kPi / zn);
+  const auto beyondSixty = [&](double t) {
+    const auto v = velocity(t);
+    return std::abs(v[0] * ux + v[1] * uy) / std::hypot(v[0], v[1]) < std::cos(kPi / 3);
+  };
+  // The fillet the tooth keeps is the branch the cutter reaches before it turns into the space:
+  // the first 60° tangent on the way back from the space's centre line.
+  const int steps = 400;
+  const double span = 2 * kPi / zn;
+  double inner = 0, outer = std::numeric_limits<double>::quiet_NaN();
+  for (int k = 1; k <= steps; ++k) {
+    const double t = -span * k / steps;
+    if (beyondSixty(t) != beyondSixty(inner)) {
+      outer = t;
+      break;
+    }
+    inner = t;
+  }
   RootForm f;
-  // A rack tooth: straight flanks, the fillet's 30° tangents half a radius above the root line.
-  f.sFn = 2 * (kPi / 4 + (rack.hfP - rack.rhoFP) * tanAlpha + rack.rhoFP / std::cos(rack.alphaN) -
-               rack.rhoFP * std::cos(kPi / 6));
-  f.rhoF = rack.rhoFP;
-  const double depth = (dfn - dan) / 2;  // from the tip circle to the root circle
-  const double halfTipThickness = kPi / 4 + (rack.hfP - depth) * tanAlpha;
-  f.hFe = depth - rack.rhoFP * (1 - std::sin(kPi / 6)) - halfTipThickness * tanAlpha;
-  f.alphaFen = rack.alphaN;
-  return Finish(f, rack.alphaN);
+  if (std::isnan(outer)) {
+    f.yF = f.yS = f.sFn = f.hFe = f.rhoF = f.alphaFen = outer;
+    return f;
+  }
+  for (int step = 0; step < 100; ++step) {
+    const double mid = (inner + outer) / 2;
+    (beyondSixty(mid) == beyondSixty(inner) ? inner : outer) = mid;
+  }
+  const double t = (inner + outer) / 2;
+  const auto m = centre(t), v = velocity(t), a = acceleration(t);
+  const double speed = std::hypot(v[0], v[1]);
+  // The fillet lies a tip radius off M's path, on the side away from the ring's axis.
+  double nx = v[1] / speed, ny = -v[0] / speed;
+  if (nx * m[0] + ny * m[1] < 0) nx = -nx, ny = -ny;
+  const double px = m[0] + cutter.rhoA0 * nx, py = m[1] + cutter.rhoA0 * ny;
+  f.sFn = 2 * std::abs(px * uy - py * ux);
+  f.rhoF = std::pow(speed, 3) / std::abs(v[0] * a[1] - v[1] * a[0]) + cutter.rhoA0;
+  const double alphaEn = std::acos(zn * std::cos(alphaN) / den);
+  const double gammaE = -(kPi / 2 + 2 * tanAlpha * x) / zn + Involute(alphaN) - Involute(alphaEn);
+  f.alphaFen = alphaEn - gammaE;
+  f.hFe =
+      px * ux + py * uy - (std::cos(gammaE) - std::sin(gammaE) * std::tan(f.alphaFen)) * den / 2;
+  return Finish(f, alphaN);
 }
 
 }  // namespace planetary::strength

@@ -13,7 +13,6 @@
 #include "core/checks/involute_forms.h"
 #include "core/strength/contact_factors.h"
 #include "core/strength/dynamic_factor.h"
-#include "core/strength/root_form.h"
 
 namespace planetary::strength {
 namespace {
@@ -81,34 +80,6 @@ Virtual VirtualGear(const checks::SetGeometry& g, int z) {
   return {z / (cosBetaB * cosBetaB * std::cos(g.set.beta))};
 }
 
-RootRating RateRoot(const checks::SetGeometry& g, const RatingInputs& in, const MeshRating& mesh,
-                    Gear gear) {
-  const checks::GearSet& s = g.set;
-  const BasicRack rack = Iso53ProfileA();
-  RootForm form;
-  if (gear == Gear::kRing) {
-    const Virtual v = VirtualGear(g, s.z2);
-    const double df = InternalRootDiameter(g.ring.d, s.x2, s.mn, rack.hfP);
-    // The ring's tip lies inside its reference circle.
-    form = InternalRootForm(rack, v.Diameter(s, g.ring.da, g.ring.d), v.Diameter(s, df, g.ring.d));
-  } else {
-    const bool sun = gear == Gear::kSun;
-    const checks::GearCircles& c = sun ? g.sun : g.satellite;
-    const Virtual v = VirtualGear(g, sun ? s.z1 : s.zS);
-    form = ExternalRootForm(rack, v.zn, sun ? s.x1 : s.xS, v.Diameter(s, c.da, c.d));
-  }
-  RootRating r;
-  r.yF = form.yF;
-  r.yS = form.yS;
-  r.yEpsilon = RootContactRatioFactor(mesh.epsilonAlpha, BaseHelix(g));
-  r.yBeta = RootHelixFactor(mesh.epsilonBeta, s.beta);
-  r.yM = gear == Gear::kSatellite ? kAlternatingBending : 1.0;
-  r.sigmaF = mesh.ft / (in.faceWidth * s.mn) * r.yF * r.yS * r.yEpsilon * r.yBeta * in.kA *
-             in.kGamma * mesh.kV * in.kHBeta;
-  r.sF = 2 * in.steels[Index(gear)].sigmaFlim * r.yM / r.sigmaF;
-  return r;
-}
-
 // The smallest of the margins, NaN when any is.
 double WeakestMargin(const SetRating& r) {
   double least = std::numeric_limits<double>::infinity();
@@ -147,6 +118,39 @@ double ExternalRootDiameter(double d, double x, double mn, double hfP) {
 
 double InternalRootDiameter(double d, double x, double mn, double hfP) {
   return d + 2 * (hfP - x) * mn;
+}
+
+RootRating RateRoot(const checks::SetGeometry& g, const RatingInputs& in, const MeshRating& mesh,
+                    Gear gear) {
+  const checks::GearSet& s = g.set;
+  const double betaB = BaseHelix(g);
+  const double epsilonAlphaN = VirtualContactRatio(mesh.epsilonAlpha, betaB);
+  const bool ring = gear == Gear::kRing;
+  const bool sun = gear == Gear::kSun;
+  const checks::GearCircles& c = ring ? g.ring : sun ? g.sun : g.satellite;
+  const Virtual v = VirtualGear(g, ring ? s.z2 : sun ? s.z1 : s.zS);
+  // The ring's tip lies inside its reference circle: its virtual diameters stay magnitudes.
+  const double den = SingleContactDiameter(v.zn * std::cos(s.alphaN), v.Diameter(s, c.da, c.d),
+                                           epsilonAlphaN, s.alphaN, ring);
+  RootForm form;
+  if (ring) {
+    PinionCutter cutter = in.ringCutter;
+    if (cutter.z0 <= 0) cutter.z0 = s.zS;
+    cutter.z0 = VirtualGear(g, 1).zn * cutter.z0;
+    form = InternalRootForm(cutter, s.alphaN, v.zn, s.x2, den);
+  } else {
+    form = ExternalRootForm(in.racks[Index(gear)], v.zn, sun ? s.x1 : s.xS, den);
+  }
+  RootRating r;
+  r.fEpsilon = LoadDistributionFactor(epsilonAlphaN, mesh.epsilonBeta);
+  r.yF = form.yF * r.fEpsilon;
+  r.yS = form.yS;
+  r.yBeta = RootHelixFactor(mesh.epsilonBeta, s.beta);
+  r.yM = gear == Gear::kSatellite ? kAlternatingBending : 1.0;
+  r.sigmaF = mesh.ft / (in.faceWidth * s.mn) * r.yF * r.yS * r.yBeta * in.kA * in.kGamma * mesh.kV *
+             in.kHBeta;
+  r.sF = 2 * in.steels[Index(gear)].sigmaFlim * r.yM / r.sigmaF;
+  return r;
 }
 
 SetRating RateStresses(const checks::SetGeometry& g, const RatingInputs& in) {

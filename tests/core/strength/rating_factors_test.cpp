@@ -7,8 +7,8 @@
 // - ZH = 2.495 for a spur pair of zero shift sum at 20° (ISO 6336-2, the zone factor's chart;
 //   DIN 3990-2 the same);
 // - YFa = 2.80 and YSa = 1.55 for z = 20, x = 0 on the 20° rack of dedendum 1.25 and root radius
-//   0.38 (ISO 6336-3 / DIN 3990-3, the charts of the form factor and the stress correction factor
-//   for the load at the tip).
+//   0.38 (DIN 3990-3, the charts of the form factor and the stress correction factor for the load
+//   at the tip, which the root form gives when loaded at the tip circle).
 
 #include <gtest/gtest.h>
 
@@ -41,22 +41,28 @@ TEST(PublishedFactors, FormAndStressCorrectionOfTwentyTeeth) {
   EXPECT_NEAR(f.yS, 1.55, 0.005);
 }
 
-TEST(RootForm, InternalToothIsTheRackToothOfAnExternalGearWithoutEnd) {
-  // The ring's form is that of the basic rack. Worked by hand for a full-depth tooth (tip 1.0,
-  // root 1.25 from the reference line, depth 2.25):
-  //   sFn = 2·(π/4 + (1.25 − 0.38)·tan 20° + 0.38/cos 20° − 0.38·cos 30°) = 2.354700
-  //   half thickness at the tip = π/4 + (1.25 − 2.25)·tan 20° = 0.421428
-  //   hFe = 2.25 − 0.38·(1 − sin 30°) − 0.421428·tan 20° = 1.906613
-  //   YF = 6·1.906613/2.354700² = 2.063205, YS with L = 0.809, qs = 3.0983: 1.965934.
-  // An external gear of a million teeth comes within 1e-4 of the same figures.
-  const RootForm ring = InternalRootForm(Iso53ProfileA(), 100 - 2, 100 + 2.5);
-  EXPECT_NEAR(ring.sFn, 2.354700, 1e-6);
-  EXPECT_NEAR(ring.hFe, 1.906613, 1e-6);
-  EXPECT_NEAR(ring.yF, 2.063205, 1e-6);
-  EXPECT_NEAR(ring.yS, 1.965934, 1e-6);
-  const RootForm rack = ExternalRootForm(Iso53ProfileA(), 1e6, 0, 1e6 + 2);
-  EXPECT_NEAR(rack.yF, ring.yF, 1e-4);
-  EXPECT_NEAR(rack.yS, ring.yS, 1e-4);
+TEST(RootForm, InternalToothCutByAPinionCutter) {
+  // Worked separately by tracing the centre of the cutter's tip rounding point by point as the
+  // cutter rolls inside the ring (a cutter of x0 = 0 and addendum 1.25), offsetting it by the tip
+  // radius, finding the 60° tangent and the curvature there by finite differences; the first row
+  // is the ring of ISO/TR 6336-30:2022 Example 6.
+  const struct {
+    double z, z0, rhoA0, x, den;
+    double yF, yS, sFn, hFe, rhoF;
+  } cases[] = {
+      {99, 20, 0.001, -0.0182, 98.195233, 1.14286, 3.42105, 2.72861, 1.41288, 0.17403},
+      {100, 40, 0.38, 0, 99.252279, 1.04959, 2.46707, 2.74993, 1.31894, 0.41578},
+      {60, 20, 0.38, 0.2, 58.748608, 1.07230, 2.31199, 2.78715, 1.36835, 0.47916},
+      {40, 17, 0.38, 0.3, 37.856597, 1.43859, 2.02680, 2.78604, 1.76860, 0.52346},
+  };
+  for (const auto& c : cases) {
+    const RootForm f = InternalRootForm({c.z0, 0, 1.25, c.rhoA0}, 20 * kDegree, c.z, c.x, c.den);
+    EXPECT_NEAR(f.sFn, c.sFn, 1e-4) << c.z;
+    EXPECT_NEAR(f.hFe, c.hFe, 1e-4) << c.z;
+    EXPECT_NEAR(f.rhoF, c.rhoF, 1e-4) << c.z;
+    EXPECT_NEAR(f.yF, c.yF, 1e-4) << c.z;
+    EXPECT_NEAR(f.yS, c.yS, 1e-4) << c.z;
+  }
 }
 
 TEST(RootForm, PositiveShiftThickensTheRootOfAnExternalGear) {
@@ -75,16 +81,31 @@ TEST(ContactRatioFactors, SpurHelicalAndFullOverlap) {
 }
 
 TEST(RootFactors, HelixFactorTakesOverlapAndAngleAtTheirCaps) {
-  EXPECT_DOUBLE_EQ(RootHelixFactor(0.5, 12 * kDegree), 1 - 0.5 * 12.0 / 120);
-  EXPECT_DOUBLE_EQ(RootHelixFactor(1.7, 12 * kDegree), 1 - 12.0 / 120);
-  EXPECT_DOUBLE_EQ(RootHelixFactor(1.7, 40 * kDegree), 0.75);
-  // Yε = 0.25 + 0.75/εαn with εαn = 1.6/cos² 14.076° = 1.700: 0.691213.
-  const double betaB =
-      std::atan(std::tan(15 * kDegree) *
-                std::cos(std::atan(std::tan(20 * kDegree) / std::cos(15 * kDegree))));
-  EXPECT_NEAR(RootContactRatioFactor(1.6, betaB),
-              0.25 + 0.75 / (1.6 / std::pow(std::cos(betaB), 2)), 1e-12);
-  EXPECT_NEAR(RootContactRatioFactor(1.6, 0), 0.71875, 1e-12);
+  // Yβ = (1 − εβ·β/120°)/cos³ β: at 12° and εβ 0.5, 0.95/0.935865 = 1.015104; εβ above 1 counts
+  // as 1; β above 30° as 30°: 0.75/cos³ 30° = 1.154701.
+  EXPECT_NEAR(RootHelixFactor(0.5, 12 * kDegree), 1.015104, 1e-6);
+  EXPECT_NEAR(RootHelixFactor(1.7, 12 * kDegree), RootHelixFactor(1.0, 12 * kDegree), 1e-15);
+  EXPECT_NEAR(RootHelixFactor(1.0, 12 * kDegree), 0.9 / std::pow(std::cos(12 * kDegree), 3), 1e-12);
+  EXPECT_NEAR(RootHelixFactor(1.7, 40 * kDegree), 1.154701, 1e-6);
+  EXPECT_DOUBLE_EQ(RootHelixFactor(0, 0), 1.0);
+}
+
+TEST(RootFactors, LoadDistributionFactorOverTheOverlap) {
+  // Spur: 1 below εαn = 2, 0.7 from there; εβ ≥ 1: 1/√εαn; between, √(1 − εβ + εβ/εαn) and,
+  // from εαn = 2, √((1 − εβ)/2 + εβ/εαn).
+  const struct {
+    double epsilonAlphaN, epsilonBeta, expected;
+  } cases[] = {
+      {1.6, 0, 1.0},        {1.999, 0, 1.0},      {2.0, 0, 0.7},        {2.3, 0, 0.7},
+      {1.6, 1.0, 0.790569}, {2.4, 1.7, 0.645497}, {1.6, 0.5, 0.901388}, {2.5, 0.4, 0.678233},
+  };
+  for (const auto& c : cases) {
+    EXPECT_NEAR(LoadDistributionFactor(c.epsilonAlphaN, c.epsilonBeta), c.expected, 1e-6)
+        << c.epsilonAlphaN << " " << c.epsilonBeta;
+  }
+  // εαn = εα/cos² βb.
+  EXPECT_NEAR(VirtualContactRatio(1.6, 15 * kDegree), 1.6 / std::pow(std::cos(15 * kDegree), 2),
+              1e-12);
 }
 
 TEST(DynamicFactor, TableOfAccuracyGrades) {

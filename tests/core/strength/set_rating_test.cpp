@@ -2,23 +2,28 @@
 // set, the required face width and the largest sun torque.
 //
 // The expected figures were worked by hand (in a separate 16-digit calculation written from the
-// textbook relations, not from this code) for the sets of rating_sets.h: 20/40/100 teeth, mn = 2,
-// no shift, 100 Nm on the sun, 1000 rev/min against the carrier, K = 3, grade 7, all steels
-// through-hardened (σHlim 767, σFlim 314), KA = Kγ = KHβ = 1. The contact ratios come from the
-// tip pressure angles, εα = [z·(tan αa − tan αwt) ± z'·(tan αa' − tan αwt)] / 2π, the other
-// factors from the formulas in the headers' comments:
+// textbook relations and ISO 6336-3:2019 method B, not from this code) for the sets of
+// rating_sets.h: 20/40/100 teeth, mn = 2, no shift, 100 Nm on the sun, 1000 rev/min against the
+// carrier, K = 3, grade 7, all steels through-hardened (σHlim 767, σFlim 314), KA = Kγ = KHβ = 1.
+// The contact ratios come from the tip pressure angles, εα = [z·(tan αa − tan αwt) ± z'·(tan αa' −
+// tan αwt)] / 2π, the roots loaded at the outer point of single contact of their mesh's virtual
+// gear, the other factors from the formulas in the headers' comments:
 //
 // Spur, b = 20 mm: d1 = 40, Ft = 2000·100/(3·40) = 1666.667 N, v = π·40·1000/60000 = 2.094395.
 //   Sun–satellite: εα = 1.635186, ZH = 2.494573, Zε = 0.887846, KV = 1.107639,
 //   σH = 782.134. Satellite–ring: εα = 1.938215, Zε = 0.829013, KV = 1.223473, σH = 343.256.
-//   Sun: YF = 2.799990, YS = 1.552515, Yε = 0.708663, σF = 142.174. Satellite (stressed more in
-//   the sun mesh): YF = 2.404637, YS = 1.668825, σF = 131.246. Ring: YF = 2.063205,
-//   YS = 1.965934, Yε = 0.636954, σF = 131.705.
+//   Sun: den = 20.304799 mn, YF = 1.593351, YS = 1.815975, fε = 1, σF = 133.539. Satellite
+//   (stressed more in the sun mesh, 112.345 in the ring mesh): YF = 1.384065, YS = 1.975169,
+//   σF = 126.168. Ring (den = 99.713925 mn), cut by a pinion cutter of the satellite's 40 teeth,
+//   x0 = 0, addendum 1.25, tip radius 0.38, its fillet traced point by point: YF = 0.828885,
+//   YS = 2.734757, σF = 115.557.
 // Helical, β = 15°, b = 30 mm: d1 = 41.411, Ft = 1609.876 N, v = 2.168277, εβ = 1.235770.
 //   Sun–satellite: εα = 1.560933, ZH = 2.424735, Zε = 0.800402, KV = 1.096076, σH = 547.100.
 //   Satellite–ring: εα = 1.823092, Zε = 0.740620, KV = 1.199467, σH = 236.834.
-//   Sun: YF = 2.722612, YS = 1.569821, Yε = 0.702061, σF = 77.2149. Satellite: YF = 2.371699,
-//   YS = 1.683442, σF = 72.1311. Ring: σF = 72.7656.
+//   Yβ = (1 − 15/120)/cos³ 15° = 0.970905. Sun: fε = εαn^−½ = 0.776368, YF = 1.174738,
+//   YS = 1.854578, σF = 62.2078. Satellite (sun mesh): YF = 1.037685, YS = 2.011155,
+//   σF = 59.5895. Ring (zn = 110.0364, the cutter's 44.0146): fε = 0.718382, YF = 0.594999,
+//   σF = 51.0571.
 
 #include <gtest/gtest.h>
 
@@ -57,20 +62,22 @@ TEST(SetRating, SpurSet) {
   EXPECT_REL(ring.kV, 1.223473);
   EXPECT_REL(ring.sigmaH, 343.256);
 
-  EXPECT_REL(Root(r, Gear::kSun).yF, 2.799990);
-  EXPECT_REL(Root(r, Gear::kSun).yS, 1.552515);
-  EXPECT_REL(Root(r, Gear::kSun).yEpsilon, 0.708663);
-  EXPECT_REL(Root(r, Gear::kSun).sigmaF, 142.174);
-  EXPECT_REL(Root(r, Gear::kSun).sF, 2 * 314 / 142.174);
-  EXPECT_REL(Root(r, Gear::kSatellite).yF, 2.404637);
-  EXPECT_REL(Root(r, Gear::kSatellite).yS, 1.668825);
-  EXPECT_REL(Root(r, Gear::kSatellite).sigmaF, 131.246);
-  EXPECT_REL(Root(r, Gear::kSatellite).sF, 2 * 314 * 0.7 / 131.246);
-  EXPECT_REL(Root(r, Gear::kRing).yF, 2.063205);
-  EXPECT_REL(Root(r, Gear::kRing).yS, 1.965934);
-  EXPECT_REL(Root(r, Gear::kRing).yEpsilon, 0.636954);
-  EXPECT_REL(Root(r, Gear::kRing).sigmaF, 131.705);
-  // SH 0.98 against 1.0; the SF are 4.4 and more against 1.4.
+  EXPECT_REL(Root(r, Gear::kSun).yF, 1.593351);
+  EXPECT_REL(Root(r, Gear::kSun).yS, 1.815975);
+  EXPECT_REL(Root(r, Gear::kSun).fEpsilon, 1.0);
+  EXPECT_REL(Root(r, Gear::kSun).sigmaF, 133.539);
+  EXPECT_REL(Root(r, Gear::kSun).sF, 2 * 314 / 133.539);
+  EXPECT_REL(Root(r, Gear::kSatellite).yF, 1.384065);
+  EXPECT_REL(Root(r, Gear::kSatellite).yS, 1.975169);
+  EXPECT_REL(Root(r, Gear::kSatellite).sigmaF, 126.168);
+  EXPECT_REL(Root(r, Gear::kSatellite).sF, 2 * 314 * 0.7 / 126.168);
+  EXPECT_REL(RateRoot(checks::DeriveGeometry(UnshiftedSet(0)), LoadCase(20), ring, Gear::kSatellite)
+                 .sigmaF,
+             112.345);
+  EXPECT_REL(Root(r, Gear::kRing).yF, 0.828885);
+  EXPECT_REL(Root(r, Gear::kRing).yS, 2.734757);
+  EXPECT_REL(Root(r, Gear::kRing).sigmaF, 115.557);
+  // SH 0.98 against 1.0; the SF are 3.3 and more against 1.4.
   EXPECT_EQ(r.weakest, Figure::kContactSunSatellite);
 }
 
@@ -90,14 +97,17 @@ TEST(SetRating, HelicalSet) {
   EXPECT_REL(ring.zEpsilon, 0.740620);
   EXPECT_REL(ring.kV, 1.199467);
   EXPECT_REL(ring.sigmaH, 236.834);
-  EXPECT_REL(Root(r, Gear::kSun).yF, 2.722612);
-  EXPECT_REL(Root(r, Gear::kSun).yS, 1.569821);
-  EXPECT_REL(Root(r, Gear::kSun).yEpsilon, 0.702061);
-  EXPECT_REL(Root(r, Gear::kSun).sigmaF, 77.2149);
-  EXPECT_REL(Root(r, Gear::kSatellite).yF, 2.371699);
-  EXPECT_REL(Root(r, Gear::kSatellite).yS, 1.683442);
-  EXPECT_REL(Root(r, Gear::kSatellite).sigmaF, 72.1311);
-  EXPECT_REL(Root(r, Gear::kRing).sigmaF, 72.7656);
+  EXPECT_REL(Root(r, Gear::kSun).yBeta, 0.970905);
+  EXPECT_REL(Root(r, Gear::kSun).fEpsilon, 0.776368);
+  EXPECT_REL(Root(r, Gear::kSun).yF, 1.174738);
+  EXPECT_REL(Root(r, Gear::kSun).yS, 1.854578);
+  EXPECT_REL(Root(r, Gear::kSun).sigmaF, 62.2078);
+  EXPECT_REL(Root(r, Gear::kSatellite).yF, 1.037685);
+  EXPECT_REL(Root(r, Gear::kSatellite).yS, 2.011155);
+  EXPECT_REL(Root(r, Gear::kSatellite).sigmaF, 59.5895);
+  EXPECT_REL(Root(r, Gear::kRing).fEpsilon, 0.718382);
+  EXPECT_REL(Root(r, Gear::kRing).yF, 0.594999);
+  EXPECT_REL(Root(r, Gear::kRing).sigmaF, 51.0571);
 }
 
 TEST(SetRating, InternalMeshTakesTheDifferenceOfCurvatures) {
