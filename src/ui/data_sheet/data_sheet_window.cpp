@@ -3,6 +3,7 @@
 
 #include "ui/data_sheet/data_sheet_window.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
@@ -23,6 +24,7 @@
 #include "core/gear/user_messages.h"
 #include "core/strength/gear_steels.h"
 #include "ui/common/classic_controls.h"
+#include "ui/common/reader_tree.h"
 #include "ui/common/window_fit.h"
 #include "ui/design_window/check_marks.h"
 
@@ -68,6 +70,8 @@ DataSheetWindow::DataSheetWindow(Reader reader, QWidget* parent)
   setObjectName("DataSheet");
   setWindowTitle("Gear set data sheet");
   setAccessibleName(windowTitle());
+  // Readers find the shown controls only, in reading order.
+  SetReaderRole(this, QAccessible::Window);
   resize(820, 760);
 
   auto* outer = new QVBoxLayout(this);
@@ -77,6 +81,8 @@ DataSheetWindow::DataSheetWindow(Reader reader, QWidget* parent)
 
   body_ = new QWidget(this);
   body_->setObjectName("SheetBody");
+  body_->setAccessibleName("Rating inputs and sheet of the selected set");
+  SetReaderRole(body_, QAccessible::Pane);
   auto* column = new QVBoxLayout(body_);
   column->setContentsMargins(0, 0, 0, 0);
   auto* note = new QLabel(FromUtf8(data_sheet::kRatingNote), body_);
@@ -120,9 +126,12 @@ DataSheetWindow::DataSheetWindow(Reader reader, QWidget* parent)
 }
 
 void DataSheetWindow::BuildInputs(QGridLayout* grid) {
+  // The captions are short ("KA", "SHmin"); each control's name says it in full, so readers
+  // hear the control only.
   const auto caption = [this](const QString& text, QWidget* control) {
     auto* label = new QLabel(text, body_);
     if (control != nullptr) label->setBuddy(control);
+    HideFromReaders(label);
     return label;
   };
   // The load case in one row: four captions and read-only fields.
@@ -154,6 +163,7 @@ void DataSheetWindow::BuildInputs(QGridLayout* grid) {
     auto* box = new QComboBox(body_);
     box->setObjectName(QString("Steel%1").arg(g));
     box->setAccessibleName(kSteelNames[g]);
+    box->view()->setAccessibleName(kSteelNames[g]);
     for (const strength::GearSteel& steel : strength::kGearSteels) {
       box->addItem(FromUtf8(steel.name));
     }

@@ -8,28 +8,19 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
-#include <QTimer>
 #include <cmath>
-#include <memory>
 
-#include "box_watch.h"
-#include "core/gear/gear_train.h"
+#include "design_window_fixture.h"
 #include "ui/data_sheet/data_sheet_window.h"
-#include "ui/design_window/solution_list_view.h"
-#include "ui/design_window/t_form2.h"
 
 using planetary::DataSheetWindow;
-using planetary::GearTrain;
-using planetary::TForm2;
 
 namespace {
 
@@ -43,12 +34,12 @@ const QString kSunSafety = "Safety against pitting SH of the sun\u2013satellite 
 
 }  // namespace
 
-class DataSheetWindowTest : public QObject {
+class DataSheetWindowTest : public DesignWindowFixture {
   Q_OBJECT
 
  private slots:
-  void init();
-  void cleanup();
+  void init() { OpenDesignWindow(); }
+  void cleanup() { CloseWindows(); }
 
   void greyedWithoutSelection();
   void opensFromTheMenusAndTheShortcut_data();
@@ -62,84 +53,17 @@ class DataSheetWindowTest : public QObject {
   void readsEveryInputAndResultWithNameAndUnit();
 
  private:
-  template <typename T>
-  T* Child(QWidget* parent, const char* name) const {
-    T* child = parent->findChild<T*>(name);
-    if (child == nullptr) qFatal("no control %s", name);
-    return child;
-  }
-  planetary::SolutionListView* List() const {
-    return Child<planetary::SolutionListView>(form_.get(), "ListView1");
-  }
   void Search();
-  void Select(int row);
-  // Opens the widget's context menu and chooses `entry`; returns the menu's entries.
-  QStringList ChooseFromMenu(QWidget* widget, const QString& entry);
   DataSheetWindow* Sheet() const { return form_->DataSheet(); }
   QString Value(const QString& name) const;
   void TypeIntoSheet(int field, const QString& text);
-
-  std::unique_ptr<GearTrain> state_;
-  std::unique_ptr<TForm2> form_;
-  std::unique_ptr<BoxWatch> watch_;
 };
-
-void DataSheetWindowTest::init() {
-  state_ = std::make_unique<GearTrain>();
-  state_->StartMainWindow();
-  form_ = std::make_unique<TForm2>(*state_);
-  watch_ = std::make_unique<BoxWatch>();
-  watch_->ReactivateAfterClosing(form_.get());
-  form_->show();
-  form_->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-}
-
-void DataSheetWindowTest::cleanup() {
-  const QList<BoxWatch::Box> boxes = watch_->Take();
-  for (const BoxWatch::Box& box : boxes) qWarning("unexpected box: %s", qPrintable(box.text));
-  QVERIFY(boxes.isEmpty());
-  watch_.reset();
-  form_.reset();
-  state_.reset();
-}
 
 void DataSheetWindowTest::Search() {
   // The default search: 27/27/81 … 27/30/81 and 30/30/90, no shifts, module 1.
   QTest::mouseClick(Child<QPushButton>(form_.get(), "Button1"), Qt::LeftButton);
   QTRY_VERIFY_WITH_TIMEOUT(!form_->Design().SearchUnderWay(), 60000);
   QTRY_COMPARE(List()->model()->rowCount(), 5);
-}
-
-void DataSheetWindowTest::Select(int row) {
-  planetary::SolutionListView* list = List();
-  list->scrollTo(list->model()->index(row, 0));
-  const QPoint cell = list->visualRect(list->model()->index(row, 1)).center();
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell);
-  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell);
-}
-
-QStringList DataSheetWindowTest::ChooseFromMenu(QWidget* widget, const QString& entry) {
-  QStringList entries;
-  QTimer::singleShot(0, this, [&] {
-    if (!QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; })) return;
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (menu == nullptr) return;
-    QAction* chosen = nullptr;
-    for (QAction* action : menu->actions()) {
-      entries << action->text() + (action->isEnabled() ? "" : " (disabled)");
-      if (action->text() == entry) chosen = action;
-    }
-    if (chosen != nullptr && chosen->isEnabled()) {
-      QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
-    } else {
-      menu->close();
-    }
-  });
-  const QPoint at(10, 10);
-  QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
-  QApplication::sendEvent(widget, &event);
-  return entries;
 }
 
 QString DataSheetWindowTest::Value(const QString& name) const {

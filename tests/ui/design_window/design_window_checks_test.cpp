@@ -8,21 +8,12 @@
 #include <QGroupBox>
 #include <QHelpEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QToolTip>
-#include "ui/design_window/solution_list_view.h"
 
-#include <memory>
-
-#include "box_watch.h"
-#include "core/gear/gear_train.h"
-#include "ui/design_window/t_form2.h"
-
-using planetary::GearTrain;
-using planetary::TForm2;
+#include "design_window_fixture.h"
 
 namespace {
 
@@ -78,66 +69,23 @@ int InkPixels(const QImage& image, QRect area) {
 
 }  // namespace
 
-class DesignWindowChecksTest : public QObject {
+class DesignWindowChecksTest : public DesignWindowFixture {
   Q_OBJECT
 
  private slots:
-  void init();
-  void cleanup();
+  void init() { OpenDesignWindow(); }
+  void cleanup() { CloseWindows(); }
 
   void checksOfASet_data();
   void checksOfASet();
   void warningLineStandsClearOfTheControls();
 
  private:
-  template <typename T>
-  T* Child(const char* name) const {
-    T* child = form_->findChild<T*>(name);
-    if (child == nullptr) qFatal("no control %s", name);
-    return child;
-  }
-  planetary::SolutionListView* List() const {
-    return Child<planetary::SolutionListView>("ListView1");
-  }
-  void Type(int field, const QString& text);
   // Lists the sets of one sun and one satellite with the given shifts, rings up to z2; returns
   // the row of the z2-tooth ring.
   int Search(int z1, int zS, int z2, const QString& x1, const QString& xS);
-  void Select(int row);
   QString ShownTooltip(int row, int column);
-
-  std::unique_ptr<GearTrain> state_;
-  std::unique_ptr<TForm2> form_;
-  std::unique_ptr<BoxWatch> watch_;
 };
-
-void DesignWindowChecksTest::init() {
-  state_ = std::make_unique<GearTrain>();
-  state_->StartMainWindow();
-  form_ = std::make_unique<TForm2>(*state_);
-  watch_ = std::make_unique<BoxWatch>();
-  watch_->ReactivateAfterClosing(form_.get());
-  form_->show();
-  form_->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-}
-
-void DesignWindowChecksTest::cleanup() {
-  const QList<BoxWatch::Box> boxes = watch_->Take();
-  for (const BoxWatch::Box& box : boxes) qWarning("unexpected box: %s", qPrintable(box.text));
-  QVERIFY(boxes.isEmpty());
-  watch_.reset();
-  form_.reset();
-  state_.reset();
-}
-
-void DesignWindowChecksTest::Type(int field, const QString& text) {
-  auto* edit = Child<QLineEdit>(qPrintable(QString("Edit%1").arg(field)));
-  QTest::mouseClick(edit, Qt::LeftButton);
-  edit->selectAll();
-  QTest::keyClicks(edit, text);
-  QTest::keyClick(edit, Qt::Key_Return);
-}
 
 int DesignWindowChecksTest::Search(int z1, int zS, int z2, const QString& x1, const QString& xS) {
   const std::pair<int, QString> fields[] = {{2, QString::number(z1)},
@@ -165,14 +113,6 @@ int DesignWindowChecksTest::Search(int z1, int zS, int z2, const QString& x1, co
     if (cells == teeth) return row;
   }
   return -1;
-}
-
-void DesignWindowChecksTest::Select(int row) {
-  planetary::SolutionListView* list = List();
-  list->scrollTo(list->model()->index(row, 0));
-  const QPoint cell = list->visualRect(list->model()->index(row, 1)).center();
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell);
-  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell);
 }
 
 QString DesignWindowChecksTest::ShownTooltip(int row, int column) {

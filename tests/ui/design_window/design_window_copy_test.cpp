@@ -4,26 +4,14 @@
 // the status, and Enter on each push button.
 
 #include <QAbstractItemModel>
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <memory>
-#include "ui/design_window/solution_list_view.h"
 
-#include "core/gear/gear_train.h"
-#include "ui/design_window/t_form2.h"
-#include "ui/main_window/t_form1.h"
-
-using planetary::GearTrain;
-using planetary::TForm1;
-using planetary::TForm2;
+#include "design_window_fixture.h"
 
 namespace {
 
@@ -32,12 +20,12 @@ const QString kUntouched = "clipboard before the copy";
 
 }  // namespace
 
-class DesignWindowCopyTest : public QObject {
+class DesignWindowCopyTest : public DesignWindowFixture {
   Q_OBJECT
 
  private slots:
   void init();
-  void cleanup();
+  void cleanup() { CloseWindows(); }
 
   void copySelectedRow_data();
   void copySelectedRow();
@@ -53,49 +41,22 @@ class DesignWindowCopyTest : public QObject {
   void enterOnAPushButtonPressesIt();
 
  private:
-  template <typename T>
-  T* Child(const char* name) const {
-    T* child = form_->findChild<T*>(name);
-    if (child == nullptr) qFatal("no control %s", name);
-    return child;
-  }
-  planetary::SolutionListView* List() const {
-    return Child<planetary::SolutionListView>("ListView1");
-  }
   QString LabelText(const char* name) const { return Child<QLabel>(name)->text(); }
   bool ShowAndSearch();
-  // Clicks into the field, replaces its text and presses Enter.
-  void Type(int field, const QString& text);
   // Runs a search that lists many rows and waits until the list shows them all.
   void FillListWithStep(const char* step);
   void ClickRow(int row);
   // The row's cells as the list shows them, tab-separated, with a newline.
   QString RowLine(int row) const;
-  // Opens the context menu of `widget`, records its entries and chooses `entry`.
-  QStringList ChooseFromMenu(QWidget* widget, const QString& entry);
-
-  std::unique_ptr<GearTrain> state_;
-  std::unique_ptr<TForm1> main_;
-  std::unique_ptr<TForm2> form_;
 };
 
 void DesignWindowCopyTest::init() {
-  state_ = std::make_unique<GearTrain>();
-  main_ = std::make_unique<TForm1>(*state_, [this] { form_->exec(); });
-  form_ = std::make_unique<TForm2>(*state_, main_.get(), [] {});
+  MakeUnderMainWindow();
   QApplication::clipboard()->setText(kUntouched);
 }
 
-void DesignWindowCopyTest::cleanup() {
-  form_.reset();
-  main_.reset();
-  state_.reset();
-}
-
 bool DesignWindowCopyTest::ShowAndSearch() {
-  form_->show();
-  form_->activateWindow();
-  if (!QTest::qWaitForWindowActive(form_.get())) return false;
+  if (!ShowDesignWindow()) return false;
   QTest::mouseClick(Child<QPushButton>("Button1"), Qt::LeftButton);
   if (!form_->WaitForSearch(120000)) return false;
   QCoreApplication::processEvents();
@@ -113,14 +74,6 @@ void DesignWindowCopyTest::FillListWithStep(const char* step) {
   QVERIFY(form_->WaitForSearch(120000));
   QTRY_COMPARE(static_cast<std::size_t>(List()->model()->rowCount()),
                form_->Design().SolutionRows());
-}
-
-void DesignWindowCopyTest::Type(int field, const QString& text) {
-  auto* edit = Child<QLineEdit>(qPrintable(QString("Edit%1").arg(field)));
-  QTest::mouseClick(edit, Qt::LeftButton);
-  edit->selectAll();
-  QTest::keyClicks(edit, text);
-  QTest::keyClick(edit, Qt::Key_Return);
 }
 
 void DesignWindowCopyTest::ClickRow(int row) {
@@ -149,29 +102,6 @@ QString DesignWindowCopyTest::RowLine(int row) const {
     }
   }
   return cells.join('\t') + '\t' + verdict + '\t' + failing + '\n';
-}
-
-QStringList DesignWindowCopyTest::ChooseFromMenu(QWidget* widget, const QString& entry) {
-  QStringList entries;
-  QTimer::singleShot(0, this, [&] {
-    if (!QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; })) return;
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (menu == nullptr) return;
-    QAction* chosen = nullptr;
-    for (QAction* action : menu->actions()) {
-      entries << action->text() + (action->isEnabled() ? "" : " (disabled)");
-      if (action->text() == entry) chosen = action;
-    }
-    if (chosen != nullptr && chosen->isEnabled()) {
-      QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
-    } else {
-      menu->close();
-    }
-  });
-  const QPoint at(10, 10);
-  QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
-  QApplication::sendEvent(widget, &event);
-  return entries;
 }
 
 void DesignWindowCopyTest::copySelectedRow_data() {

@@ -17,23 +17,13 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include "ui/design_window/solution_list_view.h"
-
 #include <functional>
-#include <memory>
 
-#include "box_watch.h"
-#include "core/gear/gear_train.h"
 #include "core/gear/number_text.h"
 #include "core/tooth_design/tooth_design.h"
 #include "default_search_rows.h"
+#include "design_window_fixture.h"
 #include "ui/design_window/solution_list_model.h"
-#include "ui/design_window/t_form2.h"
-#include "ui/main_window/t_form1.h"
-
-using planetary::GearTrain;
-using planetary::TForm1;
-using planetary::TForm2;
 
 namespace {
 
@@ -79,12 +69,12 @@ bool AllWhite(const QImage& image) {
 
 }  // namespace
 
-class DesignWindowTest : public QObject {
+class DesignWindowTest : public DesignWindowFixture {
   Q_OBJECT
 
  private slots:
   void init();
-  void cleanup();
+  void cleanup() { CloseWindows(); }
 
   void windowAndControls_data();
   void windowAndControls();
@@ -123,25 +113,13 @@ class DesignWindowTest : public QObject {
   void showingAgain();
 
  private:
-  template <typename T>
-  T* Child(const char* name) const {
-    T* child = form_->findChild<T*>(name);
-    if (child == nullptr) qFatal("no control %s", name);
-    return child;
-  }
   QLineEdit* Edit(int n) const { return Child<QLineEdit>(qPrintable(QString("Edit%1").arg(n))); }
   QPushButton* Button(const char* name) const { return Child<QPushButton>(name); }
-  planetary::SolutionListView* List() const {
-    return Child<planetary::SolutionListView>("ListView1");
-  }
   QString LabelText(const char* name) const { return Child<QLabel>(name)->text(); }
   QString Focused() const {
     const QWidget* focus = QApplication::focusWidget();
     return focus != nullptr ? focus->objectName() : QString();
   }
-  bool ShowDesign();
-  // Clicks into the field, replaces its text and presses `key` (Enter or Tab).
-  void Type(int field, const QString& text, Qt::Key key = Qt::Key_Return);
   // The workload of the search benchmark: hundreds of thousands of rows.
   void TypeLargeSearch();
   // The large search with a finer step: it runs for a good while on every core.
@@ -149,51 +127,18 @@ class DesignWindowTest : public QObject {
   int ShownRows() const;
   QStringList RowTexts(int row) const;
   int RowOf(int z1, int zS, int z2) const;
-  void Select(int row, bool byEnter);
   QImage Sketch() const { return Child<QWidget>("PaintBox1")->grab().toImage(); }
   // Runs `inside` from the event loop of the design window's modal showing, opened by the main
   // window's "Teeth number"; returns once that showing has ended.
   void OpenModally(const std::function<void()>& inside);
 
-  std::unique_ptr<GearTrain> state_;
-  std::unique_ptr<TForm1> main_;
-  std::unique_ptr<TForm2> form_;
-  std::unique_ptr<BoxWatch> watch_;
   int ends_ = 0;
 };
 
 void DesignWindowTest::init() {
-  state_ = std::make_unique<GearTrain>();
-  main_ = std::make_unique<TForm1>(*state_, [this] { form_->exec(); });
-  form_ = std::make_unique<TForm2>(*state_, main_.get(), [this] { ++ends_; });
-  watch_ = std::make_unique<BoxWatch>();
-  watch_->ReactivateAfterClosing(form_.get());
+  MakeUnderMainWindow([this] { ++ends_; });
+  WatchBoxes();
   ends_ = 0;
-}
-
-void DesignWindowTest::cleanup() {
-  const QList<BoxWatch::Box> boxes = watch_->Take();
-  for (const BoxWatch::Box& box : boxes) qWarning("unexpected box: %s", qPrintable(box.text));
-  QVERIFY(boxes.isEmpty());
-  QVERIFY(watch_->Stuck().isEmpty());
-  watch_.reset();
-  form_.reset();
-  main_.reset();
-  state_.reset();
-}
-
-bool DesignWindowTest::ShowDesign() {
-  form_->show();
-  form_->activateWindow();
-  return QTest::qWaitForWindowActive(form_.get());
-}
-
-void DesignWindowTest::Type(int field, const QString& text, Qt::Key key) {
-  QLineEdit* edit = Edit(field);
-  QTest::mouseClick(edit, Qt::LeftButton);
-  edit->selectAll();
-  QTest::keyClicks(edit, text);
-  QTest::keyClick(edit, key);
 }
 
 void DesignWindowTest::TypeLargeSearch() {
@@ -228,18 +173,6 @@ int DesignWindowTest::RowOf(int z1, int zS, int z2) const {
     if (RowTexts(row).mid(0, 3) == teeth) return row;
   }
   return -1;
-}
-
-void DesignWindowTest::Select(int row, bool byEnter) {
-  planetary::SolutionListView* list = List();
-  list->scrollTo(list->model()->index(row, 0));
-  const QPoint cell = list->visualRect(list->model()->index(row, 1)).center();
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell);
-  if (byEnter) {
-    QTest::keyClick(list, Qt::Key_Return);
-  } else {
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell);
-  }
 }
 
 void DesignWindowTest::OpenModally(const std::function<void()>& inside) {
@@ -308,7 +241,7 @@ void DesignWindowTest::windowAndControls() {
   QFETCH(QRect, place);
   QFETCH(int, pixels);
   QFETCH(QString, text);
-  QVERIFY(ShowDesign());
+  QVERIFY(ShowDesignWindow());
   QCOMPARE(form_->windowTitle(),
            QString("Teeth number and an Addendum Modification Coefficient (AMC) design"));
   QCOMPARE(form_->size(), QSize(909, 574));
@@ -407,7 +340,7 @@ void DesignWindowTest::entries() {
   QFETCH(bool, byTab);
   QFETCH(QString, message);
   QFETCH(QString, focus);
-  QVERIFY(ShowDesign());
+  QVERIFY(ShowDesignWindow());
   Type(field, text, byTab ? Qt::Key_Tab : Qt::Key_Return);
   const QList<BoxWatch::Box> boxes = watch_->Take();
   if (message.isEmpty()) {
@@ -422,7 +355,7 @@ void DesignWindowTest::entries() {
 }
 
 void DesignWindowTest::enterKeepsFocusAndLeavingEntersAgain() {
-  QVERIFY(ShowDesign());
+  QVERIFY(ShowDesignWindow());
   Type(1, "1");
   QCOMPARE(watch_->Take().size(), 1);
   QCOMPARE(Focused(), QString("Edit1"));
@@ -444,7 +377,7 @@ void DesignWindowTest::enterKeepsFocusAndLeavingEntersAgain() {
 // x1min of 10 would have Start write 10.0000 into x1max, whose limit is 3: refused, and Start
 // searches the range as it was.
 void DesignWindowTest::minimumBeyondItsMaximumsLimitIsRefused() {
-  QVERIFY(ShowDesign());
+  QVERIFY(ShowDesignWindow());
   Type(13, "10");
   const QList<BoxWatch::Box> boxes = watch_->Take();
   QCOMPARE(boxes.size(), 1);
@@ -460,7 +393,7 @@ void DesignWindowTest::minimumBeyondItsMaximumsLimitIsRefused() {
 }
 
 void DesignWindowTest::clickOnStartEntersTheTypedValueFirst() {
-  QVERIFY(ShowDesign());
+  QVERIFY(ShowDesignWindow());
   QLineEdit* z1Max = Edit(3);
   QTest::mouseClick(z1Max, Qt::LeftButton);
   z1Max->selectAll();
@@ -473,7 +406,7 @@ void DesignWindowTest::clickOnStartEntersTheTypedValueFirst() {
 }
 
 void DesignWindowTest::defaultSearchListsFiveRows() {
-  QVERIFY(ShowDesign());
+  QVERIFY(ShowDesignWindow());
   QTest::mouseClick(Button("Button1"), Qt::LeftButton);
   QVERIFY(form_->WaitForSearch(kSearchWaitMs));
   QCOMPARE(ShownRows(), kDefaultSearchRows);
@@ -501,7 +434,7 @@ void DesignWindowTest::selection_data() {
 
 void DesignWindowTest::selection() {
   QFETCH(bool, byEnter);
-  QVERIFY(ShowDesign());
+  QVERIFY(ShowDesignWindow());
   QTest::mouseClick(Button("Button1"), Qt::LeftButton);
   QVERIFY(form_->WaitForSearch(kSearchWaitMs));
   const int row = RowOf(30, 30, 90);
@@ -534,7 +467,7 @@ void DesignWindowTest::selection() {
 }
 
 void DesignWindowTest::sketchFrameWidensAfterTheFirstDrawing() {
-  QVERIFY(ShowDesign());
+  QVERIFY(ShowDesignWindow());
   QTest::mouseClick(Button("Button1"), Qt::LeftButton);
   QVERIFY(form_->WaitForSearch(kSearchWaitMs));
   Select(RowOf(30, 30, 90), false);
@@ -551,7 +484,7 @@ void DesignWindowTest::sketchFrameWidensAfterTheFirstDrawing() {
 }
 
 void DesignWindowTest::enterOnAButtonPressesIt() {
-  QVERIFY(ShowDesign());
+  QVERIFY(ShowDesignWindow());
   QTest::mouseClick(Button("Button1"), Qt::LeftButton);
   QVERIFY(form_->WaitForSearch(kSearchWaitMs));
   QCOMPARE(ShownRows(), 5);
@@ -592,7 +525,7 @@ void DesignWindowTest::regionalSeparator() {
 }
 
 void DesignWindowTest::doubleClickWithoutSelectionChangesNothing() {
-  QVERIFY(ShowDesign());
+  QVERIFY(ShowDesignWindow());
   QTest::mouseClick(Button("Button1"), Qt::LeftButton);
   QVERIFY(form_->WaitForSearch(kSearchWaitMs));
   QCOMPARE(ShownRows(), 5);
@@ -606,7 +539,7 @@ void DesignWindowTest::doubleClickWithoutSelectionChangesNothing() {
 }
 
 void DesignWindowTest::headerClickDoesNotSort() {
-  QVERIFY(ShowDesign());
+  QVERIFY(ShowDesignWindow());
   QTest::mouseClick(Button("Button1"), Qt::LeftButton);
   QVERIFY(form_->WaitForSearch(kSearchWaitMs));
   QList<QStringList> before;
@@ -628,7 +561,7 @@ void DesignWindowTest::headerClickDoesNotSort() {
 // The 809,999 rows of the large search: the keys move the current row, the view follows it,
 // and the row under a point is the row drawn there.
 void DesignWindowTest::keysMoveThroughALongList() {
-  QVERIFY(ShowDesign());
+  QVERIFY(ShowDesignWindow());
   TypeLargeSearch();
   QTest::mouseClick(Button("Button1"), Qt::LeftButton);
   QVERIFY(form_->WaitForSearch(kSearchWaitMs));
@@ -665,7 +598,7 @@ void DesignWindowTest::keysMoveThroughALongList() {
 }
 
 void DesignWindowTest::holdUpResumeAndEraseDuringSearch() {
-  QVERIFY(ShowDesign());
+  QVERIFY(ShowDesignWindow());
   TypeHeavySearch();
   planetary::ToothDesign& design = form_->Design();
   struct {
@@ -729,7 +662,7 @@ void DesignWindowTest::holdUpResumeAndEraseDuringSearch() {
 }
 
 void DesignWindowTest::progressShowsWhileTheSearchRunsAndWhereItWasHeld() {
-  QVERIFY(ShowDesign());
+  QVERIFY(ShowDesignWindow());
   TypeHeavySearch();
   auto* bar = Child<QProgressBar>("ProgressBar1");
   QVERIFY(!bar->isVisible());
@@ -795,7 +728,7 @@ void DesignWindowTest::timeLeftText() {
 }
 
 void DesignWindowTest::eraseWhileHeldUpEndsTheHold() {
-  QVERIFY(ShowDesign());
+  QVERIFY(ShowDesignWindow());
   TypeHeavySearch();
   QString heldCaption;
   QTimer::singleShot(60, form_.get(), [&] {
@@ -833,7 +766,7 @@ void DesignWindowTest::erasedListGivesItsMemoryBack() {
 #elif defined(__SANITIZE_THREAD__)
   QSKIP("ThreadSanitizer's allocator keeps freed memory for itself");
 #endif
-  QVERIFY(ShowDesign());
+  QVERIFY(ShowDesignWindow());
   // A first small search and its Erase: what the toolkit and the search threads set up once
   // (glyph caches, thread stacks) is in place before the measurement starts.
   QTest::mouseClick(Button("Button1"), Qt::LeftButton);
@@ -870,7 +803,7 @@ void DesignWindowTest::erasedListGivesItsMemoryBack() {
 }
 
 void DesignWindowTest::selectionDuringSearchKeepsItsCourse() {
-  QVERIFY(ShowDesign());
+  QVERIFY(ShowDesignWindow());
   TypeHeavySearch("0.02");
   planetary::ToothDesign& design = form_->Design();
   QTest::mouseClick(Button("Button1"), Qt::LeftButton);

@@ -10,14 +10,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
-#include <memory>
 
-#include "core/gear/gear_train.h"
-#include "ui/design_window/solution_list_view.h"
-#include "ui/design_window/t_form2.h"
-
-using planetary::GearTrain;
-using planetary::TForm2;
+#include "design_window_fixture.h"
 
 namespace {
 
@@ -41,12 +35,12 @@ const char* const kVerdict = "fault: Undercut sun gear: x1 = 0.000 below x_min =
 
 }  // namespace
 
-class ListReaderTest : public QObject {
+class ListReaderTest : public DesignWindowFixture {
   Q_OBJECT
 
  private slots:
   void init();
-  void cleanup();
+  void cleanup() { CloseWindows(); }
 
   void firstCellReadsTheVerdict();
   void rowReadsWithItsColumnHeaders();
@@ -58,24 +52,13 @@ class ListReaderTest : public QObject {
 
  private:
   QAccessibleInterface* Table() const { return QAccessible::queryAccessibleInterface(List()); }
-  planetary::SolutionListView* List() const {
-    return form_->findChild<planetary::SolutionListView*>("ListView1");
-  }
-  void Type(int field, const QString& text);
   // Home from no current cell, as after the search: the first row becomes current and selected.
   void GoToFirstRow();
-
-  std::unique_ptr<GearTrain> state_;
-  std::unique_ptr<TForm2> form_;
 };
 
 void ListReaderTest::init() {
-  state_ = std::make_unique<GearTrain>();
-  state_->StartMainWindow();
-  form_ = std::make_unique<TForm2>(*state_);
-  form_->show();
-  form_->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  OpenDesignWindow();
+  if (QTest::currentTestFailed()) return;
   const std::pair<int, const char*> fields[] = {{1, "2"},  {2, "14"}, {3, "14"}, {4, "14"},
                                                 {5, "14"}, {6, "42"}, {13, "0"}, {14, "0"},
                                                 {15, "0"}, {16, "0"}};
@@ -85,19 +68,6 @@ void ListReaderTest::init() {
   QCoreApplication::processEvents();
   QCOMPARE(Table()->tableInterface()->rowCount(), 1);
   QVERIFY(List()->hasFocus());
-}
-
-void ListReaderTest::cleanup() {
-  form_.reset();
-  state_.reset();
-}
-
-void ListReaderTest::Type(int field, const QString& text) {
-  auto* edit = form_->findChild<QLineEdit*>(QString("Edit%1").arg(field));
-  QTest::mouseClick(edit, Qt::LeftButton);
-  edit->selectAll();
-  QTest::keyClicks(edit, text);
-  QTest::keyClick(edit, Qt::Key_Return);
 }
 
 void ListReaderTest::GoToFirstRow() {

@@ -1,27 +1,24 @@
-// What a screen reader finds in both windows: the accessible tree walked from each window
-// through its children, with the names and roles of the controls, no unnamed control, no
-// hidden one, the children of every node in reading order, and no fragment of a symbol (a
-// subscript, an arrow, a stroke) read as a label of its own.
+// What a screen reader finds in the main and design windows and the data sheet: the accessible
+// tree walked from each window through its children, with the names and roles of the
+// controls, no unnamed control, no hidden one, the children of every node in reading order,
+// and no fragment of a symbol (a subscript, an arrow, a stroke) read as a label of its own.
 
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTableView>
 #include <QTest>
 #include <algorithm>
-#include <memory>
-#include "ui/design_window/solution_list_view.h"
 
-#include "core/gear/gear_train.h"
-#include "ui/design_window/t_form2.h"
-#include "ui/main_window/t_form1.h"
-
-using planetary::GearTrain;
-using planetary::TForm1;
-using planetary::TForm2;
+#include "design_window_fixture.h"
+#include "ui/data_sheet/data_sheet_window.h"
 
 namespace {
 
@@ -66,6 +63,30 @@ const Node* Find(const QList<Node>& nodes, const QString& objectName) {
   return nullptr;
 }
 
+// What the toolkit lists though it is not on the screen: the choices of a closed combo box,
+// which readers open from there, the cells of a table scrolled out of its view, which readers
+// reach through the table, and the row headers of a table that hides them (Qt's table
+// interface has them always).
+bool HiddenByTheToolkit(const QList<Node>& nodes, const Node& node) {
+  if (node.parent < 0) return false;
+  const QObject* parent = nodes[node.parent].object;
+  if (node.parentRole == QAccessible::ComboBox) {
+    const auto* box = qobject_cast<const QComboBox*>(parent);
+    return box != nullptr && node.object == box->view() && !box->view()->isVisible();
+  }
+  if (node.role == QAccessible::Cell) {
+    const auto* view = qobject_cast<const QAbstractItemView*>(parent);
+    if (view == nullptr) return false;
+    const QRect shown(view->viewport()->mapToGlobal(QPoint(0, 0)), view->viewport()->size());
+    return !shown.intersects(node.rect);
+  }
+  if (node.role == QAccessible::RowHeader) {
+    const auto* table = qobject_cast<const QTableView*>(parent);
+    return table != nullptr && table->verticalHeader()->isHidden();
+  }
+  return false;
+}
+
 // A label that reads as a fragment: a lone symbol, index, arrow, stroke or unit, or a caption
 // cut short by the subscript that follows it ("Teeth z", "AMC   x").
 bool Fragment(const QString& name) {
@@ -95,12 +116,12 @@ QList<const Node*> ChildrenOf(const QList<Node>& nodes, int parent) {
 
 }  // namespace
 
-class ReaderTreeTest : public QObject {
+class ReaderTreeTest : public DesignWindowFixture {
   Q_OBJECT
 
  private slots:
   void init();
-  void cleanup();
+  void cleanup() { CloseWindows(); }
 
   void everyControlIsNamed_data();
   void everyControlIsNamed();
@@ -109,6 +130,7 @@ class ReaderTreeTest : public QObject {
   void childrenComeInReadingOrder_data();
   void childrenComeInReadingOrder();
   void designWindowReadsTopToBottom();
+  void dataSheetReadsTopToBottom();
   void noFragmentIsRead_data();
   void noFragmentIsRead();
   void mainWindowNamesAndRoles_data();
@@ -125,52 +147,38 @@ class ReaderTreeTest : public QObject {
   void Click(const char* name);
   // Shows the design window, runs the default search (five rows) and selects its last row.
   void SearchAndSelect();
-  planetary::SolutionListView* List() const {
-    return design_->findChild<planetary::SolutionListView*>("ListView1");
-  }
   // The cells of the list that read as focused, as "row,column".
   QStringList FocusedCells() const;
-
-  std::unique_ptr<GearTrain> state_;
-  std::unique_ptr<TForm1> main_;
-  std::unique_ptr<TForm2> design_;
 };
 
 void ReaderTreeTest::init() {
-  state_ = std::make_unique<GearTrain>();
-  main_ = std::make_unique<TForm1>(*state_, [this] { design_->exec(); });
-  design_ = std::make_unique<TForm2>(*state_, main_.get(), [] {});
+  MakeUnderMainWindow();
   main_->show();
   QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
 }
 
-void ReaderTreeTest::cleanup() {
-  design_.reset();
-  main_.reset();
-  state_.reset();
-}
-
 QWidget* ReaderTreeTest::Window(const QString& which) {
   if (which == "main") return main_.get();
-  design_->show();
-  if (which == "design empty") return design_.get();
+  form_->show();
+  if (which == "design empty") return form_.get();
   // With rows and a selection, so that the list's cells and the group's values are there.
   if (List()->model()->rowCount() == 0) SearchAndSelect();
-  return design_.get();
+  if (which == "design") return form_.get();
+  // The sheet of the selected set, opened by Ctrl+L.
+  QTest::keyClick(List(), Qt::Key_L, Qt::ControlModifier);
+  QWidget* sheet = form_->DataSheet();
+  if (sheet == nullptr) qFatal("the data sheet did not open");
+  if (!QTest::qWaitForWindowExposed(sheet)) qFatal("the data sheet is not shown");
+  return sheet;
 }
 
 void ReaderTreeTest::SearchAndSelect() {
-  design_->show();
-  design_->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(design_.get()));
-  QTest::mouseClick(design_->findChild<QPushButton*>("Button1"), Qt::LeftButton);
-  QVERIFY(design_->WaitForSearch(120000));
+  QVERIFY(ShowDesignWindow());
+  QTest::mouseClick(form_->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+  QVERIFY(form_->WaitForSearch(120000));
   QCoreApplication::processEvents();
-  planetary::SolutionListView* list = List();
-  QCOMPARE(list->model()->rowCount(), 5);
-  const QPoint cell = list->visualRect(list->model()->index(4, 1)).center();
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell);
-  QTest::keyClick(list, Qt::Key_Return);
+  QCOMPARE(List()->model()->rowCount(), 5);
+  Select(4, true);
 }
 
 QStringList ReaderTreeTest::FocusedCells() const {
@@ -197,9 +205,10 @@ void ReaderTreeTest::everyControlIsNamed_data() {
   QTest::newRow("main window") << "main";
   QTest::newRow("design window") << "design";
   QTest::newRow("design window, nothing listed") << "design empty";
+  QTest::newRow("data sheet") << "data sheet";
 }
 
-// Every node a reader shows has a name; the only exception is the corner of the results list,
+// Every node a reader shows has a name; the only exception is the corner of a table's headers,
 // which the toolkit adds and names nowhere.
 void ReaderTreeTest::everyControlIsNamed() {
   QFETCH(QString, window);
@@ -226,6 +235,7 @@ void ReaderTreeTest::noHiddenControlIsInTheTree_data() {
   QTest::newRow("design window, nothing listed")
       << "design empty" << QStringList()
       << QStringList{"CopyStatus", "ChecksWarning", "SelectionNotice", "ProgressBar1"};
+  QTest::newRow("data sheet") << "data sheet" << QStringList() << QStringList{"NoSelection"};
 }
 
 // A hidden control is absent: no node reads as invisible, and the hidden ones are not found.
@@ -237,6 +247,7 @@ void ReaderTreeTest::noHiddenControlIsInTheTree() {
   QWidget* top = Window(window);
   const QList<Node> nodes = Tree(top);
   for (const Node& node : nodes) {
+    if (HiddenByTheToolkit(nodes, node)) continue;
     QVERIFY2(!node.invisible, qPrintable(node.path + " reads as invisible"));
     if (const auto* widget = qobject_cast<const QWidget*>(node.object)) {
       QVERIFY2(widget->isVisible(), qPrintable(node.path + " is hidden"));
@@ -256,6 +267,7 @@ void ReaderTreeTest::childrenComeInReadingOrder_data() {
   QTest::newRow("main window, differential") << "main" << QStringList{"RadioGroup1Item3"};
   QTest::newRow("design window") << "design" << QStringList();
   QTest::newRow("design window, nothing listed") << "design empty" << QStringList();
+  QTest::newRow("data sheet") << "data sheet" << QStringList();
 }
 
 // No child comes after one that lies wholly below it, or wholly right of it on its lines.
@@ -294,6 +306,39 @@ void ReaderTreeTest::designWindowReadsTopToBottom() {
                         "Edit5",     "Edit11",    "Edit17",  "Edit6",   "Edit12", "Edit18",
                         "GroupBox1", "Button4",   "Button1", "Button5", "Panel1", "SelectionNotice",
                         "Label39",   "ListView1", "Button2", "Button3"}));
+}
+
+// The sheet as a reader meets it, worked out from its grid: the note, the load case's row,
+// each gear's material and its two limits, the factors four to a row, then the table; the
+// captions beside them are out, and no control reads as one ("KA" is the caption's text, which
+// a field without a name of its own would read). Without a set, the notice that says so
+// comes first.
+void ReaderTreeTest::dataSheetReadsTopToBottom() {
+  QWidget* sheet = Window("data sheet");
+  const auto childrenOf = [](const QList<Node>& nodes, const QString& name) {
+    const Node* node = Find(nodes, name);
+    return node != nullptr ? ChildrenOf(nodes, static_cast<int>(node - nodes.data()))
+                           : QList<const Node*>();
+  };
+  const auto names = [](const QList<const Node*>& children) {
+    QStringList order;
+    for (const Node* child : children) order << child->object->objectName();
+    return order;
+  };
+  QList<Node> nodes = Tree(sheet);
+  QCOMPARE(names(childrenOf(nodes, "DataSheet")), QStringList{"SheetBody"});
+  const QList<const Node*> body = childrenOf(nodes, "SheetBody");
+  QCOMPARE(names(body),
+           QStringList({"RatingNote", "State0",  "State1",  "State2",    "State3", "Steel0",
+                        "Field1",     "Field4",  "Steel1",  "Field2",    "Field5", "Steel2",
+                        "Field3",     "Field6",  "Field0",  "Field7",    "Field8", "Field9",
+                        "Field10",    "Field11", "Field12", "SheetTable"}));
+  for (const Node* child : body) {
+    QVERIFY2(!Fragment(child->name), qPrintable(child->path + " reads \"" + child->name + '"'));
+  }
+  QTest::mouseClick(form_->findChild<QPushButton*>("Button4"), Qt::LeftButton);  // "Erase"
+  nodes = Tree(sheet);
+  QCOMPARE(names(childrenOf(nodes, "DataSheet")), QStringList({"NoSelection", "SheetBody"}));
 }
 
 void ReaderTreeTest::noFragmentIsRead_data() {
@@ -500,7 +545,7 @@ void ReaderTreeTest::listCellIsFocusedOnlyWithTheList() {
   planetary::SolutionListView* list = List();
   QVERIFY(list->hasFocus());
   QCOMPARE(FocusedCells(), QStringList{"4,1"});
-  QTest::mouseClick(design_->findChild<QLineEdit*>("Edit1"), Qt::LeftButton);
+  QTest::mouseClick(form_->findChild<QLineEdit*>("Edit1"), Qt::LeftButton);
   QVERIFY(!list->hasFocus());
   QCOMPARE(FocusedCells(), QStringList());
   QVERIFY(!QAccessible::queryAccessibleInterface(list)->state().focused);
