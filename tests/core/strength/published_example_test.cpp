@@ -121,19 +121,19 @@ BasicRack Rack(double hfP, double rhoFP) {
 
 // Example 1: z 17/103, mn 8, β 15.8°, a 500, x 0.14522/0, b 100, T1 9000 Nm at 360 rev/min,
 // accuracy 5, racks of dedendum 1.4 and root radius 0.39; KHβ 1.15610, KFβ 1.12529, KV 1.00292.
-const ExternalPair kExampleOne{17,
-                               103,
-                               8,
-                               15.8,
-                               500,
-                               0.14522,
-                               0,
-                               0.11779,
-                               -0.0275,
-                               159.66,
-                               872.35,
-                               Rack(1.4, 0.39),
-                               Rack(1.4, 0.39)};
+const ExternalPair kExampleOne{.z1 = 17,
+                               .z2 = 103,
+                               .mn = 8,
+                               .betaDeg = 15.8,
+                               .a = 500,
+                               .x1 = 0.14522,
+                               .x2 = 0,
+                               .xE1 = 0.11779,
+                               .xE2 = -0.0275,
+                               .da1 = 159.66,
+                               .da2 = 872.35,
+                               .rack1 = Rack(1.4, 0.39),
+                               .rack2 = Rack(1.4, 0.39)};
 
 TEST(PublishedExample, HelicalPairOfExampleOneContact) {
   const checks::SetGeometry g = PairGeometry(kExampleOne);
@@ -199,47 +199,42 @@ TEST(PublishedExample, RootFormOfExampleOneStepByStep) {
 // Examples 3 and 4: z 17/108, mn 8, a 500, x ±0.1 (xE 0.0727/−0.1273), b 100, 360 rev/min;
 // Example 3 through-hardened at 1 kNm, racks 1.25/0.45 and 1.25/0.40; Example 4 case-carburized
 // at 9 kNm with a pinion tip of 154.60, racks 1.4/0.39.
-const ExternalPair kExampleThree{17,
-                                 108,
-                                 8,
-                                 0,
-                                 500,
-                                 0.1,
-                                 -0.1,
-                                 0.0727,
-                                 -0.1273,
-                                 153.60,
-                                 878.40,
-                                 Rack(1.25, 0.45),
-                                 Rack(1.25, 0.40)};
-const ExternalPair kExampleFour{17,
-                                108,
-                                8,
-                                0,
-                                500,
-                                0.1,
-                                -0.1,
-                                0.0727,
-                                -0.1273,
-                                154.60,
-                                878.40,
-                                Rack(1.4, 0.39),
-                                Rack(1.4, 0.39)};
+const ExternalPair kExampleThree{.z1 = 17,
+                                 .z2 = 108,
+                                 .mn = 8,
+                                 .betaDeg = 0,
+                                 .a = 500,
+                                 .x1 = 0.1,
+                                 .x2 = -0.1,
+                                 .xE1 = 0.0727,
+                                 .xE2 = -0.1273,
+                                 .da1 = 153.60,
+                                 .da2 = 878.40,
+                                 .rack1 = Rack(1.25, 0.45),
+                                 .rack2 = Rack(1.25, 0.40)};
+
+ExternalPair ExampleFour() {
+  ExternalPair p = kExampleThree;
+  p.da1 = 154.60;
+  p.rack1 = p.rack2 = Rack(1.4, 0.39);
+  return p;
+}
+
 // Example 5: z 27/192, mn 32, a 3504, x 0 (xE −0.0229 both), b 500, 120 kNm at 200 rev/min,
 // racks 1.25/0.39, the cast wheel of E = 202 000 N/mm².
-const ExternalPair kExampleFive{27,
-                                192,
-                                32,
-                                0,
-                                3504,
-                                0,
-                                0,
-                                -0.0229,
-                                -0.0229,
-                                928.00,
-                                6208.00,
-                                Rack(1.25, 0.39),
-                                Rack(1.25, 0.39)};
+const ExternalPair kExampleFive{.z1 = 27,
+                                .z2 = 192,
+                                .mn = 32,
+                                .betaDeg = 0,
+                                .a = 3504,
+                                .x1 = 0,
+                                .x2 = 0,
+                                .xE1 = -0.0229,
+                                .xE2 = -0.0229,
+                                .da1 = 928.00,
+                                .da2 = 6208.00,
+                                .rack1 = Rack(1.25, 0.39),
+                                .rack2 = Rack(1.25, 0.39)};
 
 struct SpurFigures {
   std::string example;
@@ -283,7 +278,7 @@ INSTANTIATE_TEST_SUITE_P(
     PublishedExamples, SpurPair,
     testing::Values(SpurFigures{"Example 3", kExampleThree, 1000, 360, 100, 206000, 2.49, 189.81,
                                 0.88, 1.66, 468, 1.50, 1.33, 1.82, 2.06, 50, 50},
-                    SpurFigures{"Example 4", kExampleFour, 9000, 360, 100, 206000, 2.49, 189.81,
+                    SpurFigures{"Example 4", ExampleFour(), 9000, 360, 100, 206000, 2.49, 189.81,
                                 0.88, 1.70, 1392, 1.77, 1.36, 1.72, 2.01, 502, 452},
                     SpurFigures{"Example 5", kExampleFive, 120000, 200, 500, 202000, 2.49, 188.88,
                                 0.86, 1.77, 348, 1.33, 1.15, 1.94, 2.30, 45, 46}),
@@ -296,9 +291,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PublishedExample, SpurPairOfExampleFourStresses) {
   // KV = 1.00, KHα = KFα = 1.00; the wheel's contact stress with ZD = 1.00 is the pitch-point
   // stress of this rating: σH2 = 1512 with KHβ = 1.18; σF = 574/518 with KFβ = 1.14.
-  const checks::SetGeometry g = PairGeometry(kExampleFour);
-  const RatingInputs contact = PairLoad(kExampleFour, 9000, 360, 100, 5, 1.18);
-  const RatingInputs root = PairLoad(kExampleFour, 9000, 360, 100, 5, 1.14);
+  const checks::SetGeometry g = PairGeometry(ExampleFour());
+  const RatingInputs contact = PairLoad(ExampleFour(), 9000, 360, 100, 5, 1.18);
+  const RatingInputs root = PairLoad(ExampleFour(), 9000, 360, 100, 5, 1.14);
   const SetRating c = RateStresses(g, contact);
   const SetRating r = RateStresses(g, root);
   // The simplified KV of grade 5 is 1.0107 here, 1.1 % above the printed 1.00 of method B in
