@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 
 #include "core/checks/involute_forms.h"
 
@@ -118,42 +119,52 @@ RootForm InternalRootForm(const PinionCutter& cutter, double alphaN, double zn, 
     const auto v = velocity(t);
     return std::abs(v[0] * ux + v[1] * uy) / std::hypot(v[0], v[1]) < std::cos(kPi / 3);
   };
-  // The fillet the tooth keeps is the branch the cutter reaches before it turns into the space:
-  // the first 60° tangent on the way back from the space's centre line.
-  const int steps = 400;
-  const double span = 2 * kPi / zn;
-  double inner = 0, outer = std::numeric_limits<double>::quiet_NaN();
-  for (int k = 1; k <= steps; ++k) {
-    const double t = -span * k / steps;
-    if (beyondSixty(t) != beyondSixty(inner)) {
-      outer = t;
-      break;
+  // M's path turns through 60° twice near the root of the space: the fillet the tooth keeps is
+  // the turn nearest the tooth's centre line; the other lies in the space, cut away already.
+  struct Tangent {
+    double t, across;
+    std::array<double, 2> point;
+  };
+  const auto tangentAt = [&](double low, double high) {
+    for (int step = 0; step < 100; ++step) {
+      const double mid = (low + high) / 2;
+      (beyondSixty(mid) == beyondSixty(low) ? low : high) = mid;
     }
-    inner = t;
+    const double t = (low + high) / 2;
+    const auto m = centre(t), v = velocity(t);
+    const double speed = std::hypot(v[0], v[1]);
+    // The fillet lies a tip radius off M's path, on the side away from the ring's axis.
+    double nx = v[1] / speed, ny = -v[0] / speed;
+    if (nx * m[0] + ny * m[1] < 0) nx = -nx, ny = -ny;
+    const std::array<double, 2> p{m[0] + cutter.rhoA0 * nx, m[1] + cutter.rhoA0 * ny};
+    return Tangent{t, std::abs(p[0] * uy - p[1] * ux), p};
+  };
+  const int steps = 4000;
+  const double span = 2 * kPi / zn;
+  std::optional<Tangent> kept;
+  double previous = -span;
+  for (int k = 1; k <= steps; ++k) {
+    const double t = -span + 2 * span * k / steps;
+    if (beyondSixty(t) != beyondSixty(previous)) {
+      const Tangent found = tangentAt(previous, t);
+      if (!kept || found.across < kept->across) kept = found;
+    }
+    previous = t;
   }
   RootForm f;
-  if (std::isnan(outer)) {
-    f.yF = f.yS = f.sFn = f.hFe = f.rhoF = f.alphaFen = outer;
+  if (!kept) {
+    f.yF = f.yS = f.sFn = f.hFe = f.rhoF = f.alphaFen = std::numeric_limits<double>::quiet_NaN();
     return f;
   }
-  for (int step = 0; step < 100; ++step) {
-    const double mid = (inner + outer) / 2;
-    (beyondSixty(mid) == beyondSixty(inner) ? inner : outer) = mid;
-  }
-  const double t = (inner + outer) / 2;
-  const auto m = centre(t), v = velocity(t), a = acceleration(t);
+  const auto v = velocity(kept->t), a = acceleration(kept->t);
   const double speed = std::hypot(v[0], v[1]);
-  // The fillet lies a tip radius off M's path, on the side away from the ring's axis.
-  double nx = v[1] / speed, ny = -v[0] / speed;
-  if (nx * m[0] + ny * m[1] < 0) nx = -nx, ny = -ny;
-  const double px = m[0] + cutter.rhoA0 * nx, py = m[1] + cutter.rhoA0 * ny;
-  f.sFn = 2 * std::abs(px * uy - py * ux);
+  f.sFn = 2 * kept->across;
   f.rhoF = std::pow(speed, 3) / std::abs(v[0] * a[1] - v[1] * a[0]) + cutter.rhoA0;
   const double alphaEn = std::acos(zn * std::cos(alphaN) / den);
   const double gammaE = -(kPi / 2 + 2 * tanAlpha * x) / zn + Involute(alphaN) - Involute(alphaEn);
   f.alphaFen = alphaEn - gammaE;
-  f.hFe =
-      px * ux + py * uy - (std::cos(gammaE) - std::sin(gammaE) * std::tan(f.alphaFen)) * den / 2;
+  f.hFe = kept->point[0] * ux + kept->point[1] * uy -
+          (std::cos(gammaE) - std::sin(gammaE) * std::tan(f.alphaFen)) * den / 2;
   return Finish(f, alphaN);
 }
 

@@ -120,11 +120,31 @@ double InternalRootDiameter(double d, double x, double mn, double hfP) {
   return d + 2 * (hfP - x) * mn;
 }
 
-RootRating RateRoot(const checks::SetGeometry& g, const RatingInputs& in, const MeshRating& mesh,
-                    Gear gear) {
+namespace {
+
+MeshCase ExternalCase(const checks::SetGeometry& g) {
   const checks::GearSet& s = g.set;
-  const double betaB = BaseHelix(g);
-  const double epsilonAlphaN = VirtualContactRatio(mesh.epsilonAlpha, betaB);
+  return {{s.z1, &g.sun, Gear::kSun},
+          {s.zS, &g.satellite, Gear::kSatellite},
+          false,
+          g.alphaTW1,
+          checks::ExternalContactRatio(g.sun, g.satellite, s.aw, g.alphaTW1, g.mt, g.alphaT)};
+}
+
+MeshCase InternalCase(const checks::SetGeometry& g) {
+  const checks::GearSet& s = g.set;
+  return {{s.zS, &g.satellite, Gear::kSatellite},
+          {s.z2, &g.ring, Gear::kRing},
+          true,
+          g.alphaTW2,
+          checks::InternalContactRatio(g.satellite, g.ring, s.aw, g.alphaTW2, g.mt, g.alphaT)};
+}
+
+// The root form of `gear` loaded in a mesh of contact ratio εα.
+RootForm FormOf(const checks::SetGeometry& g, const RatingInputs& in, double epsilonAlpha,
+                Gear gear) {
+  const checks::GearSet& s = g.set;
+  const double epsilonAlphaN = VirtualContactRatio(epsilonAlpha, BaseHelix(g));
   const bool ring = gear == Gear::kRing;
   const bool sun = gear == Gear::kSun;
   const checks::GearCircles& c = ring ? g.ring : sun ? g.sun : g.satellite;
@@ -132,17 +152,19 @@ RootRating RateRoot(const checks::SetGeometry& g, const RatingInputs& in, const 
   // The ring's tip lies inside its reference circle: its virtual diameters stay magnitudes.
   const double den = SingleContactDiameter(v.zn * std::cos(s.alphaN), v.Diameter(s, c.da, c.d),
                                            epsilonAlphaN, s.alphaN, ring);
-  RootForm form;
-  if (ring) {
-    PinionCutter cutter = in.ringCutter;
-    if (cutter.z0 <= 0) cutter.z0 = s.zS;
-    cutter.z0 = VirtualGear(g, 1).zn * cutter.z0;
-    form = InternalRootForm(cutter, s.alphaN, v.zn, s.x2, den);
-  } else {
-    form = ExternalRootForm(in.racks[Index(gear)], v.zn, sun ? s.x1 : s.xS, den);
-  }
+  if (!ring) return ExternalRootForm(in.racks[Index(gear)], v.zn, sun ? s.x1 : s.xS, den);
+  PinionCutter cutter = in.ringCutter;
+  if (cutter.z0 <= 0) cutter.z0 = s.zS;
+  cutter.z0 = VirtualGear(g, 1).zn * cutter.z0;
+  return InternalRootForm(cutter, s.alphaN, v.zn, s.x2, den);
+}
+
+RootRating RootWith(const RootForm& form, const checks::SetGeometry& g, const RatingInputs& in,
+                    const MeshRating& mesh, Gear gear) {
+  const checks::GearSet& s = g.set;
   RootRating r;
-  r.fEpsilon = LoadDistributionFactor(epsilonAlphaN, mesh.epsilonBeta);
+  r.fEpsilon = LoadDistributionFactor(VirtualContactRatio(mesh.epsilonAlpha, BaseHelix(g)),
+                                      mesh.epsilonBeta);
   r.yF = form.yF * r.fEpsilon;
   r.yS = form.yS;
   r.yBeta = RootHelixFactor(mesh.epsilonBeta, s.beta);
@@ -153,29 +175,29 @@ RootRating RateRoot(const checks::SetGeometry& g, const RatingInputs& in, const 
   return r;
 }
 
-SetRating RateStresses(const checks::SetGeometry& g, const RatingInputs& in) {
-  const checks::GearSet& s = g.set;
-  const MeshCase external{
-      {s.z1, &g.sun, Gear::kSun},
-      {s.zS, &g.satellite, Gear::kSatellite},
-      false,
-      g.alphaTW1,
-      checks::ExternalContactRatio(g.sun, g.satellite, s.aw, g.alphaTW1, g.mt, g.alphaT)};
-  const MeshCase internal{
-      {s.zS, &g.satellite, Gear::kSatellite},
-      {s.z2, &g.ring, Gear::kRing},
-      true,
-      g.alphaTW2,
-      checks::InternalContactRatio(g.satellite, g.ring, s.aw, g.alphaTW2, g.mt, g.alphaT)};
+// The root forms depend on the geometry and the tools alone, not on the load or the face
+// width: the searches over those take them once.
+struct RootForms {
+  RootForm sun, satelliteBySun, satelliteByRing, ring;
+};
+
+RootForms FormsOf(const checks::SetGeometry& g, const RatingInputs& in) {
+  const double external = ExternalCase(g).epsilonAlpha;
+  const double internal = InternalCase(g).epsilonAlpha;
+  return {FormOf(g, in, external, Gear::kSun), FormOf(g, in, external, Gear::kSatellite),
+          FormOf(g, in, internal, Gear::kSatellite), FormOf(g, in, internal, Gear::kRing)};
+}
+
+SetRating RateWith(const checks::SetGeometry& g, const RatingInputs& in, const RootForms& forms) {
   SetRating r;
-  r.sunSatellite = RateMesh(g, in, external);
-  r.satelliteRing = RateMesh(g, in, internal);
-  r.roots[Index(Gear::kSun)] = RateRoot(g, in, r.sunSatellite, Gear::kSun);
-  r.roots[Index(Gear::kRing)] = RateRoot(g, in, r.satelliteRing, Gear::kRing);
-  const RootRating satelliteBySun = RateRoot(g, in, r.sunSatellite, Gear::kSatellite);
-  const RootRating satelliteByRing = RateRoot(g, in, r.satelliteRing, Gear::kSatellite);
-  r.roots[Index(Gear::kSatellite)] =
-      satelliteByRing.sigmaF > satelliteBySun.sigmaF ? satelliteByRing : satelliteBySun;
+  r.sunSatellite = RateMesh(g, in, ExternalCase(g));
+  r.satelliteRing = RateMesh(g, in, InternalCase(g));
+  r.roots[Index(Gear::kSun)] = RootWith(forms.sun, g, in, r.sunSatellite, Gear::kSun);
+  r.roots[Index(Gear::kRing)] = RootWith(forms.ring, g, in, r.satelliteRing, Gear::kRing);
+  const RootRating bySun = RootWith(forms.satelliteBySun, g, in, r.sunSatellite, Gear::kSatellite);
+  const RootRating byRing =
+      RootWith(forms.satelliteByRing, g, in, r.satelliteRing, Gear::kSatellite);
+  r.roots[Index(Gear::kSatellite)] = byRing.sigmaF > bySun.sigmaF ? byRing : bySun;
 
   r.margins = {r.sunSatellite.sH / in.sHMin, r.satelliteRing.sH / in.sHMin,
                r.roots[0].sF / in.sFMin, r.roots[1].sF / in.sFMin, r.roots[2].sF / in.sFMin};
@@ -184,8 +206,20 @@ SetRating RateStresses(const checks::SetGeometry& g, const RatingInputs& in) {
   return r;
 }
 
+}  // namespace
+
+RootRating RateRoot(const checks::SetGeometry& g, const RatingInputs& in, const MeshRating& mesh,
+                    Gear gear) {
+  return RootWith(FormOf(g, in, mesh.epsilonAlpha, gear), g, in, mesh, gear);
+}
+
+SetRating RateStresses(const checks::SetGeometry& g, const RatingInputs& in) {
+  return RateWith(g, in, FormsOf(g, in));
+}
+
 SetRating RateSet(const checks::SetGeometry& g, const RatingInputs& in) {
-  SetRating r = RateStresses(g, in);
+  const RootForms forms = FormsOf(g, in);
+  SetRating r = RateWith(g, in, forms);
   if (std::isnan(WeakestMargin(r))) {
     r.requiredFaceWidth = r.largestT1 = kNaN;
     return r;
@@ -194,13 +228,13 @@ SetRating RateSet(const checks::SetGeometry& g, const RatingInputs& in) {
   const auto atTorque = [&](double t1) {
     RatingInputs trial = in;
     trial.t1 = t1;
-    return 1 / WeakestMargin(RateStresses(g, trial));
+    return 1 / WeakestMargin(RateWith(g, trial, forms));
   };
   r.largestT1 = Crossing(std::max(in.t1, 1.0), atTorque);
   const auto atWidth = [&](double b) {
     RatingInputs trial = in;
     trial.faceWidth = b;
-    return WeakestMargin(RateStresses(g, trial));
+    return WeakestMargin(RateWith(g, trial, forms));
   };
   // Without torque no width is needed: the margins are infinite at any width.
   r.requiredFaceWidth = in.t1 > 0 ? Crossing(in.faceWidth, atWidth) : kNaN;

@@ -54,6 +54,8 @@ TEST(RootForm, InternalToothCutByAPinionCutter) {
       {100, 40, 0.38, 0, 99.252279, 1.04959, 2.46707, 2.74993, 1.31894, 0.41578},
       {60, 20, 0.38, 0.2, 58.748608, 1.07230, 2.31199, 2.78715, 1.36835, 0.47916},
       {40, 17, 0.38, 0.3, 37.856597, 1.43859, 2.02680, 2.78604, 1.76860, 0.52346},
+      // A deep space whose fillets meet: the path's second 60° turn is the one the tooth keeps.
+      {116, 52, 0.38, -1.2, 117.689372, 0.84129, 2.81207, 2.80808, 1.12714, 0.38000},
   };
   for (const auto& c : cases) {
     const RootForm f = InternalRootForm({c.z0, 0, 1.25, c.rhoA0}, 20 * kDegree, c.z, c.x, c.den);
@@ -62,6 +64,25 @@ TEST(RootForm, InternalToothCutByAPinionCutter) {
     EXPECT_NEAR(f.rhoF, c.rhoF, 1e-4) << c.z;
     EXPECT_NEAR(f.yF, c.yF, 1e-4) << c.z;
     EXPECT_NEAR(f.yS, c.yS, 1e-4) << c.z;
+  }
+}
+
+TEST(RootForm, InternalToothChangesSmoothlyWithTheShift) {
+  // Taking the wrong turn of the cutter's path would make YF and YS jump by a third as the
+  // shift moves the fillets of a space together; the true fillet moves little per step.
+  for (const double z0 : {17.0, 30.0, 52.0}) {
+    double lastYF = 0, lastYS = 0;
+    for (double x = -1.2; x <= 0.6001; x += 0.05) {
+      const double den = 116 - 2 * (1 + x) + 2.2;  // a load point a little outside the tip
+      const RootForm f = InternalRootForm({z0, 0, 1.25, 0.38}, 20 * kDegree, 116, x, den);
+      ASSERT_TRUE(std::isfinite(f.yF) && std::isfinite(f.yS)) << z0 << " " << x;
+      if (lastYF > 0) {
+        EXPECT_NEAR(f.yF, lastYF, 0.05) << z0 << " " << x;
+        EXPECT_NEAR(f.yS, lastYS, 0.1) << z0 << " " << x;
+      }
+      lastYF = f.yF;
+      lastYS = f.yS;
+    }
   }
 }
 
