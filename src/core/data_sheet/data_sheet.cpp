@@ -163,7 +163,7 @@ std::vector<SheetRow> SheetRows(const SheetSet& set, const LoadState& load,
   rows.Add(FieldName(SheetField::kFaceWidth), FieldText(inputs, SheetField::kFaceWidth),
            FieldUnit(SheetField::kFaceWidth));
   for (const GearNames& g : kGears) {
-    const auto steel = static_cast<std::size_t>(inputs.steel[static_cast<std::size_t>(g.gear)]);
+    const auto steel = static_cast<std::size_t>(inputs.steel[strength::IndexOf(g.gear)]);
     rows.Add(std::string("Material of the ") + g.title,
              std::string(strength::kGearSteels[steel].name));
   }
@@ -205,7 +205,7 @@ std::vector<SheetRow> SheetRows(const SheetSet& set, const LoadState& load,
   ContactRows(rows, "sun\u2013satellite", r.sunSatellite, inputs.sHMin);
   ContactRows(rows, "satellite\u2013ring", r.satelliteRing, inputs.sHMin);
   for (const GearNames& gear : kGears) {
-    RootRows(rows, gear, r.roots[static_cast<std::size_t>(gear.gear)], inputs.sFMin);
+    RootRows(rows, gear, r.roots[strength::IndexOf(gear.gear)], inputs.sFMin);
   }
   const double margin = r.margins[static_cast<std::size_t>(r.weakest)];
   rows.Add("Weakest safety", FigureName(r.weakest), "", JudgeSafety(margin, 1.0));

@@ -4,10 +4,19 @@
 
 #include "core/checks/gear_checks.h"
 #include "core/strength/contact_factors.h"
-#include "core/strength/set_rating.h"
 
 namespace planetary::data_sheet {
 namespace {
+
+// Root diameters of teeth cut to a dedendum of hf [mn]; the ring's shift in the signed convention
+// of the set (a positive x2 moves its profile towards the axis).
+double ExternalRootDiameter(double d, double x, double mn, double hf) {
+  return d - 2 * (hf - x) * mn;
+}
+
+double InternalRootDiameter(double d, double x, double mn, double hf) {
+  return d + 2 * (hf - x) * mn;
+}
 
 GearFigures Figures(int z, double x, const checks::GearCircles& c, double df) {
   return {z, x, c.d, c.db, c.da, df};
@@ -37,12 +46,10 @@ SheetGeometry DescribeGeometry(const checks::GearSet& set, double faceWidth, dou
   s.derived = checks::DeriveGeometry(set);
   const checks::SetGeometry& g = s.derived;
   const double hf = kDedendumFactor;
-  s.sun =
-      Figures(set.z1, set.x1, g.sun, strength::ExternalRootDiameter(g.sun.d, set.x1, set.mn, hf));
-  s.satellite = Figures(set.zS, set.xS, g.satellite,
-                        strength::ExternalRootDiameter(g.satellite.d, set.xS, set.mn, hf));
-  s.ring =
-      Figures(set.z2, set.x2, g.ring, strength::InternalRootDiameter(g.ring.d, set.x2, set.mn, hf));
+  s.sun = Figures(set.z1, set.x1, g.sun, ExternalRootDiameter(g.sun.d, set.x1, set.mn, hf));
+  s.satellite =
+      Figures(set.zS, set.xS, g.satellite, ExternalRootDiameter(g.satellite.d, set.xS, set.mn, hf));
+  s.ring = Figures(set.z2, set.x2, g.ring, InternalRootDiameter(g.ring.d, set.x2, set.mn, hf));
   const double epsilonBeta = strength::OverlapRatio(faceWidth, set.beta, set.mn);
   const checks::GearSetChecks results = checks::CheckGearSet(set);
   s.sunSatellite =

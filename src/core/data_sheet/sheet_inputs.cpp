@@ -12,10 +12,7 @@ namespace planetary::data_sheet {
 namespace {
 
 using strength::Gear;
-
-std::size_t Index(Gear gear) {
-  return static_cast<std::size_t>(gear);
-}
+using strength::IndexOf;
 
 struct FieldInfo {
   std::string_view name;
@@ -61,17 +58,17 @@ double* RealOf(SheetInputs& in, SheetField field) {
     case SheetField::kFaceWidth:
       return &in.faceWidth;
     case SheetField::kHlimSun:
-      return &in.sigmaHlim[Index(Gear::kSun)];
+      return &in.sigmaHlim[IndexOf(Gear::kSun)];
     case SheetField::kHlimSatellite:
-      return &in.sigmaHlim[Index(Gear::kSatellite)];
+      return &in.sigmaHlim[IndexOf(Gear::kSatellite)];
     case SheetField::kHlimRing:
-      return &in.sigmaHlim[Index(Gear::kRing)];
+      return &in.sigmaHlim[IndexOf(Gear::kRing)];
     case SheetField::kFlimSun:
-      return &in.sigmaFlim[Index(Gear::kSun)];
+      return &in.sigmaFlim[IndexOf(Gear::kSun)];
     case SheetField::kFlimSatellite:
-      return &in.sigmaFlim[Index(Gear::kSatellite)];
+      return &in.sigmaFlim[IndexOf(Gear::kSatellite)];
     case SheetField::kFlimRing:
-      return &in.sigmaFlim[Index(Gear::kRing)];
+      return &in.sigmaFlim[IndexOf(Gear::kRing)];
     case SheetField::kKA:
       return &in.kA;
     case SheetField::kKGamma:
@@ -123,9 +120,9 @@ std::optional<std::string> EnterField(SheetInputs& inputs, SheetField field,
 
 void ChooseSteel(SheetInputs& inputs, Gear gear, int steel) {
   const strength::GearSteel& s = strength::kGearSteels[static_cast<std::size_t>(steel)];
-  inputs.steel[Index(gear)] = steel;
-  inputs.sigmaHlim[Index(gear)] = s.sigmaHlim;
-  inputs.sigmaFlim[Index(gear)] = s.sigmaFlim;
+  inputs.steel[IndexOf(gear)] = steel;
+  inputs.sigmaHlim[IndexOf(gear)] = s.sigmaHlim;
+  inputs.sigmaFlim[IndexOf(gear)] = s.sigmaFlim;
 }
 
 std::string FieldText(const SheetInputs& inputs, SheetField field) {
@@ -151,10 +148,11 @@ strength::RatingInputs RatingInputsOf(const SheetInputs& in, double t1, double s
   r.satellites = satellites;
   r.faceWidth = in.faceWidth;
   for (const Gear gear : {Gear::kSun, Gear::kSatellite, Gear::kRing}) {
-    strength::GearSteel s = strength::kGearSteels[static_cast<std::size_t>(in.steel[Index(gear)])];
-    s.sigmaHlim = in.sigmaHlim[Index(gear)];
-    s.sigmaFlim = in.sigmaFlim[Index(gear)];
-    r.steels[Index(gear)] = s;
+    strength::GearSteel s =
+        strength::kGearSteels[static_cast<std::size_t>(in.steel[IndexOf(gear)])];
+    s.sigmaHlim = in.sigmaHlim[IndexOf(gear)];
+    s.sigmaFlim = in.sigmaFlim[IndexOf(gear)];
+    r.steels[IndexOf(gear)] = s;
   }
   r.kA = in.kA;
   r.kGamma = in.kGamma;

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstddef>
 #include <limits>
 #include <numbers>
 
@@ -18,10 +17,6 @@ namespace planetary::strength {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-std::size_t Index(Gear gear) {
-  return static_cast<std::size_t>(gear);
-}
 
 // What a mesh needs of its pinion and wheel.
 struct MeshSide {
@@ -52,8 +47,8 @@ MeshRating RateMesh(const checks::SetGeometry& g, const RatingInputs& in, const 
   r.epsilonBeta = OverlapRatio(in.faceWidth, s.beta, s.mn);
   const double betaB = BaseHelix(g);
   r.zH = ZoneFactor(betaB, g.alphaT, m.alphaWt);
-  const GearSteel& p = in.steels[Index(m.pinion.gear)];
-  const GearSteel& w = in.steels[Index(m.wheel.gear)];
+  const GearSteel& p = in.steels[IndexOf(m.pinion.gear)];
+  const GearSteel& w = in.steels[IndexOf(m.wheel.gear)];
   r.zE = ElasticityFactor(p.e, p.nu, w.e, w.nu);
   r.zEpsilon = ContactRatioFactor(r.epsilonAlpha, r.epsilonBeta);
   r.zBeta = HelixFactor(s.beta);
@@ -75,7 +70,7 @@ struct Virtual {
   }
 };
 
-Virtual VirtualGear(const checks::SetGeometry& g, int z) {
+Virtual VirtualGear(const checks::SetGeometry& g, double z) {
   const double cosBetaB = std::cos(BaseHelix(g));
   return {z / (cosBetaB * cosBetaB * std::cos(g.set.beta))};
 }
@@ -112,14 +107,6 @@ double Crossing(double guess, Rising rising) {
 
 }  // namespace
 
-double ExternalRootDiameter(double d, double x, double mn, double hfP) {
-  return d - 2 * (hfP - x) * mn;
-}
-
-double InternalRootDiameter(double d, double x, double mn, double hfP) {
-  return d + 2 * (hfP - x) * mn;
-}
-
 namespace {
 
 MeshCase ExternalCase(const checks::SetGeometry& g) {
@@ -152,10 +139,10 @@ RootForm FormOf(const checks::SetGeometry& g, const RatingInputs& in, double eps
   // The ring's tip lies inside its reference circle: its virtual diameters stay magnitudes.
   const double den = SingleContactDiameter(v.zn * std::cos(s.alphaN), v.Diameter(s, c.da, c.d),
                                            epsilonAlphaN, s.alphaN, ring);
-  if (!ring) return ExternalRootForm(in.racks[Index(gear)], v.zn, sun ? s.x1 : s.xS, den);
+  if (!ring) return ExternalRootForm(in.racks[IndexOf(gear)], v.zn, sun ? s.x1 : s.xS, den);
   PinionCutter cutter = in.ringCutter;
   if (cutter.z0 <= 0) cutter.z0 = s.zS;
-  cutter.z0 = VirtualGear(g, 1).zn * cutter.z0;
+  cutter.z0 = VirtualGear(g, cutter.z0).zn;
   return InternalRootForm(cutter, s.alphaN, v.zn, s.x2, den);
 }
 
@@ -171,7 +158,7 @@ RootRating RootWith(const RootForm& form, const checks::SetGeometry& g, const Ra
   r.yM = gear == Gear::kSatellite ? kAlternatingBending : 1.0;
   r.sigmaF = mesh.ft / (in.faceWidth * s.mn) * r.yF * r.yS * r.yBeta * in.kA * in.kGamma * mesh.kV *
              in.kHBeta;
-  r.sF = 2 * in.steels[Index(gear)].sigmaFlim * r.yM / r.sigmaF;
+  r.sF = 2 * in.steels[IndexOf(gear)].sigmaFlim * r.yM / r.sigmaF;
   return r;
 }
 
@@ -192,12 +179,12 @@ SetRating RateWith(const checks::SetGeometry& g, const RatingInputs& in, const R
   SetRating r;
   r.sunSatellite = RateMesh(g, in, ExternalCase(g));
   r.satelliteRing = RateMesh(g, in, InternalCase(g));
-  r.roots[Index(Gear::kSun)] = RootWith(forms.sun, g, in, r.sunSatellite, Gear::kSun);
-  r.roots[Index(Gear::kRing)] = RootWith(forms.ring, g, in, r.satelliteRing, Gear::kRing);
+  r.roots[IndexOf(Gear::kSun)] = RootWith(forms.sun, g, in, r.sunSatellite, Gear::kSun);
+  r.roots[IndexOf(Gear::kRing)] = RootWith(forms.ring, g, in, r.satelliteRing, Gear::kRing);
   const RootRating bySun = RootWith(forms.satelliteBySun, g, in, r.sunSatellite, Gear::kSatellite);
   const RootRating byRing =
       RootWith(forms.satelliteByRing, g, in, r.satelliteRing, Gear::kSatellite);
-  r.roots[Index(Gear::kSatellite)] = byRing.sigmaF > bySun.sigmaF ? byRing : bySun;
+  r.roots[IndexOf(Gear::kSatellite)] = byRing.sigmaF > bySun.sigmaF ? byRing : bySun;
 
   r.margins = {r.sunSatellite.sH / in.sHMin, r.satelliteRing.sH / in.sHMin,
                r.roots[0].sF / in.sFMin, r.roots[1].sF / in.sFMin, r.roots[2].sF / in.sFMin};

@@ -106,10 +106,6 @@ double NominalRootStress(const RootRating& r, const MeshRating& m, const RatingI
   return r.sigmaF / (in.kA * in.kGamma * m.kV * in.kHBeta);
 }
 
-const RootRating& Root(const SetRating& r, Gear gear) {
-  return r.roots[static_cast<std::size_t>(gear)];
-}
-
 // The satellite's root as the wheel of the sun–satellite mesh (the set may rate it in the other).
 RootRating Wheel(const checks::SetGeometry& g, const RatingInputs& in, const SetRating& r) {
   return RateRoot(g, in, r.sunSatellite, Gear::kSatellite);
@@ -255,7 +251,7 @@ TEST_P(SpurPair, NominalStressesAndTheirFactors) {
   const SpurFigures& e = GetParam();
   const checks::SetGeometry g = PairGeometry(e.pair);
   RatingInputs in = PairLoad(e.pair, e.t1, e.n1, e.b, 5, 1);
-  in.steels[static_cast<std::size_t>(Gear::kSatellite)].e = e.e2;
+  in.steels[IndexOf(Gear::kSatellite)].e = e.e2;
   const SetRating r = RateStresses(g, in);
   const MeshRating& m = r.sunSatellite;
   const RootRating wheel = Wheel(g, in, r);

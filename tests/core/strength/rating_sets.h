@@ -24,6 +24,10 @@ inline checks::GearSet UnshiftedSet(double betaDeg) {
   return s;
 }
 
+inline const RootRating& Root(const SetRating& r, Gear gear) {
+  return r.roots[IndexOf(gear)];
+}
+
 // 100 Nm on the sun, 1000 rev/min against the carrier, three satellites, all gears of the
 // through-hardened steel, KA = Kγ = KHβ = 1, grade 7.
 inline RatingInputs LoadCase(double faceWidth) {

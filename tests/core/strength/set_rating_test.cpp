@@ -40,10 +40,6 @@ constexpr double kRel = 1e-5;  // the hand figures carry six to seven digits
 
 #define EXPECT_REL(actual, expected) EXPECT_NEAR((actual), (expected), std::abs(expected) * kRel)
 
-const RootRating& Root(const SetRating& r, Gear gear) {
-  return r.roots[static_cast<std::size_t>(gear)];
-}
-
 TEST(SetRating, SpurSet) {
   const SetRating r = RateStresses(checks::DeriveGeometry(UnshiftedSet(0)), LoadCase(20));
   const MeshRating& sun = r.sunSatellite;
