@@ -162,28 +162,32 @@ RootRating RootWith(const RootForm& form, const checks::SetGeometry& g, const Ra
   return r;
 }
 
-// The root forms depend on the geometry and the tools alone, not on the load or the face
-// width: the searches over those take them once.
-struct RootForms {
+// What depends on the geometry and the tools alone, not on the load or the face width: the
+// searches over those take it once.
+struct SetCases {
+  MeshCase external, internal;
   RootForm sun, satelliteBySun, satelliteByRing, ring;
 };
 
-RootForms FormsOf(const checks::SetGeometry& g, const RatingInputs& in) {
-  const double external = ExternalCase(g).epsilonAlpha;
-  const double internal = InternalCase(g).epsilonAlpha;
-  return {FormOf(g, in, external, Gear::kSun), FormOf(g, in, external, Gear::kSatellite),
-          FormOf(g, in, internal, Gear::kSatellite), FormOf(g, in, internal, Gear::kRing)};
+SetCases CasesOf(const checks::SetGeometry& g, const RatingInputs& in) {
+  const MeshCase external = ExternalCase(g), internal = InternalCase(g);
+  return {external,
+          internal,
+          FormOf(g, in, external.epsilonAlpha, Gear::kSun),
+          FormOf(g, in, external.epsilonAlpha, Gear::kSatellite),
+          FormOf(g, in, internal.epsilonAlpha, Gear::kSatellite),
+          FormOf(g, in, internal.epsilonAlpha, Gear::kRing)};
 }
 
-SetRating RateWith(const checks::SetGeometry& g, const RatingInputs& in, const RootForms& forms) {
+SetRating RateWith(const checks::SetGeometry& g, const RatingInputs& in, const SetCases& cases) {
   SetRating r;
-  r.sunSatellite = RateMesh(g, in, ExternalCase(g));
-  r.satelliteRing = RateMesh(g, in, InternalCase(g));
-  r.roots[IndexOf(Gear::kSun)] = RootWith(forms.sun, g, in, r.sunSatellite, Gear::kSun);
-  r.roots[IndexOf(Gear::kRing)] = RootWith(forms.ring, g, in, r.satelliteRing, Gear::kRing);
-  const RootRating bySun = RootWith(forms.satelliteBySun, g, in, r.sunSatellite, Gear::kSatellite);
+  r.sunSatellite = RateMesh(g, in, cases.external);
+  r.satelliteRing = RateMesh(g, in, cases.internal);
+  r.roots[IndexOf(Gear::kSun)] = RootWith(cases.sun, g, in, r.sunSatellite, Gear::kSun);
+  r.roots[IndexOf(Gear::kRing)] = RootWith(cases.ring, g, in, r.satelliteRing, Gear::kRing);
+  const RootRating bySun = RootWith(cases.satelliteBySun, g, in, r.sunSatellite, Gear::kSatellite);
   const RootRating byRing =
-      RootWith(forms.satelliteByRing, g, in, r.satelliteRing, Gear::kSatellite);
+      RootWith(cases.satelliteByRing, g, in, r.satelliteRing, Gear::kSatellite);
   r.roots[IndexOf(Gear::kSatellite)] = byRing.sigmaF > bySun.sigmaF ? byRing : bySun;
 
   r.margins = {r.sunSatellite.sH / in.sHMin, r.satelliteRing.sH / in.sHMin,
@@ -201,12 +205,12 @@ RootRating RateRoot(const checks::SetGeometry& g, const RatingInputs& in, const 
 }
 
 SetRating RateStresses(const checks::SetGeometry& g, const RatingInputs& in) {
-  return RateWith(g, in, FormsOf(g, in));
+  return RateWith(g, in, CasesOf(g, in));
 }
 
 SetRating RateSet(const checks::SetGeometry& g, const RatingInputs& in) {
-  const RootForms forms = FormsOf(g, in);
-  SetRating r = RateWith(g, in, forms);
+  const SetCases cases = CasesOf(g, in);
+  SetRating r = RateWith(g, in, cases);
   if (std::isnan(WeakestMargin(r))) {
     r.requiredFaceWidth = r.largestT1 = kNaN;
     return r;
@@ -215,13 +219,13 @@ SetRating RateSet(const checks::SetGeometry& g, const RatingInputs& in) {
   const auto atTorque = [&](double t1) {
     RatingInputs trial = in;
     trial.t1 = t1;
-    return 1 / WeakestMargin(RateWith(g, trial, forms));
+    return 1 / WeakestMargin(RateWith(g, trial, cases));
   };
   r.largestT1 = Crossing(std::max(in.t1, 1.0), atTorque);
   const auto atWidth = [&](double b) {
     RatingInputs trial = in;
     trial.faceWidth = b;
-    return WeakestMargin(RateWith(g, trial, forms));
+    return WeakestMargin(RateWith(g, trial, cases));
   };
   // Without torque no width is needed: the margins are infinite at any width.
   r.requiredFaceWidth = in.t1 > 0 ? Crossing(in.faceWidth, atWidth) : kNaN;
