@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "core/checks/involute_forms.h"
+#include "core/search/mesh_solver.h"
 
 namespace planetary::strength {
 namespace {
@@ -80,13 +81,7 @@ RootForm InternalRootForm(const PinionCutter& cutter, double alphaN, double zn, 
   const double z0 = cutter.z0;
   // The cutting pair: working angle and centre distance of the cutter rolling inside the ring.
   const double xi = 2 * (cutter.x0 + x) / (z0 - zn) * tanAlpha + Involute(alphaN);
-  double alphaW0 = std::cbrt(3 * xi);
-  for (int step = 0; step < 50; ++step) {
-    const double next = alphaW0 + (xi - Involute(alphaW0)) / std::pow(std::tan(alphaW0), 2);
-    const bool settled = std::abs(next - alphaW0) < 1e-15;
-    alphaW0 = next;
-    if (settled) break;
-  }
+  const double alphaW0 = SolveInvolute(xi);
   const double a0 = (zn - z0) / 2 * std::cos(alphaN) / std::cos(alphaW0);
   const double rb0 = z0 / 2 * std::cos(alphaN);
   const double rw0 = rb0 / std::cos(alphaW0);
