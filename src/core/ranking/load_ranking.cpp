@@ -101,6 +101,7 @@ RankingState LoadRanking::State() const {
   const std::lock_guard lock(mutex_);
   RankingState s = state_;
   s.best = best_.Sets();
+  s.working = readers_;
   return s;
 }
 

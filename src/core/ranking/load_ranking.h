@@ -32,6 +32,7 @@ struct RankingState {
   std::uint64_t carrying = 0;  // of those, sets that carry the load at the rating's face width
   std::vector<RankedSet> best;
   bool ranking = false;  // a rule is set
+  unsigned working = 0;  // workers inside a chunk of rows
   // The ranking is the one of every listed row.
   bool Complete() const { return ranking && rated == listed; }
 };

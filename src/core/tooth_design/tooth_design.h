@@ -24,6 +24,7 @@
 #include <string>
 
 #include "core/gear/gear_train.h"
+#include "core/ranking/load_ranking.h"
 #include "core/search/mesh_solver.h"
 #include "core/search/search_engine.h"
 #include "core/search/search_setup.h"
@@ -159,6 +160,12 @@ class ToothDesign {
   // `separator` as decimal separator. Empty outside the list.
   std::string CellText(std::size_t row, int column, char separator) const;
 
+  // The ranking of the listed rows by their load capacity: it follows the list (a new search,
+  // its rows as they are listed, "Hold up", "Resume", "Erase") and rates nothing until it is
+  // given a rule.
+  ranking::LoadRanking& Ranking() { return ranking_; }
+  const ranking::LoadRanking& Ranking() const { return ranking_; }
+
   // Sketch: one drawing of the sketch bitmap, or nothing while no solution is selected.
   std::optional<Sketch> PaintBox1Paint();
   static constexpr int kSketchSize = 305;  // bitmap width and height [px]
@@ -199,10 +206,11 @@ class ToothDesign {
   GearTrain& s_;
   DesignView& view_;
   SolutionStore store_;
-  SearchSetup listSetup_;                    // of the search that filled the list
-  std::optional<std::uint64_t> listBudget_;  // LimitListMemory
-  bool listFull_ = false;                    // the last search stopped on the memory budget
-  std::optional<SolutionRecord> chosen_;     // selected since the list was last cleared
+  ranking::LoadRanking ranking_{AvailableCpus()};  // reads store_'s rows: declared after it
+  SearchSetup listSetup_;                          // of the search that filled the list
+  std::optional<std::uint64_t> listBudget_;        // LimitListMemory
+  bool listFull_ = false;                          // the last search stopped on the memory budget
+  std::optional<SolutionRecord> chosen_;           // selected since the list was last cleared
   std::optional<ShownSelection> shown_;
   unsigned workers_ = AvailableCpus();
   std::unique_ptr<SearchSession> session_;  // the running search
