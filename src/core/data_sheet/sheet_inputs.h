@@ -41,6 +41,7 @@ struct SheetInputs {
   double sHMin = 1.0, sFMin = 1.4;
   // Face width and Kγ follow the set (10·mn, the table by K) until the user enters them.
   bool faceWidthEntered = false, kGammaEntered = false;
+  friend bool operator==(const SheetInputs&, const SheetInputs&) = default;
 };
 
 // The defaults for a set of module mn with K satellites: b = 10·mn, case-hardened steel for all

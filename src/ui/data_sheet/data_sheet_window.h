@@ -34,6 +34,10 @@ class DataSheetWindow : public QWidget {
   void Refresh();
   // The sheet as the copy puts it on the clipboard.
   QString SheetText() const;
+  // The rating inputs as entered here, once the sheet has shown a set.
+  std::optional<data_sheet::SheetInputs> Inputs() const {
+    return inputsMade_ ? std::optional(inputs_) : std::nullopt;
+  }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -65,6 +65,7 @@ TForm2::TForm2(GearTrain& state, QWidget* parent, std::function<void()> endProgr
   BuildLabels();
   BuildProgress();
   BuildDataSheetEntry();
+  BuildRankingEntry();
   new TargetReadout(
       state, design_, this, fields_[6],
       {findChild<QLabel*>("Label12"), findChild<QLabel*>("Label23"), findChild<QLabel*>("Label24")},

@@ -32,6 +32,7 @@ namespace planetary {
 
 class DataSheetWindow;
 class PaintBox;
+class RankingWindow;
 class SelectionNotice;
 class SolutionListModel;
 
@@ -81,6 +82,8 @@ class TForm2 : public QDialog, public DesignView {
 
   // The "Gear set data sheet" of the selected set, once it has been opened.
   DataSheetWindow* DataSheet() const { return dataSheet_; }
+  // The "Sets that carry the load" of the list, once it has been opened.
+  RankingWindow* SetsWindow() const { return ranking_; }
 
  signals:
   // A search ended: ran out, filled the list, or was stopped by a handler.
@@ -130,6 +133,11 @@ class TForm2 : public QDialog, public DesignView {
   void BuildDataSheetEntry();
   void OpenDataSheet();
   void SelectionChanged();
+  // "Sets that carry the load…" in the list's menu and Ctrl+B; a ranked set chosen there is
+  // selected in the list as a double-click selects it.
+  void BuildRankingEntry();
+  void OpenRanking();
+  void SelectListedRow(std::size_t row);
 
   GearTrain& state_;  // read by the data sheet only
   ToothDesign design_;
@@ -163,7 +171,9 @@ class TForm2 : public QDialog, public DesignView {
   QAction* copySelection_ = nullptr;
   QAction* openDataSheet_ = nullptr;
   DataSheetWindow* dataSheet_ = nullptr;  // a child window, made when first opened
-  QPersistentModelIndex leftRow_;         // the list's current row while the focus is elsewhere
+  QAction* openRanking_ = nullptr;
+  RankingWindow* ranking_ = nullptr;  // a child window, made when first opened
+  QPersistentModelIndex leftRow_;     // the list's current row while the focus is elsewhere
 };
 
 }  // namespace planetary
