@@ -136,6 +136,15 @@ void RankingWindowTest::takesARankedSetToTheDesignWindow() {
   QTRY_COMPARE(Table()->model()->rowCount(), 20);
   const int rank = 3;
   const QString z1 = Cell(rank, 1), zS = Cell(rank, 2), z2 = Cell(rank, 3);
+  // The list scrolled away from the set's row: the choice brings it into view.
+  const int row = static_cast<int>(form_->Design().Ranking().State().best[rank].row);
+  if (row < List()->model()->rowCount() / 2) {
+    List()->scrollToBottom();
+  } else {
+    List()->scrollToTop();
+  }
+  QVERIFY(
+      !List()->viewport()->rect().intersects(List()->visualRect(List()->model()->index(row, 0))));
   const QModelIndex index = Table()->model()->index(rank, 1);
   Table()->scrollTo(index);
   const QPoint at = Table()->visualRect(index).center();
