@@ -1,6 +1,7 @@
 #include "core/tooth_design/memory_budget.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -158,6 +159,32 @@ TEST(SystemMemoryLimits, BoundTheBudget) {
   EXPECT_GT(system.physicalMemory, 0u);
   EXPECT_LT(system.physicalMemory, kNone);
   EXPECT_LE(ListMemoryBudget(), system.physicalMemory / 2);
+}
+
+// The address space this process has mapped, from /proc/self/statm.
+std::uint64_t MappedBytes() {
+  std::ifstream statm("/proc/self/statm");
+  std::uint64_t pages = 0;
+  statm >> pages;
+  return pages * static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
+}
+
+// Under a limit 512 MiB above what this process has mapped, about 512 MiB are left: not the
+// whole limit. The soft limit is lowered for the reading only and then restored.
+TEST(SystemMemoryLimits, AddressSpaceLeftUnderALimit) {
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_AS, &saved), 0);
+  const std::uint64_t limit = MappedBytes() + 512 * kMiB;
+  if (saved.rlim_max != RLIM_INFINITY && saved.rlim_max < limit) {
+    GTEST_SKIP() << "the hard address-space limit is below " << limit;
+  }
+  rlimit lowered = saved;
+  lowered.rlim_cur = limit;
+  ASSERT_EQ(setrlimit(RLIMIT_AS, &lowered), 0);
+  const std::uint64_t left = SystemMemoryLimits().addressSpaceLeft;
+  ASSERT_EQ(setrlimit(RLIMIT_AS, &saved), 0);
+  EXPECT_LE(left, 512 * kMiB);
+  EXPECT_GE(left, 448 * kMiB);
 }
 
 }  // namespace
