@@ -122,7 +122,6 @@ TEST(RatedSheet, ShowsTheLeastMarginOfItsSet) {
     EXPECT_EQ(RowNamed(rows, "Weakest safety over its required value").value,
               FixedText(least, 0, 3));
     EXPECT_EQ(RowNamed(rows, "Weakest safety").verdict, JudgeSafety(least, 1.0));
-                margins[3], margins[4], int(sheet.rating.weakest));
   }
 }
 
