@@ -199,9 +199,9 @@ int main(int argc, char* argv[]) {
       rows, alone, ranked, searched, ranked / alone);
   std::printf("re-rank of %zu rows: %.3f s\n", rows, reRank);
   std::printf(
-      "longest gap of the window thread: %.1f ms while searching and ranking, %.1f ms "
-      "while re-ranking\n",
-      searchGap, reRankGap);
+      "longest gap of the window thread: %.1f ms while searching alone, %.1f ms while searching "
+      "and ranking, %.1f ms while re-ranking\n",
+      aloneGap, searchGap, reRankGap);
   std::printf("resident bytes the ranking adds: %.0f (%.3f per listed row)\n", added,
               added / static_cast<double>(rows));
 
