@@ -61,13 +61,13 @@ std::optional<Mesh> ListRater::MeshOf(const ListedRow& r) {
   // The working involute depends on z1 + zS and x1 + xS alone: its angle is solved once.
   const double inv = WorkingInvolute(setup_.Mesh, teeth, shifts);
   const auto key = std::bit_cast<std::uint64_t>(inv);
-  auto found = sunMeshes_.find(key);
-  if (found == sunMeshes_.end()) {
+  SunSlot& slot = sunMeshes_[std::hash<std::uint64_t>()(key) % kSlots];
+  if (!slot.filled || slot.key != key) {
     const std::optional<SunMesh> sun = SolveSunMesh(inv);
     if (!sun) return std::nullopt;
-    found = sunMeshes_.emplace(key, *sun).first;
+    slot = {key, true, *sun};
   }
-  return SolveMesh(setup_.Mesh, teeth, shifts, inv, found->second);
+  return SolveMesh(setup_.Mesh, teeth, shifts, inv, slot.mesh);
 }
 
 strength::RootSection ListRater::ExternalSection(int gear, int z, double x, double zn) {
@@ -82,9 +82,9 @@ strength::RootSection ListRater::ExternalSection(int gear, int z, double x, doub
 
 strength::RootSection ListRater::RingSection(const strength::RingCut& cut, double x2) {
   const CellKey key{cut.zn, cut.cutter.z0, RingSections::Cell(x2)};
-  auto found = stencils_.find(key);
-  if (found == stencils_.end()) found = stencils_.emplace(key, ring_->StencilOf(cut, x2)).first;
-  return ring_->Section(cut, found->second, x2);
+  CellSlot& slot = stencils_[CellHash()(key) % kSlots];
+  if (!slot.filled || !(slot.key == key)) slot = {key, true, ring_->StencilOf(cut, x2)};
+  return ring_->Section(cut, slot.stencil, x2);
 }
 
 RowVerdict ListRater::Rate(std::uint64_t row, const ListedSet& listed, double worstKept) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "core/checks/gear_set.h"
 #include "core/ranking/best_sets.h"
@@ -49,7 +50,16 @@ class ListRater {
   ListGrids grids_;  // the coefficients' values, as the list forms them
   RankingRule rule_;
   std::shared_ptr<RingSections> ring_;
-  std::unordered_map<std::uint64_t, SunMesh> sunMeshes_;  // by the bits of the working involute
+  // Caches of fixed size, each slot keeping the last entry whose key maps there: the rows come in
+  // list order, where neighbours share their working involutes and ring cells, and the memory
+  // stays the same however long the list.
+  static constexpr std::size_t kSlots = 1024;
+  struct SunSlot {
+    std::uint64_t key = 0;  // the bits of the working involute
+    bool filled = false;
+    SunMesh mesh;
+  };
+  std::vector<SunSlot> sunMeshes_ = std::vector<SunSlot>(kSlots);
   struct SectionKey {
     int gear, z;
     double x;
@@ -67,7 +77,12 @@ class ListRater {
   struct CellHash {
     std::size_t operator()(const CellKey& k) const;
   };
-  std::unordered_map<CellKey, RingSections::Stencil, CellHash> stencils_;
+  struct CellSlot {
+    CellKey key{};
+    bool filled = false;
+    RingSections::Stencil stencil;
+  };
+  std::vector<CellSlot> stencils_ = std::vector<CellSlot>(kSlots);
 };
 
 }  // namespace planetary::ranking

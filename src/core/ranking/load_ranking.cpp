@@ -2,6 +2,10 @@
 
 #include "core/ranking/load_ranking.h"
 
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <limits>
 #include <system_error>
@@ -12,6 +16,15 @@ namespace planetary::ranking {
 namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+// The workers rate in the background: a nice value above the window's thread and the search's
+// keeps the window answering and the list filling while every CPU rates. On Linux the nice
+// value of a thread id is that thread's own.
+constexpr int kWorkerNice = 10;
+
+void RateInTheBackground() {
+  setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kWorkerNice);
+}
 
 }  // namespace
 
@@ -106,6 +119,7 @@ RankingState LoadRanking::State() const {
 }
 
 void LoadRanking::Work() {
+  RateInTheBackground();
   std::unique_ptr<ListRater> rater;
   std::shared_ptr<const RankingRule> raterRule;
   std::shared_ptr<const SearchSetup> raterSetup;

@@ -102,7 +102,6 @@ RankingWindow::RankingWindow(Source source, QWidget* parent)
   table_->setWordWrap(false);
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  table_->horizontalHeader()->setStretchLastSection(true);
   table_->installEventFilter(this);
   outer->addWidget(table_, 1);
   connect(table_, &QAbstractItemView::doubleClicked, this, [this] { ChooseCurrent(); });
