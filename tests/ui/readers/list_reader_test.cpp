@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -49,6 +50,7 @@ class ListReaderTest : public DesignWindowFixture {
   void shiftF10OffersTheChecks();
   void selectionIsAnnounced();
   void targetRatioIsNamed();
+  void emptySearchSaysWhy();
 
  private:
   QAccessibleInterface* Table() const { return QAccessible::queryAccessibleInterface(List()); }
@@ -219,6 +221,27 @@ void ListReaderTest::targetRatioIsNamed() {
   QVERIFY(form_->WaitForSearch(120000));
   QCoreApplication::processEvents();
   QCOMPARE(status->toolTip(), "Target of the listed rows: " + wide);
+}
+
+// A search that lists nothing says why when the pointer rests on the status; 41 ring teeth at
+// most miss u = 4 with z1 = 14 (it takes 42).
+void ListReaderTest::emptySearchSaysWhy() {
+  auto* status = form_->findChild<QLabel*>("Label39");
+  Type(6, "41");
+  QTest::mouseClick(form_->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+  QVERIFY(form_->WaitForSearch(120000));
+  QCOMPARE(status->text(), QString("0"));
+  QHelpEvent hover(QEvent::ToolTip, QPoint(2, 2), status->mapToGlobal(QPoint(2, 2)));
+  QApplication::sendEvent(status, &hover);
+  QCOMPARE(status->toolTip(),
+           QString::fromUtf8("The tolerance is 0 %: no ring teeth up to z2max = 41 give u = 4.000 "
+                             "exactly with sun teeth z1 = 14 \u2026 14. Enter a tolerance above "
+                             "0."));
+  Type(6, "42");
+  QTest::mouseClick(form_->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+  QVERIFY(form_->WaitForSearch(120000));
+  QApplication::sendEvent(status, &hover);
+  QVERIFY(status->toolTip().startsWith("Target of the listed rows: "));
 }
 
 QTEST_MAIN(ListReaderTest)
