@@ -25,6 +25,20 @@ QPoint WithinScreen(QPoint topLeft, QSize frame, const QRect& available) {
   return {x, y};
 }
 
+QRect PopupPlace(const QRect& anchor, QSize wanted, const QRect& available) {
+  const QSize size = wanted.boundedTo(available.size());
+  const int below = anchor.bottom() + 1;
+  const int above = anchor.top() - size.height();
+  int y = below;
+  if (below + size.height() > available.bottom() + 1) {
+    // Of the two sides, the one with more room; the area's edge pushes it onto the row.
+    const int roomBelow = available.bottom() + 1 - below;
+    const int roomAbove = anchor.top() - available.top();
+    y = above >= available.top() || roomAbove > roomBelow ? above : below;
+  }
+  return {WithinScreen({anchor.left(), y}, size, available), size};
+}
+
 WindowFit::Placement WindowFit::Fit(QSize layout, std::optional<QPoint> place,
                                     const QRect& available, QSize frame) {
   const QSize room = available.size() - frame;

@@ -51,4 +51,9 @@ class WindowFit : public QObject {
 // little as needed; the top-left corner stays in the area when the frame is larger.
 QPoint WithinScreen(QPoint topLeft, QSize frame, const QRect& available);
 
+// A popup of the `wanted` size that belongs to `anchor` (a row, in global coordinates): no larger
+// than the available area; below the anchor where it fits there, else above it, else where it
+// covers the anchor least, and always within the area.
+QRect PopupPlace(const QRect& anchor, QSize wanted, const QRect& available);
+
 }  // namespace planetary

@@ -4,7 +4,10 @@
 // scrolling; the main window, 546 pixels high, opens at the area's top. Also the placement
 // itself, for screens of several sizes and places.
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
@@ -36,6 +39,9 @@ class WindowFitTest : public QObject {
   void viewFollowsTheProgramsFocus();
   void placement_data();
   void placement();
+  void checksPopupStaysOnTheScreen();
+  void popupPlace_data();
+  void popupPlace();
 
  private:
   QWidget* Content() const { return design_->findChild<QWidget*>("Content"); }
@@ -217,6 +223,69 @@ void WindowFitTest::placement() {
   const WindowFit::Placement fitted = WindowFit::Fit({909, 574}, QPoint(76, 45), available, frame);
   QCOMPARE(fitted.size, size);
   QCOMPARE(fitted.topLeft, topLeft);
+}
+
+// The checks of the third row of the start's search, opened by Shift+F1 with the list scrolled
+// into view at the window's foot: the popup lies within the screen, shows its lines whole
+// (no scroll bar over a verdict) and keeps the current line in view as the arrows walk it.
+void WindowFitTest::checksPopupStaysOnTheScreen() {
+  QTest::mouseClick(design_->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+  QVERIFY(design_->WaitForSearch(120000));
+  auto* list = design_->findChild<QAbstractItemView*>("ListView1");
+  QVERIFY(list->model()->rowCount() >= 3);
+  list->setFocus(Qt::TabFocusReason);
+  list->setCurrentIndex(list->model()->index(2, 0));
+  QTest::keyClick(list, Qt::Key_F1, Qt::ShiftModifier);
+  QWidget* popup = QApplication::activePopupWidget();
+  QVERIFY(popup != nullptr);
+  auto* lines = popup->findChild<QListWidget*>("ChecksLines");
+  QVERIFY(lines != nullptr && lines->hasFocus());
+  const QRect area = popup->screen()->availableGeometry();
+  QVERIFY2(area.contains(popup->frameGeometry()), qPrintable(QString("popup at %1,%2 %3x%4")
+                                                                 .arg(popup->frameGeometry().x())
+                                                                 .arg(popup->frameGeometry().y())
+                                                                 .arg(popup->width())
+                                                                 .arg(popup->height())));
+  QCOMPARE(lines->count(), 9);
+  QVERIFY2(lines->sizeHintForColumn(0) <= lines->viewport()->width(),
+           "a line is wider than the list shows");
+  for (int line = 0; line < lines->count(); ++line) {
+    QCOMPARE(lines->currentRow(), line);
+    const QRect shown = lines->visualItemRect(lines->currentItem());
+    QVERIFY2(lines->viewport()->rect().contains(shown), qPrintable(QString::number(line)));
+    QTest::keyClick(lines, Qt::Key_Down);
+  }
+  QTest::keyClick(lines, Qt::Key_Escape);
+  QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+}
+
+void WindowFitTest::popupPlace_data() {
+  QTest::addColumn<QRect>("anchor");
+  QTest::addColumn<QSize>("wanted");
+  QTest::addColumn<QRect>("place");
+  const QSize popup(400, 200);
+  // Room below the row: right under it.
+  QTest::newRow("below") << QRect(100, 100, 300, 20) << popup << QRect(100, 120, 400, 200);
+  // The row near the foot of the area: above it.
+  QTest::newRow("above") << QRect(100, 450, 300, 20) << popup << QRect(100, 250, 400, 200);
+  // Near the right edge: moved left into the area.
+  QTest::newRow("right edge") << QRect(800, 100, 100, 20) << popup << QRect(560, 120, 400, 200);
+  // Room on neither side: on the side with more room, pushed up to the area's foot.
+  QTest::newRow("neither side") << QRect(0, 300, 300, 20) << QSize(400, 400)
+                                << QRect(0, 0, 400, 400);
+  // Taller than the area: the whole height, from its top.
+  QTest::newRow("taller") << QRect(0, 300, 300, 20) << QSize(400, 900) << QRect(0, 0, 400, 540);
+  // A second screen below the first.
+  QTest::newRow("second screen") << QRect(100, 1500, 300, 20) << popup
+                                 << QRect(100, 1520, 400, 200);
+}
+
+void WindowFitTest::popupPlace() {
+  QFETCH(QRect, anchor);
+  QFETCH(QSize, wanted);
+  QFETCH(QRect, place);
+  const QRect available = anchor.top() >= 1080 ? QRect(0, 1080, 1920, 1080) : QRect(0, 0, 960, 540);
+  QCOMPARE(planetary::PopupPlace(anchor, wanted, available), place);
 }
 
 QTEST_MAIN(WindowFitTest)
