@@ -16,7 +16,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScopedValueRollback>
-#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -73,6 +72,12 @@ DataSheetWindow::DataSheetWindow(Reader reader, QWidget* parent)
   // Readers find the shown controls only, in reading order.
   SetReaderRole(this, QAccessible::Window);
   resize(820, 760);
+  // On a small or highly scaled screen the sheet opens smaller, its table scrolling, and
+  // within the available area; the user's own size and place are kept after that.
+  new FrameFit(this, FrameFit::Showing::First, [this](const QRect& area, const QMargins& frame) {
+    resize(size().boundedTo(area.size() - FrameSize(frame)).expandedTo(minimumSizeHint()));
+    move(WithinScreen(pos(), size() + FrameSize(frame), area));
+  });
 
   auto* outer = new QVBoxLayout(this);
   none_ = new QLabel("No gear set is selected: select one in the design window.", this);
@@ -227,23 +232,8 @@ bool DataSheetWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void DataSheetWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (!placed_) {
-    placed_ = true;
-    FitToScreen();
-  }
   poll_.start();
   Refresh();
-}
-
-void DataSheetWindow::FitToScreen() {
-  // On a small or highly scaled screen the sheet opens smaller, its table scrolling, and
-  // within the available area; the user's own size and place are kept after that.
-  const QScreen* screen = this->screen();
-  if (screen == nullptr) return;
-  const QRect area = screen->availableGeometry();
-  const QSize frame = frameGeometry().size() - size();
-  resize(size().boundedTo(area.size() - frame).expandedTo(minimumSizeHint()));
-  move(WithinScreen(frameGeometry().topLeft(), frameGeometry().size(), area));
 }
 
 void DataSheetWindow::hideEvent(QHideEvent* event) {

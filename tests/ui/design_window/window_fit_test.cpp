@@ -1,12 +1,13 @@
 // Both windows on a screen too small for them: 1920 × 1080 pixels at 200 %, an available area
 // of 960 × 540 in the windows' own pixels. The design window opens within that area, keeps its
 // layout at its own size inside, and every control is reachable, by the keyboard and by
-// scrolling; the main window, 546 pixels high, opens at the area's top. Also the placement
-// itself, for screens of several sizes and places.
+// scrolling; the main window, 507 pixels high, opens whole. Also the placement itself, for
+// screens of several sizes and places, and the popup of a row's checks.
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QListWidget>
+#include <QMoveEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -39,6 +40,7 @@ class WindowFitTest : public QObject {
   void viewFollowsTheProgramsFocus();
   void placement_data();
   void placement();
+  void framedWindowsFitWithTheirFrame();
   void checksPopupStaysOnTheScreen();
   void popupPlace_data();
   void popupPlace();
@@ -66,6 +68,7 @@ void WindowFitTest::init() {
 }
 
 void WindowFitTest::cleanup() {
+  planetary::SetFrameSource(nullptr);
   design_.reset();
   main_.reset();
   state_.reset();
@@ -96,10 +99,8 @@ void WindowFitTest::windowsOpenWithinTheScreen() {
   // Still as wide as its layout: only the height is short, and a scroll bar takes its place.
   QCOMPARE(design_->width(), 909 + design_->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
   QCOMPARE(design_->minimumSize(), design_->maximumSize());
-  const QRect main = main_->frameGeometry();
-  QCOMPARE(main.top(), area.top());
-  QVERIFY(main.left() >= area.left() && main.right() <= area.right());
-  // Its 546 pixels are the layout's outer size; its controls, down to "End", lie on the screen.
+  // The main window's 507 pixels and its frame fit: it opens whole, its controls on the screen.
+  QVERIFY(area.contains(main_->frameGeometry()));
   for (const QWidget* control : main_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (control->isHidden()) continue;
     const QRect place(control->mapToGlobal(QPoint(0, 0)), control->size());
@@ -223,6 +224,50 @@ void WindowFitTest::placement() {
   const WindowFit::Placement fitted = WindowFit::Fit({909, 574}, QPoint(76, 45), available, frame);
   QCOMPARE(fitted.size, size);
   QCOMPARE(fitted.topLeft, topLeft);
+}
+
+namespace {
+
+// A window manager's frame: a title bar of 20 pixels and borders of 2, given to the top-level
+// windows once `framed` is set, as a window manager frames a window after it is mapped.
+bool framed = false;
+constexpr QMargins kFrame(2, 20, 2, 2);
+QMargins ModelledFrame(const QWidget* window) {
+  return framed && window->isWindow() ? kFrame : QMargins();
+}
+QRect FrameOf(const QWidget* window) {
+  return QRect(window->pos(), window->size().grownBy(kFrame));
+}
+QString Where(const QRect& r) {
+  return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+}  // namespace
+
+// Under a window manager's frame every window lies within the screen with its frame: the two
+// windows framed after they are shown, the data sheet framed as it opens. The main window's
+// client of 507 pixels and the frame's 22 fit the 540 of the screen.
+void WindowFitTest::framedWindowsFitWithTheirFrame() {
+  framed = false;
+  planetary::SetFrameSource(&ModelledFrame);
+  framed = true;
+  for (QWidget* window :
+       {static_cast<QWidget*>(main_.get()), static_cast<QWidget*>(design_.get())}) {
+    QMoveEvent framing(window->pos() + QPoint(kFrame.left(), kFrame.top()), window->pos());
+    QApplication::sendEvent(window, &framing);
+  }
+  const QRect area = design_->screen()->availableGeometry();
+  QVERIFY2(area.contains(FrameOf(design_.get())), qPrintable(Where(FrameOf(design_.get()))));
+  QCOMPARE(design_->height(), area.height() - kFrame.top() - kFrame.bottom());
+  QVERIFY2(area.contains(FrameOf(main_.get())), qPrintable(Where(FrameOf(main_.get()))));
+  planetary::DataSheetWindow sheet({[] { return std::optional<planetary::data_sheet::SheetSet>(); },
+                                    [] { return planetary::data_sheet::LoadState{}; }},
+                                   design_.get());
+  sheet.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+  QVERIFY2(area.contains(FrameOf(&sheet)), qPrintable(Where(FrameOf(&sheet))));
+  // Still the design window's content, scrolling within the smaller window.
+  QVERIFY(Area()->verticalScrollBar()->maximum() > 0);
 }
 
 // The checks of the third row of the start's search, opened by Shift+F1 with the list scrolled
