@@ -1,7 +1,9 @@
-// The sheet's figures and rows. Numbers in the program's own fixed point, whatever the locale.
+// The sheet's figures and rows. Numbers in the program's own fixed point; the region's decimal
+// separator enters only as the rows are shown and copied.
 
 #include "core/data_sheet/data_sheet.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <numbers>
@@ -217,19 +219,26 @@ std::vector<SheetRow> SheetRows(const SheetSet& set, const LoadState& load,
   return rows.Take();
 }
 
-std::string CopyText(const std::vector<SheetRow>& rows) {
+std::string ValueText(const SheetRow& row, char separator) {
+  std::string value = row.value;
+  if (!value.empty() && ConvertReal(value).code == 0)
+    std::replace(value.begin(), value.end(), '.', separator);
+  return value;
+}
+
+std::string CopyText(const std::vector<SheetRow>& rows, char separator) {
   std::string text;
   for (const SheetRow& row : rows) {
     text += row.name;
-    if (!row.heading) text += '\t' + row.value + '\t' + row.unit;
+    if (!row.heading) text += '\t' + ValueText(row, separator) + '\t' + row.unit;
     text += '\n';
   }
   return text;
 }
 
-std::string RowReadout(const SheetRow& row) {
+std::string RowReadout(const SheetRow& row, char separator) {
   if (row.heading || row.value.empty()) return row.name;
-  std::string text = row.name + " = " + row.value;
+  std::string text = row.name + " = " + ValueText(row, separator);
   if (!row.unit.empty()) text += ' ' + row.unit;
   return text;
 }

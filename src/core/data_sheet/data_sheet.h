@@ -68,10 +68,14 @@ struct SheetRow {
 std::vector<SheetRow> SheetRows(const SheetSet& set, const LoadState& load,
                                 const SheetInputs& inputs, const DataSheet& sheet);
 
+// The row's value as the sheet shows it: a number with `separator` as its decimal separator (the
+// region's, so that a spreadsheet there takes it as a number), any other text as it is.
+std::string ValueText(const SheetRow& row, char separator = '.');
+
 // One tab-separated "name, value, unit" line per row, headings as their name alone.
-std::string CopyText(const std::vector<SheetRow>& rows);
+std::string CopyText(const std::vector<SheetRow>& rows, char separator = '.');
 
 // What a reader says for a row: "Tip diameter da1 of the sun gear = 59.924 mm".
-std::string RowReadout(const SheetRow& row);
+std::string RowReadout(const SheetRow& row, char separator = '.');
 
 }  // namespace planetary::data_sheet

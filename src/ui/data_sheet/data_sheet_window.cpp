@@ -26,6 +26,7 @@
 #include "ui/common/reader_tree.h"
 #include "ui/common/window_fit.h"
 #include "ui/design_window/check_marks.h"
+#include "ui/design_window/solution_list_model.h"
 
 namespace planetary {
 namespace {
@@ -41,6 +42,11 @@ const char* const kStateNames[] = {"Version", "Sun torque T1 [Nm], from the main
 const char* const kStateLabels[] = {"Version", "T1 [Nm]", "n1 [rev/min]", "nU [rev/min]"};
 const char* const kSteelNames[] = {"Material of the sun gear", "Material of the satellite",
                                    "Material of the ring gear"};
+
+// The region's decimal separator, as the list's cells and copies use it; the fields read points.
+char Separator() {
+  return SolutionListModel::RegionalSeparator().toLatin1();
+}
 
 QString FieldCaption(SheetField field) {
   QString text = FromUtf8(data_sheet::FieldName(field));
@@ -299,10 +305,12 @@ void DataSheetWindow::Show() {
   const data_sheet::DataSheet sheet = data_sheet::ComputeSheet(*set_, load_, inputs_);
   rows_ = data_sheet::SheetRows(*set_, load_, inputs_, sheet);
   table_->setRowCount(static_cast<int>(rows_.size()));
+  const char separator = Separator();
   for (int r = 0; r < static_cast<int>(rows_.size()); ++r) {
     const data_sheet::SheetRow& row = rows_[static_cast<std::size_t>(r)];
-    const QString readout = FromUtf8(data_sheet::RowReadout(row));
-    const QString texts[] = {FromUtf8(row.name), FromUtf8(row.value), FromUtf8(row.unit)};
+    const QString readout = FromUtf8(data_sheet::RowReadout(row, separator));
+    const QString texts[] = {FromUtf8(row.name), FromUtf8(data_sheet::ValueText(row, separator)),
+                             FromUtf8(row.unit)};
     for (int c = 0; c < 3; ++c) {
       auto* item = new QTableWidgetItem(texts[c]);
       item->setData(Qt::AccessibleTextRole, readout);
@@ -322,7 +330,7 @@ void DataSheetWindow::Show() {
 }
 
 QString DataSheetWindow::SheetText() const {
-  return FromUtf8(data_sheet::CopyText(rows_));
+  return FromUtf8(data_sheet::CopyText(rows_, Separator()));
 }
 
 void DataSheetWindow::Copy() {
