@@ -21,9 +21,7 @@ using strength::Gear;
 constexpr double kDegree = std::numbers::pi / 180;
 
 std::string Number(double value, int decimals) {
-  if (std::isnan(value)) return "\u2014";
-  if (std::isinf(value)) return "\u221e";
-  return FixedText(value, 0, decimals);
+  return FigureText(value, decimals);
 }
 
 class Rows {
@@ -143,6 +141,21 @@ DataSheet ComputeSheet(const SheetSet& set, const LoadState& load, const SheetIn
   return sheet;
 }
 
+bool LoadBeyondRating(const LoadState& load, const DataSheet& sheet) {
+  if (!(std::abs(load.t1) <= kMostRatedTorque)) return true;
+  const strength::SetRating& r = sheet.rating;
+  bool overflow = std::isinf(r.sunSatellite.sigmaH) || std::isinf(r.satelliteRing.sigmaH);
+  for (const strength::RootRating& root : r.roots) overflow = overflow || std::isinf(root.sigmaF);
+  return overflow;
+}
+
+std::string FigureText(double value, int decimals) {
+  if (std::isnan(value)) return "\u2014";
+  if (std::isinf(value)) return "\u221e";
+  if (std::abs(value) >= 1e15) return GeneralText(value, 6);
+  return FixedText(value, 0, decimals);
+}
+
 checks::Verdict JudgeSafety(double safety, double required) {
   if (!(safety >= required)) return checks::Verdict::kFault;
   if (safety < 1.1 * required) return checks::Verdict::kWarning;
@@ -204,6 +217,15 @@ std::vector<SheetRow> SheetRows(const SheetSet& set, const LoadState& load,
 
   const strength::SetRating& r = sheet.rating;
   rows.Heading("Load capacity (endurance rating)");
+  if (LoadBeyondRating(load, sheet)) {
+    rows.Add("Load capacity",
+             "not rated: the sun torque T1 = " + Number(load.t1, 2) +
+                 " Nm is beyond what this rating covers (" + GeneralText(kMostRatedTorque, 6) +
+                 " Nm at most)",
+             "", checks::Verdict::kFault);
+    rows.Add("Note", std::string(kRatingNote));
+    return rows.Take();
+  }
   ContactRows(rows, "sun\u2013satellite", r.sunSatellite, inputs.sHMin);
   ContactRows(rows, "satellite\u2013ring", r.satelliteRing, inputs.sHMin);
   for (const GearNames& gear : kGears) {

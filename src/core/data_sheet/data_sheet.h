@@ -44,6 +44,15 @@ struct DataSheet {
 
 DataSheet ComputeSheet(const SheetSet& set, const LoadState& load, const SheetInputs& inputs);
 
+// The largest sun torque the sheet rates [Nm]; beyond it, or where a stress overflows, the sheet
+// names the load as beyond its rating instead of showing infinite stresses and zero safeties.
+inline constexpr double kMostRatedTorque = 1e30;
+bool LoadBeyondRating(const LoadState& load, const DataSheet& sheet);
+
+// A figure as the sheet writes it: fixed point with `decimals` decimals, in exponent form
+// ("7.6E303") where fixed point would run past 15 digits, "—" for none, "∞" for infinity.
+std::string FigureText(double value, int decimals);
+
 // A safety against its required value: below it a fault, within a tenth above it a warning.
 checks::Verdict JudgeSafety(double safety, double required);
 

@@ -60,11 +60,11 @@ QString StateText(int index, const data_sheet::LoadState& load) {
     case 0:
       return QString::number(load.version);
     case 1:
-      return FromUtf8(FixedText(load.t1, 0, 2));
+      return FromUtf8(data_sheet::FigureText(load.t1, 2));
     case 2:
-      return FromUtf8(FixedText(load.n1, 0, 1));
+      return FromUtf8(data_sheet::FigureText(load.n1, 1));
     default:
-      return FromUtf8(FixedText(load.nU, 0, 1));
+      return FromUtf8(data_sheet::FigureText(load.nU, 1));
   }
 }
 
@@ -150,6 +150,10 @@ void DataSheetWindow::BuildInputs(QGridLayout* grid) {
     auto* field = new QLineEdit(body_);
     field->setObjectName(QString("State%1").arg(i));
     field->setReadOnly(true);
+    // Read only, and seen so: the window's own background instead of a field's.
+    QPalette look = field->palette();
+    look.setColor(QPalette::Base, look.color(QPalette::Window));
+    field->setPalette(look);
     field->setAccessibleName(kStateNames[i]);
     state_[i] = field;
     const int column = static_cast<int>(i) * 2;
@@ -282,8 +286,11 @@ void DataSheetWindow::Refresh() {
 }
 
 void DataSheetWindow::ShowInputs() {
-  for (std::size_t i = 0; i < state_.size(); ++i)
+  for (std::size_t i = 0; i < state_.size(); ++i) {
     state_[i]->setText(StateText(static_cast<int>(i), load_));
+    // The head of a long figure, not its tail.
+    state_[i]->setCursorPosition(0);
+  }
   for (std::size_t g = 0; g < steels_.size(); ++g) steels_[g]->setCurrentIndex(inputs_.steel[g]);
   for (int f = 0; f < data_sheet::kSheetFieldCount; ++f) {
     QLineEdit* edit = fields_[static_cast<std::size_t>(f)];

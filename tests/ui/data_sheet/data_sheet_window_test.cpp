@@ -52,6 +52,7 @@ class DataSheetWindowTest : public DesignWindowFixture {
   void followsTheSelectionAndGreysOutOnErase();
   void followsTheLoadCaseOfTheState();
   void copiesTheWholeSheet();
+  void loadFieldsAreReadOnlyAndShowHugeLoads();
   void readsEveryInputAndResultWithNameAndUnit();
 
  private:
@@ -256,6 +257,27 @@ void DataSheetWindowTest::followsTheLoadCaseOfTheState() {
   const double kv2 = Value(kv).toDouble();
   QVERIFY(kv2 < kv1);
   QVERIFY(std::abs(Value(root).toDouble() - 2 * sigmaF * kv2 / kv1) < 0.3);
+}
+
+// The load case's fields look read only, unlike the inputs; a sun torque of 7.6e303 Nm (n1 =
+// 1e-300 rev/min in the main window) reads in exponent form, and the sheet rates nothing.
+void DataSheetWindowTest::loadFieldsAreReadOnlyAndShowHugeLoads() {
+  Search();
+  Select(0);
+  QTest::keyClick(List(), Qt::Key_L, Qt::ControlModifier);
+  auto* torque = Child<QLineEdit>(Sheet(), "State1");
+  auto* faceWidth = Child<QLineEdit>(Sheet(), "Field0");
+  QVERIFY(torque->isReadOnly());
+  const QPalette look = torque->palette();
+  QCOMPARE(look.color(QPalette::Base), look.color(QPalette::Window));
+  QVERIFY(look.color(QPalette::Base) != faceWidth->palette().color(QPalette::Base));
+  QVERIFY(!Value(kSunSafety).startsWith("(no row"));
+  state_->T1 = 7.6e303;
+  QTRY_COMPARE(torque->text(), "7.6E303");
+  QCOMPARE(torque->cursorPosition(), 0);
+  QVERIFY(Value("Load capacity").startsWith("not rated: the sun torque T1 = 7.6E303 Nm"));
+  QCOMPARE(Value(kSunSafety), "(no row " + kSunSafety + ")");
+  QVERIFY(!Sheet()->SheetText().contains("\u221e"));
 }
 
 void DataSheetWindowTest::copiesTheWholeSheet() {
