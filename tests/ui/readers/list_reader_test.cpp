@@ -51,6 +51,7 @@ class ListReaderTest : public DesignWindowFixture {
   void selectionIsAnnounced();
   void targetRatioIsNamed();
   void emptySearchSaysWhy();
+  void undefinedFigureReadsItsCause();
 
  private:
   QAccessibleInterface* Table() const { return QAccessible::queryAccessibleInterface(List()); }
@@ -242,6 +243,23 @@ void ListReaderTest::emptySearchSaysWhy() {
   QVERIFY(form_->WaitForSearch(120000));
   QApplication::sendEvent(status, &hover);
   QVERIFY(status->toolTip().startsWith("Target of the listed rows: "));
+}
+
+// 10/10/30 without shifts: the ring's tip circle lies inside its base circle, so the internal
+// mesh has no contact ratio; the verdict says so instead of "εα = —".
+void ListReaderTest::undefinedFigureReadsItsCause() {
+  const std::pair<int, const char*> fields[] = {
+      {2, "10"}, {3, "10"}, {4, "10"}, {5, "10"}, {6, "30"}};
+  for (const auto& [field, text] : fields) Type(field, text);
+  QTest::mouseClick(form_->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+  QVERIFY(form_->WaitForSearch(120000));
+  QCoreApplication::processEvents();
+  QCOMPARE(Table()->tableInterface()->rowCount(), 1);
+  QAccessibleInterface* first = Table()->tableInterface()->cellAt(0, 0);
+  QCOMPARE(
+      first->text(QAccessible::Description),
+      QString::fromUtf8("fault: Contact ratio satellite\u2013ring \u03b5\u03b1 undefined: the tip "
+                        "circle of the ring gear lies inside its base circle"));
 }
 
 QTEST_MAIN(ListReaderTest)
