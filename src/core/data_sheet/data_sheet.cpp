@@ -201,6 +201,13 @@ std::vector<SheetRow> SheetRows(const SheetSet& set, const LoadState& load,
             "mm");
   rows.Real("Working diameter dwS of the satellite in the ring mesh", g.satelliteRing.dwPinion, 3,
             "mm");
+  if (const std::optional<SatelliteClearance> c = ClearanceOf(g, load.satellites)) {
+    rows.Real("Tip clearance between neighbouring satellites, by daS", c->byTip, 3, "mm");
+    rows.Real(
+        "Gap as the list's \"gap\" column gives it (the satellite's tip with the ring mesh's tip "
+        "shortening kS2)",
+        c->asListed, 3, "mm");
+  }
   GearRows(rows, kGears[2], g.ring);
   rows.Real("Working diameter dw2 of the ring gear", g.satelliteRing.dwWheel, 3, "mm");
   MeshRows(rows, "sun\u2013satellite", g.sunSatellite);
