@@ -156,6 +156,19 @@ std::string FigureText(double value, int decimals) {
   return FixedText(value, 0, decimals);
 }
 
+std::string MarkNote(checks::Verdict verdict) {
+  switch (verdict) {
+    case checks::Verdict::kFault:
+      return "Red: a fault \u2014 a safety below its required value, or a check beyond its limit.";
+    case checks::Verdict::kWarning:
+      return "Amber: a warning \u2014 a safety that meets its required value by less than 10 % "
+             "(below 1.1 times it), or a check near its limit.";
+    case checks::Verdict::kOk:
+      break;
+  }
+  return {};
+}
+
 checks::Verdict JudgeSafety(double safety, double required) {
   if (!(safety >= required)) return checks::Verdict::kFault;
   if (safety < 1.1 * required) return checks::Verdict::kWarning;
@@ -241,8 +254,7 @@ std::vector<SheetRow> SheetRows(const SheetSet& set, const LoadState& load,
   const double margin = r.margins[static_cast<std::size_t>(r.weakest)];
   rows.Add("Weakest safety", FigureName(r.weakest), "", JudgeSafety(margin, 1.0));
   rows.Real("Weakest safety over its required value", margin, 3);
-  rows.Real("Face width at which the weakest safety is its required value", r.requiredFaceWidth, 2,
-            "mm");
+  rows.Real(std::string(kRequiredFaceWidthName), r.requiredFaceWidth, 2, "mm");
   rows.Real("Largest sun torque T1 the set carries at this face width", r.largestT1, 2, "Nm");
   rows.Add("Note", std::string(kRatingNote));
   return rows.Take();

@@ -55,6 +55,13 @@ std::string FigureText(double value, int decimals);
 
 // A safety against its required value: below it a fault, within a tenth above it a warning.
 checks::Verdict JudgeSafety(double safety, double required);
+// What a row's red or amber mark means, for its tooltip; empty for an unmarked verdict.
+std::string MarkNote(checks::Verdict verdict);
+
+// The face width from which on every safety meets its required value: the crossing of the
+// weakest safety, whichever figure is the weakest at that width.
+inline constexpr std::string_view kRequiredFaceWidthName =
+    "Smallest face width at which every safety meets its required value";
 
 // The endurance rating's simplifications, as the sheet states them.
 inline constexpr std::string_view kRatingNote =

@@ -321,7 +321,9 @@ void DataSheetWindow::Show() {
     for (int c = 0; c < 3; ++c) {
       auto* item = new QTableWidgetItem(texts[c]);
       item->setData(Qt::AccessibleTextRole, readout);
-      item->setToolTip(readout);
+      // A mark explains itself in the tooltip.
+      const std::string note = row.verdict ? data_sheet::MarkNote(*row.verdict) : std::string();
+      item->setToolTip(note.empty() ? readout : readout + "\n" + FromUtf8(note));
       if (row.heading) {
         QFont bold = item->font();
         bold.setBold(true);

@@ -76,5 +76,49 @@ TEST(SheetLoad, BeyondTheRatingIsNamed) {
   }
 }
 
+// The face width the sheet asks for is the smallest at which every safety meets its required
+// value: at it none fails, a little narrower one does, whichever figure was the weakest at the
+// face width entered. For b = 10, 40 and 200 mm of 27/27/81 under the start's load and a torque
+// 20 times as large.
+TEST(SheetLoad, RequiredFaceWidthIsTheSmallestThatPassesEverySafety) {
+  DesignFixture f;
+  f.Start();
+  f.view.selected = 0;
+  f.design.SelectSolution();
+  const std::optional<SheetSet> set = SelectedSheetSet(f.design, f.state);
+  ASSERT_TRUE(set);
+  const LoadState start = LoadOf(f.design, f.state);
+  for (const double torque : {start.t1, 20 * start.t1}) {
+    for (const char* width : {"10", "40", "200"}) {
+      SCOPED_TRACE(std::string(width) + " mm, " + std::to_string(torque) + " Nm");
+      LoadState load = start;
+      load.t1 = torque;
+      SheetInputs inputs = DefaultInputs(set->set.mn, load.satellites);
+      ASSERT_FALSE(EnterField(inputs, SheetField::kFaceWidth, width));
+      const double required = ComputeSheet(*set, load, inputs).rating.requiredFaceWidth;
+      ASSERT_TRUE(required > 0);
+      const auto leastMargin = [&](double b) {
+        SheetInputs trial = inputs;
+        trial.faceWidth = b;
+        const auto& margins = ComputeSheet(*set, load, trial).rating.margins;
+        return *std::min_element(margins.begin(), margins.end());
+      };
+      EXPECT_GE(leastMargin(required * (1 + 1e-9)), 1 - 1e-9);
+      EXPECT_LT(leastMargin(required * (1 - 1e-3)), 1);
+      const std::vector<SheetRow> rows =
+          SheetRows(*set, load, inputs, ComputeSheet(*set, load, inputs));
+      EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](const SheetRow& r) {
+        return r.name == "Smallest face width at which every safety meets its required value";
+      }));
+    }
+  }
+}
+
+TEST(SheetMarks, RedAndAmberExplainThemselves) {
+  EXPECT_EQ(MarkNote(checks::Verdict::kOk), "");
+  EXPECT_NE(MarkNote(checks::Verdict::kWarning).find("by less than 10 %"), std::string::npos);
+  EXPECT_NE(MarkNote(checks::Verdict::kFault).find("below its required value"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace planetary::data_sheet::test

@@ -53,6 +53,7 @@ class DataSheetWindowTest : public DesignWindowFixture {
   void followsTheLoadCaseOfTheState();
   void copiesTheWholeSheet();
   void loadFieldsAreReadOnlyAndShowHugeLoads();
+  void amberMarkExplainsItself();
   void readsEveryInputAndResultWithNameAndUnit();
 
  private:
@@ -278,6 +279,27 @@ void DataSheetWindowTest::loadFieldsAreReadOnlyAndShowHugeLoads() {
   QVERIFY(Value("Load capacity").startsWith("not rated: the sun torque T1 = 7.6E303 Nm"));
   QCOMPARE(Value(kSunSafety), "(no row " + kSunSafety + ")");
   QVERIFY(!Sheet()->SheetText().contains("\u221e"));
+}
+
+// A required SHmin 5 % below the sun mesh's SH puts that safety in the amber band, and its
+// tooltip says what amber means.
+void DataSheetWindowTest::amberMarkExplainsItself() {
+  Search();
+  Select(4);
+  QTest::keyClick(List(), Qt::Key_L, Qt::ControlModifier);
+  const double safety = Value(kSunSafety).toDouble();
+  QVERIFY(safety > 0.2 && safety < 10);
+  TypeIntoSheet(11, QString::number(safety / 1.05, 'f', 3));  // SHmin
+  const auto* table = Child<QTableWidget>(Sheet(), "SheetTable");
+  int row = 0;
+  while (row < table->rowCount() && table->item(row, 0)->text() != kSunSafety) ++row;
+  QVERIFY(row < table->rowCount());
+  QVERIFY(!table->item(row, 0)->icon().isNull());
+  const QString tip = table->item(row, 1)->toolTip();
+  QVERIFY2(tip.contains("Amber: a warning \u2014 a safety that meets its required value by less "
+                        "than 10 %"),
+           qPrintable(tip));
+  QVERIFY(!tip.contains("Red:"));
 }
 
 void DataSheetWindowTest::copiesTheWholeSheet() {
