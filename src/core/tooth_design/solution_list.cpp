@@ -56,6 +56,7 @@ void ToothDesign::ClearSolutions() {
   ranking_.Clear();
   store_.Clear();
   chosen_.reset();
+  emptyCause_.clear();
   view_.AllRowsRemoved();
   ReturnFreeMemory();
   view_.SetText(C::Label39, "");
