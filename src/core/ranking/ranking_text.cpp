@@ -9,10 +9,21 @@
 namespace planetary::ranking {
 namespace {
 
-std::string Number(double value, int decimals) {
+std::string WithSeparator(std::string text, char separator) {
+  for (char& c : text) {
+    if (c == '.') c = separator;
+  }
+  return text;
+}
+
+std::string Number(double value, int decimals, char separator) {
   if (std::isnan(value)) return "\u2014";
   if (std::isinf(value)) return "\u221e";
-  return FixedText(value, 0, decimals);
+  return WithSeparator(FixedText(value, 0, decimals), separator);
+}
+
+std::string Shortest(double value, char separator) {
+  return WithSeparator(ShortestText(value), separator);
 }
 
 // How a reader names each column after the rank.
@@ -49,7 +60,7 @@ std::string_view FigureName(strength::Figure figure) {
   return {};
 }
 
-std::string CellText(const RankedSet& s, int rank, int column) {
+std::string CellText(const RankedSet& s, int rank, int column, char separator) {
   switch (column) {
     case 0:
       return IntegerText(rank);
@@ -61,45 +72,45 @@ std::string CellText(const RankedSet& s, int rank, int column) {
       return IntegerText(s.z2);
     // The list's texts for the list's columns.
     case 4:
-      return GeneralText(s.x1, 4);
+      return GeneralText(s.x1, 4, separator);
     case 5:
-      return GeneralText(s.xS, 4);
+      return GeneralText(s.xS, 4, separator);
     case 6:
-      return GeneralText(s.x2, 4);
+      return GeneralText(s.x2, 4, separator);
     case 7:
-      return GeneralText(s.aw, 4);
+      return GeneralText(s.aw, 4, separator);
     case 8:
-      return Number(s.requiredWidth, 2);
+      return Number(s.requiredWidth, 2, separator);
     case 9:
       return std::string(FigureName(s.weakest));
     case 10:
-      return Number(s.weakestSafety, 3);
+      return Number(s.weakestSafety, 3, separator);
     case 11:
-      return Number(s.mass, 3);
+      return Number(s.mass, 3, separator);
     default:
       return {};
   }
 }
 
-std::string RowReadout(const RankedSet& set, int rank) {
+std::string RowReadout(const RankedSet& set, int rank, char separator) {
   std::string text = "Rank " + IntegerText(rank) + ":";
   for (int c = 1; c < kRankingColumns; ++c) {
     const auto i = static_cast<std::size_t>(c);
-    text += (c == 1 ? " " : ", ") + std::string(kReadNames[i]) + " " + CellText(set, rank, c) +
-            std::string(kUnits[i]);
+    text += (c == 1 ? " " : ", ") + std::string(kReadNames[i]) + " " +
+            CellText(set, rank, c, separator) + std::string(kUnits[i]);
   }
   return text;
 }
 
-std::string CountsText(const RankingState& s, double faceWidth) {
+std::string CountsText(const RankingState& s, double faceWidth, char separator) {
   std::string text = IntegerText(static_cast<std::int64_t>(s.rated)) + " sets rated";
   if (s.rated < s.listed) text += " of " + IntegerText(static_cast<std::int64_t>(s.listed));
   return text + ", " + IntegerText(static_cast<std::int64_t>(s.passing)) + " pass the checks, " +
          IntegerText(static_cast<std::int64_t>(s.carrying)) +
-         " carry the load at b = " + ShortestText(faceWidth) + " mm";
+         " carry the load at b = " + Shortest(faceWidth, separator) + " mm";
 }
 
-std::string RankingCopy(const std::vector<RankedSet>& sets) {
+std::string RankingCopy(const std::vector<RankedSet>& sets, char separator) {
   std::string text;
   for (int c = 0; c < kRankingColumns; ++c) {
     text += (c > 0 ? "\t" : "") + std::string(kRankingHeaders[static_cast<std::size_t>(c)]);
@@ -107,7 +118,7 @@ std::string RankingCopy(const std::vector<RankedSet>& sets) {
   text += '\n';
   for (std::size_t r = 0; r < sets.size(); ++r) {
     for (int c = 0; c < kRankingColumns; ++c) {
-      text += (c > 0 ? "\t" : "") + CellText(sets[r], static_cast<int>(r) + 1, c);
+      text += (c > 0 ? "\t" : "") + CellText(sets[r], static_cast<int>(r) + 1, c, separator);
     }
     text += '\n';
   }

@@ -1,7 +1,7 @@
 #pragma once
 // What the ranking window shows, copies and reads out: the column headers, a ranked set's
-// cells, the counts, the mass model and the tab-separated copy. Numbers in the program's own
-// fixed point, whatever the locale, as on the data sheet.
+// cells, the counts, the mass model and the tab-separated copy. Real numbers with `separator` as
+// their decimal separator, as the list's cells and copies take the region's.
 
 #include <array>
 #include <string>
@@ -33,16 +33,16 @@ inline constexpr std::string_view kMassNote =
 std::string_view FigureName(strength::Figure figure);
 
 // Cell `column` of the set at `rank` (from 1).
-std::string CellText(const RankedSet& set, int rank, int column);
+std::string CellText(const RankedSet& set, int rank, int column, char separator = '.');
 
 // "Rank 1: z1 19, zs 28, …, mass 3.214 kg": the row as a reader says it.
-std::string RowReadout(const RankedSet& set, int rank);
+std::string RowReadout(const RankedSet& set, int rank, char separator = '.');
 
 // "4 812 sets rated, 4 390 pass the checks, 1 207 carry the load at b = 20 mm" (with "of N
 // listed" while the ranking is behind the list).
-std::string CountsText(const RankingState& state, double faceWidth);
+std::string CountsText(const RankingState& state, double faceWidth, char separator = '.');
 
 // The header line and one line per set, tab-separated, each line ending in a newline.
-std::string RankingCopy(const std::vector<RankedSet>& sets);
+std::string RankingCopy(const std::vector<RankedSet>& sets, char separator = '.');
 
 }  // namespace planetary::ranking

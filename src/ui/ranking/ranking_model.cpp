@@ -4,8 +4,12 @@
 
 #include "core/ranking/ranking_text.h"
 #include "ui/common/classic_controls.h"
+#include "ui/design_window/solution_list_model.h"
 
 namespace planetary {
+
+RankingModel::RankingModel(QObject* parent)
+    : QAbstractTableModel(parent), separator_(SolutionListModel::RegionalSeparator().toLatin1()) {}
 
 void RankingModel::SetSets(std::vector<ranking::RankedSet> sets) {
   // Rows keep their place while the sets in them change, so the current row stays.
@@ -33,11 +37,13 @@ QVariant RankingModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   const ranking::RankedSet& set = sets_[static_cast<std::size_t>(index.row())];
   const int rank = index.row() + 1;
-  if (role == Qt::DisplayRole) return FromUtf8(ranking::CellText(set, rank, index.column()));
+  if (role == Qt::DisplayRole)
+    return FromUtf8(ranking::CellText(set, rank, index.column(), separator_));
   if (role == Qt::AccessibleTextRole) {
-    if (index.column() == 0) return FromUtf8(ranking::RowReadout(set, rank));
+    if (index.column() == 0) return FromUtf8(ranking::RowReadout(set, rank, separator_));
     const auto header = ranking::kRankingHeaders[static_cast<std::size_t>(index.column())];
-    return FromUtf8(std::string(header) + ", " + ranking::CellText(set, rank, index.column()));
+    return FromUtf8(std::string(header) + ", " +
+                    ranking::CellText(set, rank, index.column(), separator_));
   }
   if (role == Qt::TextAlignmentRole && index.column() != 9) {
     return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);

@@ -11,9 +11,11 @@ namespace planetary {
 
 class RankingModel : public QAbstractTableModel {
  public:
-  using QAbstractTableModel::QAbstractTableModel;
+  explicit RankingModel(QObject* parent);
   void SetSets(std::vector<ranking::RankedSet> sets);
   const std::vector<ranking::RankedSet>& Sets() const { return sets_; }
+  // The region's decimal separator, as the list's cells take it.
+  char Separator() const { return separator_; }
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -22,6 +24,7 @@ class RankingModel : public QAbstractTableModel {
 
  private:
   std::vector<ranking::RankedSet> sets_;
+  char separator_;
 };
 
 }  // namespace planetary

@@ -140,7 +140,7 @@ void RankingWindow::Refresh() {
     }
   }
   const double faceWidth = ranking::SheetInputsFor(source).faceWidth;
-  counts_->setText(FromUtf8(ranking::CountsText(state, faceWidth)));
+  counts_->setText(FromUtf8(ranking::CountsText(state, faceWidth, model_->Separator())));
   counts_->setAccessibleName(counts_->text());
   if (state.Complete() || state.listed == 0) {
     behind_.invalidate();
@@ -157,7 +157,7 @@ void RankingWindow::Refresh() {
 }
 
 QString RankingWindow::RankingText() const {
-  return FromUtf8(ranking::RankingCopy(model_->Sets()));
+  return FromUtf8(ranking::RankingCopy(model_->Sets(), model_->Separator()));
 }
 
 void RankingWindow::Copy() {

@@ -42,6 +42,10 @@ class RankingWindowTest : public DesignWindowFixture {
   QString Cell(int row, int column) const {
     return Table()->model()->index(row, column).data().toString();
   }
+  // A real cell's number, in the region's separator or a point.
+  double Number(int row, int column) const {
+    return QString(Cell(row, column)).replace(',', '.').toDouble();
+  }
   void OpenByShortcut() {
     QTest::keyClick(List(), Qt::Key_B, Qt::ControlModifier);
     QVERIFY(Window() != nullptr);
@@ -104,7 +108,7 @@ void RankingWindowTest::followsARatingInputAndItsOrder() {
   OpenByShortcut();
   QTRY_COMPARE(Table()->model()->rowCount(), 20);
   QTRY_VERIFY(Child<QLabel>(Window(), "RankingCounts")->text().contains(" sets rated,"));
-  const double width = Cell(0, 8).toDouble();
+  const double width = Number(0, 8);
   QVERIFY(width > 0);
 
   // KA 1 → 2 on the data sheet: every set needs a wider face.
@@ -114,13 +118,12 @@ void RankingWindowTest::followsARatingInputAndItsOrder() {
   auto* kA = Child<QLineEdit>(form_->DataSheet(), "Field7");
   kA->setText("2");
   QTest::keyClick(kA, Qt::Key_Return);
-  QTRY_VERIFY(Cell(0, 8).toDouble() > 1.2 * width);
+  QTRY_VERIFY(Number(0, 8) > 1.2 * width);
 
   // By the largest weakest safety the first set is the one whose safety is largest.
   Child<QComboBox>(Window(), "RankingCriterion")->setCurrentIndex(2);
-  QTRY_VERIFY(Cell(0, 10).toDouble() >= Cell(1, 10).toDouble() &&
-              Cell(1, 10).toDouble() >= Cell(19, 10).toDouble() &&
-              Cell(0, 10).toDouble() > Cell(19, 10).toDouble());
+  QTRY_VERIFY(Number(0, 10) >= Number(1, 10) && Number(1, 10) >= Number(19, 10) &&
+              Number(0, 10) > Number(19, 10));
 }
 
 void RankingWindowTest::takesARankedSetToTheDesignWindow_data() {
