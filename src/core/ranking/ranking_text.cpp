@@ -103,6 +103,7 @@ std::string RowReadout(const RankedSet& set, int rank, char separator) {
 }
 
 std::string CountsText(const RankingState& s, double faceWidth, char separator) {
+  if (s.listed == 0) return "No sets are listed: start a search in the design window.";
   std::string text = IntegerText(static_cast<std::int64_t>(s.rated)) + " sets rated";
   if (s.rated < s.listed) text += " of " + IntegerText(static_cast<std::int64_t>(s.listed));
   return text + ", " + IntegerText(static_cast<std::int64_t>(s.passing)) + " pass the checks, " +

@@ -27,6 +27,7 @@
 #include "ui/design_window/solution_list_view.h"
 #include "ui/design_window/t_form2_layout.h"
 #include "ui/design_window/target_readout.h"
+#include "ui/ranking/ranking_window.h"
 
 namespace planetary {
 
@@ -84,6 +85,8 @@ TForm2::TForm2(GearTrain& state, QWidget* parent, std::function<void()> endProgr
 }
 
 TForm2::~TForm2() {
+  // The ranking window reads the design's ranking up to its end: it goes first.
+  delete ranking_;
   design_.FormDestroy();
 }
 

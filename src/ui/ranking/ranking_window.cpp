@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
@@ -189,10 +190,13 @@ void RankingWindow::showEvent(QShowEvent* event) {
 }
 
 void RankingWindow::hideEvent(QHideEvent* event) {
-  // A hidden window ranks nothing: its workers sleep until it is shown again.
-  poll_.stop();
-  ruled_.reset();
-  source_.ranking.SetRule(std::nullopt);
+  // A closed window ranks nothing: its workers sleep until it is shown again. A minimised one
+  // ranks on.
+  if (!event->spontaneous()) {
+    poll_.stop();
+    ruled_.reset();
+    source_.ranking.SetRule(std::nullopt);
+  }
   QWidget::hideEvent(event);
 }
 

@@ -199,7 +199,8 @@ void RankingWindowTest::emptiesWithTheList() {
   QVERIFY(QTest::qWaitForWindowActive(form_.get()));
   QTest::mouseClick(Child<QPushButton>(form_.get(), "Button4"), Qt::LeftButton);  // Erase
   QTRY_COMPARE(Table()->model()->rowCount(), 0);
-  QTRY_VERIFY(Child<QLabel>(Window(), "RankingCounts")->text().startsWith("0 sets rated"));
+  QTRY_COMPARE(Child<QLabel>(Window(), "RankingCounts")->text(),
+               "No sets are listed: start a search in the design window.");
 }
 
 QTEST_MAIN(RankingWindowTest)
