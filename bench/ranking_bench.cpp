@@ -1,13 +1,13 @@
 // The ranking of "Sets that carry the load" against the search it follows, in the design window:
 // the benchmark workload (version 3, u = 4, three satellites, 5 % tolerance, z1 and zS 5…60, z2
 // up to 300, x1 and xS −0.5…1 in steps of 0.05, x2 −5…0; 809,999 rows) searched with the window
-// closed and again with it open, until the list and its ranking are complete; a re-rank of that
-// list on a changed order; the longest gap between two ticks of a 1 ms timer of the window thread
-// while the ranking runs; the resident bytes the ranking adds per listed row. With a step (0.01
-// for the 20,317,201 rows of the heavy workload), the re-rank of that list by the core alone.
-// Run it under `taskset` to choose the CPUs: the search and the ranking use every CPU the process
-// may run on.
-// Usage: ranking_bench [step]
+// closed and again with it open (the best of a few runs), the latter also until its ranking is
+// complete; a re-rank of that list on a changed order; the longest gap between two ticks of a
+// 1 ms timer of the window thread meanwhile; the resident bytes the ranking adds per listed row.
+// With a step (0.01 for the 20,317,201 rows of the heavy workload), the core's search of that
+// list, its first ranking and a re-rank. Run it under `taskset` to choose the CPUs: the search
+// and the ranking use every CPU the process may run on.
+// Usage: ranking_bench [runs [step]]
 
 #include <QAction>
 #include <QApplication>
@@ -145,6 +145,8 @@ int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   std::printf("CPUs of this process: %u\n", planetary::AvailableCpus());
+  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+  const double step = argc > 2 ? std::atof(argv[2]) : 0;
 
   planetary::GearTrain state;
   state.StartMainWindow();
@@ -155,48 +157,54 @@ int main(int argc, char* argv[]) {
   auto* start = form.findChild<QPushButton*>("Button1");
   GapProbe probe;
 
-  // Without the ranking window.
-  probe.Start();
-  Clock::time_point begin = Clock::now();
-  QTest::mouseClick(start, Qt::LeftButton);
-  if (!form.WaitForSearch(3600000)) return 1;
-  const double alone = Seconds(begin);
-  const double aloneGap = probe.Stop();
-  const std::size_t rows = form.Design().SolutionRows();
-
-  // With it: Start again and wait for the list and its ranking.
-  form.findChild<QAction*>("OpenRanking")->trigger();
   planetary::ranking::LoadRanking& ranking = form.Design().Ranking();
-  if (!Until([&] { return ranking.State().Complete(); })) return 1;
-  const double before = ResidentBytes();
-  probe.Start();
-  begin = Clock::now();
-  QTest::mouseClick(start, Qt::LeftButton);
-  if (!form.WaitForSearch(3600000)) return 1;
-  const double searched = Seconds(begin);
-  if (!Until([&] {
-        const auto s = ranking.State();
-        return s.Complete() && s.listed == rows;
-      })) {
-    return 1;
+  const auto rankingOfAll = [&](std::size_t rows) {
+    return Until([&] {
+      const auto s = ranking.State();
+      return s.ranking && s.Complete() && s.listed == rows;
+    });
+  };
+  // The best of `runs` pairs: Start with the ranking window closed, then with it open.
+  double alone = 1e300, searched = 1e300, ranked = 1e300, aloneGap = 0, searchGap = 0;
+  std::size_t rows = 0;
+  double before = 0;
+  for (int run = 0; run < runs; ++run) {
+    if (form.SetsWindow() != nullptr) form.SetsWindow()->close();
+    probe.Start();
+    Clock::time_point begin = Clock::now();
+    QTest::mouseClick(start, Qt::LeftButton);
+    if (!form.WaitForSearch(3600000)) return 1;
+    alone = std::min(alone, Seconds(begin));
+    aloneGap = std::max(aloneGap, probe.Stop());
+    rows = form.Design().SolutionRows();
+
+    form.findChild<QAction*>("OpenRanking")->trigger();
+    if (!rankingOfAll(rows)) return 1;
+    before = ResidentBytes();
+    probe.Start();
+    begin = Clock::now();
+    QTest::mouseClick(start, Qt::LeftButton);
+    if (!form.WaitForSearch(3600000)) return 1;
+    searched = std::min(searched, Seconds(begin));
+    if (!rankingOfAll(rows)) return 1;
+    ranked = std::min(ranked, Seconds(begin));
+    searchGap = std::max(searchGap, probe.Stop());
   }
-  const double ranked = Seconds(begin);
-  const double searchGap = probe.Stop();
 
   // A re-rank on a new order.
   auto* criterion = form.SetsWindow()->findChild<QComboBox*>("RankingCriterion");
   probe.Start();
-  begin = Clock::now();
+  const Clock::time_point begin = Clock::now();
   criterion->setCurrentIndex(1);
-  if (!Until([&] { return ranking.State().ranking && ranking.State().Complete(); })) return 1;
+  if (!rankingOfAll(rows)) return 1;
   const double reRank = Seconds(begin);
   const double reRankGap = probe.Stop();
   const double added = ResidentBytes() - before;
 
   std::printf(
-      "workload: %zu rows; window search %.3f s without the ranking window, %.3f s with it "
-      "(%.3f s to the search's end), %.2f times\n",
-      rows, alone, ranked, searched, ranked / alone);
+      "workload: %zu rows, best of %d runs; the window's search %.3f s with the ranking window "
+      "closed, %.3f s with it open (%.2f times), its ranking complete after %.3f s\n",
+      rows, runs, alone, searched, searched / alone, ranked);
   std::printf("re-rank of %zu rows: %.3f s\n", rows, reRank);
   std::printf(
       "longest gap of the window thread: %.1f ms while searching alone, %.1f ms while searching "
@@ -205,6 +213,6 @@ int main(int argc, char* argv[]) {
   std::printf("resident bytes the ranking adds: %.0f (%.3f per listed row)\n", added,
               added / static_cast<double>(rows));
 
-  if (argc > 1) return HeavyReRank(std::atof(argv[1]));
+  if (step > 0) return HeavyReRank(step);
   return 0;
 }

@@ -18,6 +18,7 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/ranking/ranking_text.h"
 #include "ui/common/classic_controls.h"
@@ -102,7 +103,6 @@ RankingWindow::RankingWindow(Source source, QWidget* parent)
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->setWordWrap(false);
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
-  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table_->installEventFilter(this);
   outer->addWidget(table_, 1);
   connect(table_, &QAbstractItemView::doubleClicked, this, [this] { ChooseCurrent(); });
@@ -135,7 +135,20 @@ void RankingWindow::Refresh() {
   const ranking::RankingState state = source_.ranking.State();
   if (!SameSets(state, shown_)) {
     const int current = table_->currentIndex().row();
+    const bool first = model_->rowCount() == 0;
     model_->SetSets(state.best);
+    // Columns fitted to the first sets shown, not at every update of up to 1000 rows.
+    if (first && model_->rowCount() > 0) {
+      table_->resizeColumnsToContents();
+      // The weakest figure's column holds its longest name, whichever figure comes later.
+      int widest = 0;
+      for (int f = 0; f < strength::kFigureCount; ++f) {
+        widest = std::max(widest, table_->fontMetrics().horizontalAdvance(FromUtf8(
+                                      ranking::FigureName(static_cast<strength::Figure>(f)))));
+      }
+      constexpr int kWeakest = 9;
+      table_->setColumnWidth(kWeakest, std::max(table_->columnWidth(kWeakest), widest + 16));
+    }
     if (current >= 0 && current < model_->rowCount()) {
       table_->setCurrentIndex(model_->index(current, 0));
     }
