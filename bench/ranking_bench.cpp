@@ -165,7 +165,8 @@ int main(int argc, char* argv[]) {
     });
   };
   // The best of `runs` pairs: Start with the ranking window closed, then with it open.
-  double alone = 1e300, searched = 1e300, ranked = 1e300, aloneGap = 0, searchGap = 0;
+  double alone = 1e300, searched = 1e300, ranked = 1e300;
+  double aloneGap = 0, searchGap = 0, rankGap = 0;
   std::size_t rows = 0;
   double before = 0;
   for (int run = 0; run < runs; ++run) {
@@ -186,9 +187,11 @@ int main(int argc, char* argv[]) {
     QTest::mouseClick(start, Qt::LeftButton);
     if (!form.WaitForSearch(3600000)) return 1;
     searched = std::min(searched, Seconds(begin));
+    searchGap = std::max(searchGap, probe.Stop());
+    probe.Start();
     if (!rankingOfAll(rows)) return 1;
     ranked = std::min(ranked, Seconds(begin));
-    searchGap = std::max(searchGap, probe.Stop());
+    rankGap = std::max(rankGap, probe.Stop());
   }
 
   // A re-rank on a new order.
@@ -208,8 +211,8 @@ int main(int argc, char* argv[]) {
   std::printf("re-rank of %zu rows: %.3f s\n", rows, reRank);
   std::printf(
       "longest gap of the window thread: %.1f ms while searching alone, %.1f ms while searching "
-      "and ranking, %.1f ms while re-ranking\n",
-      aloneGap, searchGap, reRankGap);
+      "and ranking, %.1f ms while ranking after the search, %.1f ms while re-ranking\n",
+      aloneGap, searchGap, rankGap, reRankGap);
   std::printf("resident bytes the ranking adds: %.0f (%.3f per listed row)\n", added,
               added / static_cast<double>(rows));
 
