@@ -122,8 +122,11 @@ RowVerdict ListRater::Rate(std::uint64_t row, const ListedSet& listed, double wo
     if (std::isnan(set.key) || set.key > worstKept) return verdict;
   } else if (std::isfinite(worstKept)) {
     // The margins grow with the face width: one below 1 just beyond the width that would tie
-    // the last set kept puts this set behind it, without solving for its width.
-    if (rated.WeakestMarginAt(worstKept / scale * (1 + 1e-9)) < 1) return verdict;
+    // the last set kept puts this set behind it, without solving for its width. The margin at
+    // the rating's own face width tells it without another rating where that lies beyond.
+    const double tying = worstKept / scale * (1 + 1e-9);
+    if (margin < 1 && in.faceWidth >= tying) return verdict;
+    if (in.faceWidth < tying && margin < 1 && rated.WeakestMarginAt(tying) < 1) return verdict;
   }
   set.requiredWidth = rated.RequiredFaceWidth();
   set.mass = set.requiredWidth * perWidth;
