@@ -8,8 +8,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -33,6 +35,7 @@ class RankingWindowTest : public DesignWindowFixture {
   void takesARankedSetToTheDesignWindow_data();
   void takesARankedSetToTheDesignWindow();
   void copiesAndReadsTheRows();
+  void showsProgressOfALongReRank();
   void emptiesWithTheList();
 
  private:
@@ -189,6 +192,25 @@ void RankingWindowTest::copiesAndReadsTheRows() {
   QVERIFY2(first.contains("mass " + Cell(0, 11) + " kg"), qPrintable(first));
   QCOMPARE(Table()->model()->index(0, 8).data(Qt::AccessibleTextRole).toString(),
            "b needed [mm], " + Cell(0, 8));
+}
+
+void RankingWindowTest::showsProgressOfALongReRank() {
+  Search();
+  OpenByShortcut();
+  QTRY_VERIFY(form_->Design().Ranking().State().Complete());
+  auto* progress = Child<QProgressBar>(Window(), "RankingProgress");
+  QVERIFY(!progress->isVisible());
+  // A re-rank that cannot move on (the ranking held, as during a held search) outlasts 0.2 s.
+  form_->Design().Ranking().Hold(true);
+  QElapsedTimer clock;
+  clock.start();
+  Child<QComboBox>(Window(), "RankingCriterion")->setCurrentIndex(1);
+  QTRY_VERIFY(progress->isVisible());
+  QVERIFY(clock.elapsed() >= 200);
+  QCOMPARE(progress->value(), 0);
+  form_->Design().Ranking().Hold(false);
+  QTRY_VERIFY(!progress->isVisible());
+  QVERIFY(form_->Design().Ranking().State().Complete());
 }
 
 void RankingWindowTest::emptiesWithTheList() {
