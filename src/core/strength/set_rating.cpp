@@ -18,8 +18,17 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
+// The base helix angle. A rating asks for it a few dozen times for one set, and a ranking for
+// sets of one helix angle after another: the last angle is kept per thread.
 double BaseHelix(const checks::SetGeometry& g) {
-  return std::atan(std::tan(g.set.beta) * std::cos(g.alphaT));
+  struct Last {
+    double beta = std::numeric_limits<double>::quiet_NaN(), alphaT = 0, betaB = 0;
+  };
+  thread_local Last last;
+  if (g.set.beta != last.beta || g.alphaT != last.alphaT) {
+    last = {g.set.beta, g.alphaT, std::atan(std::tan(g.set.beta) * std::cos(g.alphaT))};
+  }
+  return last.betaB;
 }
 
 MeshRating RateMesh(const checks::SetGeometry& g, const RatingInputs& in, const MeshCase& m) {
