@@ -10,12 +10,13 @@
 //   Tip shortening: k1S = 0.5 − (aw − 56·mt/2)/mn = 0.027266, kS2 = 0.2 + x2 + (aw − 58·mt/2)/mn
 //   = −0.039222.
 //   d = z·mt: 54.833037, 58.894743, 176.684230; db = d·cos αt: 51.432755, 55.242589, 165.727767.
-//   da = d ± 2·(1 + x − k)·mn: 59.923972, 63.585678, 171.313459 (ring: minus).
+//   da = d ± 2·(1 + x − k)·mn: 59.923972, 63.585678 and, the ring's negative k taken as 0 (no
+//   tip is lengthened), 176.684230 − 2·1.303471·2 = 171.470348.
 //   df = d ∓ 2·(1.25 − x)·mn: 51.033037, 54.694743, 180.470348 (ring: plus).
 //   dw = d·cos αt/cos αwt: sun 55.744738, satellite 59.873978 (sun mesh), satellite 57.809358
 //   and ring 173.428073 (ring mesh).
 //   εα from the tip pressure angles αa = acos(db/da): [27·(tan αa1 − tan αwt1) + 29·(tan αaS −
-//   tan αwt1)]/2π = 1.474536; [29·(tan αaS − tan αwt2) − 87·(tan αa2 − tan αwt2)]/2π = 1.852011.
+//   tan αwt1)]/2π = 1.474536; [29·(tan αaS − tan αwt2) − 87·(tan αa2 − tan αwt2)]/2π = 1.800598.
 //   εβ = 25·sin 10°/(2π) = 0.690924.
 //   Version 3: u = (27 + 87)/27 = 4.222222; against a target of 4.2 the deviation is 0.529101 %.
 
@@ -56,7 +57,7 @@ TEST(SheetGeometry, ShiftedHelicalSet) {
   const SheetGeometry s = DescribeGeometry(ShiftedSet(), 25, 114.0 / 27, 4.2, 0.529101);
   ExpectGear(s.sun, 27, 0.3, 54.833037, 51.432755, 59.923972, 51.033037);
   ExpectGear(s.satellite, 29, 0.2, 58.894743, 55.242589, 63.585678, 54.694743);
-  ExpectGear(s.ring, 87, 0.303471, 176.684230, 165.727767, 171.313459, 180.470348);
+  ExpectGear(s.ring, 87, 0.303471, 176.684230, 165.727767, 171.470348, 180.470348);
 
   const MeshFigures& a = s.sunSatellite;
   EXPECT_NEAR(a.alphaWt / kDegree, 22.683717, 1e-6);
@@ -73,7 +74,7 @@ TEST(SheetGeometry, ShiftedHelicalSet) {
   EXPECT_NEAR(b.aw, 57.809358, 1e-6);
   EXPECT_NEAR(b.dwPinion, 57.809358, 1e-6);
   EXPECT_NEAR(b.dwWheel, 173.428073, 1e-6);
-  EXPECT_NEAR(b.epsilonAlpha, 1.852011, 1e-6);
+  EXPECT_NEAR(b.epsilonAlpha, 1.800598, 1e-6);
   EXPECT_NEAR(b.epsilonBeta, 0.690924, 1e-6);
   EXPECT_NEAR(b.tipShortening, -0.039222, 1e-6);
 
