@@ -79,19 +79,33 @@ void MeshRows(Rows& rows, std::string_view mesh, const MeshFigures& m) {
   rows.Real("Tip shortening k" + of, m.tipShortening, 4, "mn");
 }
 
+const GearNames& NamesOf(Gear gear) {
+  return kGears[strength::IndexOf(gear)];
+}
+
+void FlankRows(Rows& rows, const std::string& of, const GearNames& g, const char* factor,
+               const strength::FlankRating& f, double required) {
+  const std::string flank = std::string(" of the ") + g.title + "'s flank" + of;
+  rows.Real(std::string(factor) + flank, f.zBD, 4);
+  rows.Real("Contact stress σH" + flank, f.sigmaH, 1, "N/mm²");
+  rows.Add("Safety against pitting SH" + flank, Number(f.sH, 3), "", JudgeSafety(f.sH, required));
+}
+
 void ContactRows(Rows& rows, std::string_view mesh, const strength::MeshRating& m,
                  double required) {
   const std::string of = std::string(" of the ") + std::string(mesh) + " mesh";
   rows.Real("Tangential force per satellite Ft" + of, m.ft, 1, "N");
   rows.Real("Pitch-line speed relative to the carrier v" + of, m.v, 3, "m/s");
+  rows.Add("Pinion (fewer teeth)" + of, std::string(NamesOf(m.pinionGear).title));
   rows.Real("Ratio of the teeth u" + of, m.u, 4);
   rows.Real("Zone factor ZH" + of, m.zH, 4);
-  rows.Real("Elasticity factor ZE" + of, m.zE, 1, "\u221aN/mm\u00b2");
-  rows.Real("Contact ratio factor Z\u03b5" + of, m.zEpsilon, 4);
-  rows.Real("Helix angle factor Z\u03b2" + of, m.zBeta, 4);
+  rows.Real("Elasticity factor ZE" + of, m.zE, 1, "√N/mm²");
+  rows.Real("Contact ratio factor Zε" + of, m.zEpsilon, 4);
+  rows.Real("Helix angle factor Zβ" + of, m.zBeta, 4);
   rows.Real("Dynamic factor KV" + of, m.kV, 4);
-  rows.Real("Contact stress \u03c3H" + of, m.sigmaH, 1, "N/mm\u00b2");
-  rows.Add("Safety against pitting SH" + of, Number(m.sH, 3), "", JudgeSafety(m.sH, required));
+  rows.Real("Nominal contact stress at the pitch point σH0" + of, m.sigmaH0, 1, "N/mm²");
+  FlankRows(rows, of, NamesOf(m.pinionGear), "Single pair contact factor ZB", m.pinion, required);
+  FlankRows(rows, of, NamesOf(m.wheelGear), "Single pair contact factor ZD", m.wheel, required);
 }
 
 void RootRows(Rows& rows, const GearNames& g, const strength::RootRating& r, double required) {
@@ -108,10 +122,14 @@ void RootRows(Rows& rows, const GearNames& g, const strength::RootRating& r, dou
 
 std::string FigureName(strength::Figure f) {
   switch (f) {
-    case strength::Figure::kContactSunSatellite:
-      return "SH of the sun\u2013satellite mesh";
-    case strength::Figure::kContactSatelliteRing:
-      return "SH of the satellite\u2013ring mesh";
+    case strength::Figure::kContactSun:
+      return "SH of the sun gear's flank";
+    case strength::Figure::kContactSatelliteBySun:
+      return "SH of the satellite's flank in the sun–satellite mesh";
+    case strength::Figure::kContactSatelliteByRing:
+      return "SH of the satellite's flank in the satellite–ring mesh";
+    case strength::Figure::kContactRing:
+      return "SH of the ring gear's flank";
     case strength::Figure::kRootSun:
       return "SF of the sun gear";
     case strength::Figure::kRootSatellite:

@@ -36,9 +36,19 @@ double BaseHelix(const checks::SetGeometry& g) {
   return std::atan(std::tan(g.set.beta) * std::cos(g.alphaT));
 }
 
+double TanTipAngle(const checks::GearCircles& c) {
+  return std::sqrt(c.da * c.da / (c.db * c.db) - 1);
+}
+
+FlankRating Flank(double zBD, double sigmaH, double sigmaHlim) {
+  return {zBD, zBD * sigmaH, sigmaHlim / (zBD * sigmaH)};
+}
+
 MeshRating RateMesh(const checks::SetGeometry& g, const RatingInputs& in, const MeshCase& m) {
   const checks::GearSet& s = g.set;
   MeshRating r;
+  r.pinionGear = m.pinion.gear;
+  r.wheelGear = m.wheel.gear;
   r.u = static_cast<double>(m.wheel.z) / m.pinion.z;
   const double sunDiameter = g.sun.d;
   r.ft = 2000 * in.t1 / (in.satellites * sunDiameter);
@@ -54,10 +64,14 @@ MeshRating RateMesh(const checks::SetGeometry& g, const RatingInputs& in, const 
   r.zBeta = HelixFactor(s.beta);
   r.kV = DynamicFactor(in.grade, r.epsilonBeta, m.pinion.z, r.u, r.v, in.kA * r.ft / in.faceWidth);
   const double ratioTerm = m.internal ? (r.u - 1) / r.u : (r.u + 1) / r.u;
-  r.sigmaH = r.zH * r.zE * r.zEpsilon * r.zBeta *
-             std::sqrt(r.ft / (m.pinion.circles->d * in.faceWidth) * ratioTerm) *
-             std::sqrt(in.kA * in.kGamma * r.kV * in.kHBeta);
-  r.sH = std::min(p.sigmaHlim, w.sigmaHlim) / r.sigmaH;
+  r.sigmaH0 = r.zH * r.zE * r.zEpsilon * r.zBeta *
+              std::sqrt(r.ft / (m.pinion.circles->d * in.faceWidth) * ratioTerm);
+  const double sigmaH = r.sigmaH0 * std::sqrt(in.kA * in.kGamma * r.kV * in.kHBeta);
+  const SinglePairFactors single = SinglePairContactFactors(
+      m.pinion.z, TanTipAngle(*m.pinion.circles), m.wheel.z, TanTipAngle(*m.wheel.circles),
+      m.alphaWt, r.epsilonAlpha, r.epsilonBeta, m.internal);
+  r.pinion = Flank(single.zB, sigmaH, p.sigmaHlim);
+  r.wheel = Flank(single.zD, sigmaH, w.sigmaHlim);
   return r;
 }
 
@@ -111,10 +125,10 @@ namespace {
 
 MeshCase ExternalCase(const checks::SetGeometry& g) {
   const checks::GearSet& s = g.set;
-  return {{s.z1, &g.sun, Gear::kSun},
-          {s.zS, &g.satellite, Gear::kSatellite},
-          false,
-          g.alphaTW1,
+  const MeshSide sun{s.z1, &g.sun, Gear::kSun}, satellite{s.zS, &g.satellite, Gear::kSatellite};
+  // The pinion is the gear with fewer teeth, so that u ≥ 1.
+  const bool sunIsPinion = s.z1 <= s.zS;
+  return {sunIsPinion ? sun : satellite, sunIsPinion ? satellite : sun, false, g.alphaTW1,
           checks::ExternalContactRatio(g.sun, g.satellite, s.aw, g.alphaTW1, g.mt, g.alphaT)};
 }
 
@@ -190,8 +204,17 @@ SetRating RateWith(const checks::SetGeometry& g, const RatingInputs& in, const S
       RootWith(cases.satelliteByRing, g, in, r.satelliteRing, Gear::kSatellite);
   r.roots[IndexOf(Gear::kSatellite)] = byRing.sigmaF > bySun.sigmaF ? byRing : bySun;
 
-  r.margins = {r.sunSatellite.sH / in.sHMin, r.satelliteRing.sH / in.sHMin,
-               r.roots[0].sF / in.sFMin, r.roots[1].sF / in.sFMin, r.roots[2].sF / in.sFMin};
+  const MeshRating& a = r.sunSatellite;
+  const bool sunIsPinion = a.pinionGear == Gear::kSun;
+  const FlankRating& sun = sunIsPinion ? a.pinion : a.wheel;
+  const FlankRating& satellite = sunIsPinion ? a.wheel : a.pinion;
+  r.margins = {sun.sH / in.sHMin,
+               satellite.sH / in.sHMin,
+               r.satelliteRing.pinion.sH / in.sHMin,
+               r.satelliteRing.wheel.sH / in.sHMin,
+               r.roots[0].sF / in.sFMin,
+               r.roots[1].sF / in.sFMin,
+               r.roots[2].sF / in.sFMin};
   const auto least = std::min_element(r.margins.begin(), r.margins.end());
   r.weakest = static_cast<Figure>(least - r.margins.begin());
   return r;

@@ -1,11 +1,11 @@
 #pragma once
-// The endurance rating of a planetary set: the contact stress of the sun–satellite and the
-// satellite–ring mesh and the root stress of the three gears, each with its safety, the weakest
-// of them, the face width at which it reaches its required value and the largest sun torque the
-// set carries. Life factors and the factors of lubrication, speed, roughness, work-hardening and
-// size are 1; KHα = KFα = 1, KFβ = KHβ, and the rim thickness and deep tooth factors YB = YDT = 1.
-// The root stress is that of method B of ISO 6336-3:2019, σF = Ft/(b·mn)·YF·YS·Yβ·KA·Kγ·KV·KFβ,
-// with the load at the outer point of single tooth contact.
+// The endurance rating of a planetary set: the contact stress of each flank of the sun–satellite
+// and the satellite–ring mesh and the root stress of the three gears, each with its safety, the
+// weakest of them, the face width at which it reaches its required value and the largest sun torque
+// the set carries. Life factors and the factors of lubrication, speed, roughness, work-hardening
+// and size are 1; KHα = KFα = 1, KFβ = KHβ, and the rim thickness and deep tooth factors YB = YDT
+// = 1. The root stress is that of method B of ISO 6336-3:2019, σF =
+// Ft/(b·mn)·YF·YS·Yβ·KA·Kγ·KV·KFβ, with the load at the outer point of single tooth contact.
 
 #include <array>
 #include <cstddef>
@@ -41,16 +41,25 @@ struct RatingInputs {
   double sHMin = 1.0, sFMin = 1.4;  // required safeties
 };
 
+// The contact stress of one flank of a mesh, with its single pair contact factor.
+struct FlankRating {
+  double zBD = 1;     // ZB of the pinion's flank, ZD of the wheel's
+  double sigmaH = 0;  // contact stress [N/mm²]
+  double sH = 0;      // safety against pitting
+};
+
 struct MeshRating {
-  double u = 0;             // teeth of the wheel over those of the pinion
+  Gear pinionGear = Gear::kSun;  // the gear with fewer teeth
+  Gear wheelGear = Gear::kSatellite;
+  double u = 0;             // teeth of the wheel over those of the pinion, at least 1
   double ft = 0;            // tangential force per satellite at the reference circle [N]
   double v = 0;             // pitch-line speed relative to the carrier [m/s]
   double epsilonAlpha = 0;  // transverse contact ratio
   double epsilonBeta = 0;   // overlap ratio
   double zH = 0, zE = 0, zEpsilon = 0, zBeta = 0;
   double kV = 0;
-  double sigmaH = 0;  // contact stress [N/mm²]
-  double sH = 0;      // safety against pitting, by the weaker flank of the pair
+  double sigmaH0 = 0;  // nominal contact stress at the pitch point, without load factors [N/mm²]
+  FlankRating pinion, wheel;
 };
 
 struct RootRating {
@@ -61,22 +70,25 @@ struct RootRating {
   double sF = 0;      // safety against tooth breakage
 };
 
-// The figures whose safeties are judged, in the order they are listed.
+// The figures whose safeties are judged, in the order they are listed: the flanks (the
+// satellite's two flanks meet the sun and the ring) and the roots.
 enum class Figure {
-  kContactSunSatellite,
-  kContactSatelliteRing,
+  kContactSun,
+  kContactSatelliteBySun,
+  kContactSatelliteByRing,
+  kContactRing,
   kRootSun,
   kRootSatellite,
   kRootRing
 };
-inline constexpr int kFigureCount = 5;
+inline constexpr int kFigureCount = 7;
 
 struct SetRating {
   MeshRating sunSatellite, satelliteRing;
   // The satellite's root, loaded by both meshes, is rated in the one that stresses it more.
   std::array<RootRating, 3> roots;             // by Gear
   std::array<double, kFigureCount> margins{};  // each safety over its required value
-  Figure weakest = Figure::kContactSunSatellite;
+  Figure weakest = Figure::kContactSun;
   double requiredFaceWidth = 0;  // b [mm] at which the weakest safety is its required value
   double largestT1 = 0;          // [Nm] at which the weakest safety is its required value
 };

@@ -98,10 +98,6 @@ RatingInputs PairLoad(const ExternalPair& p, double t1, double n1, double b, int
   return in;
 }
 
-double NominalContactStress(const MeshRating& m, const RatingInputs& in) {
-  return m.sigmaH / std::sqrt(in.kA * in.kGamma * m.kV * in.kHBeta);
-}
-
 double NominalRootStress(const RootRating& r, const MeshRating& m, const RatingInputs& in) {
   return r.sigmaF / (in.kA * in.kGamma * m.kV * in.kHBeta);
 }
@@ -144,8 +140,8 @@ TEST(PublishedExample, HelicalPairOfExampleOneContact) {
                    {"Z epsilon", m.zEpsilon, 0.80346, 1e-5},
                    {"Z beta", m.zBeta, 1.01944, 1e-5},
                    {"KV", m.kV, 1.00292, 1e-5},
-                   {"sigma H0", NominalContactStress(m, in), 1206.582, 0.001},
-                   {"sigma H", m.sigmaH, 1299.233, 0.001}},
+                   {"sigma H0", m.sigmaH0, 1206.582, 0.001},
+                   {"sigma H", m.pinion.sigmaH, 1299.233, 0.001}},
                   "Example 1");
 }
 
@@ -260,7 +256,7 @@ TEST_P(SpurPair, NominalStressesAndTheirFactors) {
        {"ZE", m.zE, e.zE, 0.01},
        {"Z epsilon", m.zEpsilon, e.zEpsilon, 0.01},
        {"epsilon alpha", m.epsilonAlpha, e.epsilonAlpha, 0.01},
-       {"sigma H0", NominalContactStress(m, in), e.sigmaH0, 1},
+       {"sigma H0", m.sigmaH0, e.sigmaH0, 1},
        {"YF pinion", Root(r, Gear::kSun).yF, e.yF1, 0.01},
        {"YF wheel", wheel.yF, e.yF2, 0.01},
        {"YS pinion", Root(r, Gear::kSun).yS, e.yS1, 0.01},
@@ -294,7 +290,7 @@ TEST(PublishedExample, SpurPairOfExampleFourStresses) {
   const SetRating r = RateStresses(g, root);
   // The simplified KV of grade 5 is 1.0107 here, 1.1 % above the printed 1.00 of method B in
   // full; it carries into σH by its root and into σF whole, so these agree to 1 %.
-  const double sigmaH = c.sunSatellite.sigmaH;
+  const double sigmaH = c.sunSatellite.wheel.sigmaH;
   const double sigmaF1 = Root(r, Gear::kSun).sigmaF;
   const double sigmaF2 = Wheel(g, root, r).sigmaF;
   EXPECT_NEAR(sigmaH / 1512, 1, 0.01) << sigmaH;
@@ -343,7 +339,7 @@ TEST(PublishedExample, InternalPairOfExampleSix) {
                    {"ZE", m.zE, 189.81, 0.01},
                    {"Z epsilon", m.zEpsilon, 0.90, 0.01},
                    {"epsilon alpha", m.epsilonAlpha, 1.57, 0.01},
-                   {"sigma H0", NominalContactStress(m, in), 286, 1},
+                   {"sigma H0", m.sigmaH0, 286, 1},
                    {"YF pinion", pinion.yF, 1.35, 0.01},
                    {"YS pinion", pinion.yS, 2.04, 0.01},
                    {"YF ring", ring.yF, 1.14, 0.01},

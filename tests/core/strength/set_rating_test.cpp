@@ -50,13 +50,13 @@ TEST(SetRating, SpurSet) {
   EXPECT_REL(sun.zE, 189.8117);
   EXPECT_REL(sun.zEpsilon, 0.887846);
   EXPECT_REL(sun.kV, 1.107639);
-  EXPECT_REL(sun.sigmaH, 782.134);
-  EXPECT_REL(sun.sH, 767 / 782.134);
+  EXPECT_REL(sun.wheel.sigmaH, 782.134);  // the satellite's flank, ZD = 1
+  EXPECT_REL(sun.wheel.sH, 767 / 782.134);
   const MeshRating& ring = r.satelliteRing;
   EXPECT_REL(ring.epsilonAlpha, 1.938215);
   EXPECT_REL(ring.zEpsilon, 0.829013);
   EXPECT_REL(ring.kV, 1.223473);
-  EXPECT_REL(ring.sigmaH, 343.256);
+  EXPECT_REL(ring.wheel.sigmaH, 343.256);
 
   EXPECT_REL(Root(r, Gear::kSun).yF, 1.593351);
   EXPECT_REL(Root(r, Gear::kSun).yS, 1.815975);
@@ -73,8 +73,8 @@ TEST(SetRating, SpurSet) {
   EXPECT_REL(Root(r, Gear::kRing).yF, 0.828885);
   EXPECT_REL(Root(r, Gear::kRing).yS, 2.734757);
   EXPECT_REL(Root(r, Gear::kRing).sigmaF, 115.557);
-  // SH 0.98 against 1.0; the SF are 3.3 and more against 1.4.
-  EXPECT_EQ(r.weakest, Figure::kContactSunSatellite);
+  // SH of the sun's flank 0.92 (with ZB) against 1.0; the SF are 3.3 and more against 1.4.
+  EXPECT_EQ(r.weakest, Figure::kContactSun);
 }
 
 TEST(SetRating, HelicalSet) {
@@ -87,12 +87,12 @@ TEST(SetRating, HelicalSet) {
   EXPECT_REL(sun.zH, 2.424735);
   EXPECT_REL(sun.zEpsilon, 0.800402);
   EXPECT_REL(sun.kV, 1.096076);
-  EXPECT_REL(sun.sigmaH, 547.100);
+  EXPECT_REL(sun.pinion.sigmaH, 547.100);  // εβ ≥ 1: ZB = ZD = 1
   const MeshRating& ring = r.satelliteRing;
   EXPECT_REL(ring.epsilonAlpha, 1.823092);
   EXPECT_REL(ring.zEpsilon, 0.740620);
   EXPECT_REL(ring.kV, 1.199467);
-  EXPECT_REL(ring.sigmaH, 236.834);
+  EXPECT_REL(ring.pinion.sigmaH, 236.834);
   EXPECT_REL(Root(r, Gear::kSun).yBeta, 0.970905);
   EXPECT_REL(Root(r, Gear::kSun).fEpsilon, 0.776368);
   EXPECT_REL(Root(r, Gear::kSun).yF, 1.174738);
@@ -114,7 +114,63 @@ TEST(SetRating, InternalMeshTakesTheDifferenceOfCurvatures) {
   const double external = m.zH * m.zE * m.zEpsilon * m.zBeta *
                           std::sqrt(m.ft / (80.0 * 20) * 3.5 / 2.5) * std::sqrt(m.kV);
   EXPECT_REL(m.u, 2.5);
-  EXPECT_REL(m.sigmaH / external, std::sqrt(1.5 / 3.5));
+  EXPECT_REL(m.wheel.sigmaH / external, std::sqrt(1.5 / 3.5));
+}
+
+TEST(SetRating, EachFlankTakesItsSinglePairFactor) {
+  // ISO 6336-2 single pair tooth contact factors of the spur set at its printed tips, worked
+  // separately: M1 = tan αwt / √{[√(da1²/db1² − 1) − 2π/z1]·[√(da2²/db2² − 1) − (εα − 1)·2π/z2]},
+  // M2 the same with pinion and wheel exchanged; for the internal mesh the ring's term is
+  // √(da2²/db2² − 1) + (εα − 1)·2π/z2 and ZD = 1. Sun–satellite: M1 = 1.062339 (ZB of the sun),
+  // M2 = 0.973966 (ZD = 1 for the satellite); satellite–ring: M1 = 1.045424 (ZB of the satellite).
+  const SetRating r = RateStresses(checks::DeriveGeometry(UnshiftedSet(0)), LoadCase(20));
+  const MeshRating& sun = r.sunSatellite;
+  EXPECT_EQ(sun.pinionGear, Gear::kSun);
+  EXPECT_REL(sun.pinion.zBD, 1.062339);
+  EXPECT_DOUBLE_EQ(sun.wheel.zBD, 1.0);
+  EXPECT_REL(sun.pinion.sigmaH, 782.134 * 1.062339);
+  EXPECT_REL(sun.wheel.sigmaH, 782.134);
+  EXPECT_REL(sun.pinion.sH, 767 / (782.134 * 1.062339));
+  const MeshRating& ring = r.satelliteRing;
+  EXPECT_EQ(ring.pinionGear, Gear::kSatellite);
+  EXPECT_REL(ring.pinion.zBD, 1.045424);
+  EXPECT_DOUBLE_EQ(ring.wheel.zBD, 1.0);
+  EXPECT_REL(ring.pinion.sigmaH, 343.256 * 1.045424);
+  EXPECT_REL(ring.wheel.sigmaH, 343.256);
+  // The sun's flank is the weakest: 767/830.9 = 0.92.
+  EXPECT_EQ(r.weakest, Figure::kContactSun);
+  // From εβ = 1 on both factors are 1.
+  const SetRating h = RateStresses(checks::DeriveGeometry(UnshiftedSet(15)), LoadCase(30));
+  EXPECT_DOUBLE_EQ(h.sunSatellite.pinion.zBD, 1.0);
+  EXPECT_DOUBLE_EQ(h.satelliteRing.pinion.zBD, 1.0);
+}
+
+TEST(SetRating, PinionOfTheSunMeshIsTheGearWithFewerTeeth) {
+  // 40/20/80, mn = 2, no shift, the load case of the other sets (100 Nm, 1000 rev/min, K = 3,
+  // b = 20): the 20-tooth satellite is the pinion of both meshes, u = 2 and 4. Worked
+  // separately: Ft = 2000·100/(3·80) = 833.333 N, v = π·80·1000/60000 = 4.188790 m/s; sun mesh
+  // εα = 1.635186, σH0 = ZH·ZE·Zε·√(Ft/(40·20)·3/2) = 525.4932, KV (z1 = 20, u = 2, the line
+  // load taken at 100 N/mm) = 1.215278, ZB of the satellite 1.062339: σH = 615.4147 on the
+  // satellite's flank, 579.3018 on the sun's (ZD = 1). Ring mesh: εα = 1.889681, σH0 = 351.0166,
+  // KV = 1.233502, ZB = 1.139551: 444.2539 on the satellite, 389.8500 on the ring.
+  checks::GearSet s = UnshiftedSet(0);
+  s.z1 = 40, s.zS = 20, s.z2 = 80;
+  s.aw = 60;
+  const SetRating r = RateStresses(checks::DeriveGeometry(s), LoadCase(20));
+  const MeshRating& sun = r.sunSatellite;
+  EXPECT_EQ(sun.pinionGear, Gear::kSatellite);
+  EXPECT_EQ(sun.wheelGear, Gear::kSun);
+  EXPECT_REL(sun.u, 2.0);
+  EXPECT_REL(sun.sigmaH0, 525.4932);
+  EXPECT_REL(sun.kV, 1.215278);
+  EXPECT_REL(sun.pinion.sigmaH, 615.4147);
+  EXPECT_REL(sun.wheel.sigmaH, 579.3018);
+  const MeshRating& ring = r.satelliteRing;
+  EXPECT_REL(ring.u, 4.0);
+  EXPECT_REL(ring.sigmaH0, 351.0166);
+  EXPECT_REL(ring.kV, 1.233502);
+  EXPECT_REL(ring.pinion.sigmaH, 444.2539);
+  EXPECT_REL(ring.wheel.sigmaH, 389.8500);
 }
 
 class RequiredWidth : public testing::TestWithParam<double> {};
@@ -150,7 +206,7 @@ TEST(SetRating, NoTorqueNeedsNoWidth) {
   RatingInputs in = LoadCase(20);
   in.t1 = 0;
   const SetRating r = RateSet(checks::DeriveGeometry(UnshiftedSet(0)), in);
-  EXPECT_TRUE(std::isinf(r.sunSatellite.sH));
+  EXPECT_TRUE(std::isinf(r.sunSatellite.pinion.sH));
   EXPECT_TRUE(std::isnan(r.requiredFaceWidth));
   EXPECT_GT(r.largestT1, 0);
 }

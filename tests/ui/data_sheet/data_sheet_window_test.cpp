@@ -29,8 +29,10 @@ constexpr int kFaceWidth = 0;
 constexpr int kHlimSun = 1;
 constexpr int kKA = 7;
 
-const QString kSunContact = "Contact stress \u03c3H of the sun\u2013satellite mesh";
-const QString kSunSafety = "Safety against pitting SH of the sun\u2013satellite mesh";
+const QString kSunContact =
+    "Contact stress \u03c3H of the sun gear's flank of the sun\u2013satellite mesh";
+const QString kSunSafety =
+    "Safety against pitting SH of the sun gear's flank of the sun\u2013satellite mesh";
 
 }  // namespace
 
