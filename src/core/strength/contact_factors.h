@@ -35,9 +35,10 @@ double OverlapRatio(double faceWidth, double beta, double mn);
 // The virtual spur gear's contact ratio εαn = εα / cos² βb.
 double VirtualContactRatio(double epsilonAlpha, double betaB);
 
-// fε, the share of the load on the tooth at the outer point of single contact, a part of YF:
-// 1 for spur gears below εαn = 2 and 0.7 from there; √(εαn⁻¹) from εβ = 1 on; between, the
-// blends √(1 − εβ + εβ/εαn) and √((1 − εβ)/2 + εβ/εαn).
+// fε, the share of the load on the tooth at the point where YF takes it (the outer point of
+// single contact, from εαn = 2 on that of double contact), a part of YF: 1 for spur gears below
+// εαn = 2 and 0.7 from there; √(εαn⁻¹) from εβ = 1 on; between, the blends
+// √(1 − εβ + εβ/εαn) and √((1 − εβ)/2 + εβ/εαn).
 double LoadDistributionFactor(double epsilonAlphaN, double epsilonBeta);
 
 // Yβ = (1 − εβ·β/120°) / cos³ β, εβ taken at most 1 and β at most 30°.

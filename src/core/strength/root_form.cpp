@@ -2,6 +2,7 @@
 
 #include "core/strength/root_form.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -42,7 +43,11 @@ double SingleContactDiameter(double dbn, double dan, double epsilonAlphaN, doubl
                              bool internal) {
   const double rbn = dbn / 2;
   const double tipRoll = std::sqrt(dan * dan / 4 - rbn * rbn);
-  const double shift = kPi * std::cos(alphaN) * (epsilonAlphaN - 1);
+  // Below εαn = 2 the outer point of single tooth contact, εαn − 1 base pitches from the tip;
+  // from εαn = 2 on, where no single pair ever carries the load, the outer point of double
+  // contact, εαn − 2 pitches from it (and so on for three pairs).
+  const double pitches = epsilonAlphaN - std::max(1.0, std::floor(epsilonAlphaN));
+  const double shift = kPi * std::cos(alphaN) * pitches;
   const double roll = internal ? tipRoll + shift : tipRoll - shift;
   return 2 * std::sqrt(roll * roll + rbn * rbn);
 }

@@ -28,8 +28,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "core/checks/gear_set.h"
+#include "core/strength/contact_factors.h"
 #include "core/strength/set_rating.h"
 #include "rating_sets.h"
 
@@ -172,6 +175,48 @@ TEST(SetRating, PinionOfTheSunMeshIsTheGearWithFewerTeeth) {
   EXPECT_REL(ring.pinion.sigmaH, 444.2539);
   EXPECT_REL(ring.wheel.sigmaH, 389.8500);
 }
+
+// Longer teeth raise the contact ratio of both meshes across εαn = 2, where the load on a root
+// moves from the outer point of single to the outer point of double tooth contact and its share
+// drops from 1 to that of two pairs (fε). The first brings the load nearer the tip, the second
+// takes a part of it: together a root stress must not fall by more than a smooth step between
+// neighbouring addenda, and never by the 30 % of fε alone.
+class ContactRatioSweep : public testing::TestWithParam<std::pair<double, double>> {};
+
+TEST_P(ContactRatioSweep, RootStressNeverDropsAcrossTwoPairs) {
+  const auto [betaDeg, faceWidth] = GetParam();
+  bool externalCrossed = false, internalCrossed = false;
+  std::optional<SetRating> last;
+  double lastExternal = 0, lastInternal = 0;
+  for (double haS = 0.9; haS <= 1.5; haS += 0.005) {
+    checks::GearSet s = UnshiftedSet(betaDeg);
+    s.haS = haS;
+    const checks::SetGeometry g = checks::DeriveGeometry(s);
+    const SetRating r = RateStresses(g, LoadCase(faceWidth));
+    const double betaB = std::atan(std::tan(g.set.beta) * std::cos(g.alphaT));
+    const double external = VirtualContactRatio(r.sunSatellite.epsilonAlpha, betaB);
+    const double internal = VirtualContactRatio(r.satelliteRing.epsilonAlpha, betaB);
+    if (last) {
+      externalCrossed |= lastExternal < 2 && external >= 2;
+      internalCrossed |= lastInternal < 2 && internal >= 2;
+      for (const Gear gear : {Gear::kSun, Gear::kSatellite, Gear::kRing}) {
+        EXPECT_GT(Root(r, gear).sigmaF, 0.98 * Root(*last, gear).sigmaF)
+            << "gear " << IndexOf(gear) << " at h*aS " << haS << ", εαn " << external << " / "
+            << internal;
+      }
+    }
+    last = r;
+    lastExternal = external;
+    lastInternal = internal;
+  }
+  EXPECT_TRUE(externalCrossed);
+  EXPECT_TRUE(internalCrossed);
+}
+
+// Spur, and helical at 15° with εβ = 0.82 (the blended fε) and εβ = 1.24 (fε = εαn^−½).
+INSTANTIATE_TEST_SUITE_P(SpurAndHelical, ContactRatioSweep,
+                         testing::Values(std::pair{0.0, 20.0}, std::pair{15.0, 20.0},
+                                         std::pair{15.0, 30.0}));
 
 class RequiredWidth : public testing::TestWithParam<double> {};
 
