@@ -66,7 +66,8 @@ void GearRows(Rows& rows, const GearNames& g, const GearFigures& f) {
   rows.Real("Reference diameter " + Of("d", g), f.d, 3, "mm");
   rows.Real("Base diameter " + Of("db", g), f.db, 3, "mm");
   rows.Real("Tip diameter " + Of("da", g), f.da, 3, "mm");
-  rows.Real("Root diameter " + Of("df", g) + " (dedendum 1.25\u00b7mn)", f.df, 3, "mm");
+  const char* tool = g.gear == Gear::kRing ? " (cut by its pinion cutter)" : " (cut by its rack)";
+  rows.Real("Root diameter " + Of("df", g) + tool, f.df, 3, "mm");
 }
 
 void MeshRows(Rows& rows, std::string_view mesh, const MeshFigures& m) {
@@ -76,7 +77,8 @@ void MeshRows(Rows& rows, std::string_view mesh, const MeshFigures& m) {
   rows.Real("Transverse contact ratio \u03b5\u03b1" + of, m.epsilonAlpha, 3);
   rows.Real("Overlap ratio \u03b5\u03b2" + of, m.epsilonBeta, 3);
   rows.Real("Total contact ratio \u03b5\u03b3" + of, m.epsilonGamma, 3);
-  rows.Real("Tip shortening k" + of, m.tipShortening, 4, "mn");
+  rows.Real("Tip alteration k" + of + " (a negative one lengthens no tip)", m.tipShortening, 4,
+            "mn");
 }
 
 const GearNames& NamesOf(Gear gear) {
@@ -151,11 +153,10 @@ double SunSpeedOverCarrier(const LoadState& load) {
 
 DataSheet ComputeSheet(const SheetSet& set, const LoadState& load, const SheetInputs& inputs) {
   DataSheet sheet;
-  sheet.geometry =
-      DescribeGeometry(set.set, inputs.faceWidth, set.ratio, set.target, set.deviation);
-  sheet.rating = strength::RateSet(
-      sheet.geometry.derived,
-      RatingInputsOf(inputs, load.t1, SunSpeedOverCarrier(load), load.satellites));
+  const strength::RatingInputs rating =
+      RatingInputsOf(inputs, load.t1, SunSpeedOverCarrier(load), load.satellites);
+  sheet.geometry = DescribeGeometry(set.set, rating, set.ratio, set.target, set.deviation);
+  sheet.rating = strength::RateSet(sheet.geometry.derived, rating);
   return sheet;
 }
 

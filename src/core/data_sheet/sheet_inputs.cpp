@@ -47,7 +47,26 @@ constexpr std::array<FieldInfo, kSheetFieldCount> kFields{{
      "The required safety SHmin must lie between 0.1 and 10."},
     {"Required safety against tooth breakage SFmin", "", 0.1, 10,
      "The required safety SFmin must lie between 0.1 and 10."},
+    // A rack's or cutter's tip rounding fits its 20° tooth space up to 0.47 mn.
+    {"Root radius \u03c1fP of the sun gear's rack", "mn", 0, 0.47,
+     "The root radius \u03c1fP must lie between 0 and 0.47 mn."},
+    {"Root radius \u03c1fP of the satellite's rack", "mn", 0, 0.47,
+     "The root radius \u03c1fP must lie between 0 and 0.47 mn."},
+    {"Teeth z0 of the ring gear's pinion cutter", "", 8, 500,
+     "The cutter's teeth z0 must be a whole number from 8 to 500."},
+    {"Profile shift x0 of the ring gear's pinion cutter", "", -1, 1,
+     "The cutter's profile shift x0 must lie between -1 and 1."},
+    {"Tip radius \u03c1a0 of the ring gear's pinion cutter", "mn", 0, 0.47,
+     "The cutter's tip radius \u03c1a0 must lie between 0 and 0.47 mn."},
 }};
+
+bool IsInteger(SheetField field) {
+  return field == SheetField::kGrade || field == SheetField::kCutterTeeth;
+}
+
+int* IntegerOf(SheetInputs& in, SheetField field) {
+  return field == SheetField::kGrade ? &in.grade : &in.cutterTeeth;
+}
 
 const FieldInfo& Info(SheetField field) {
   return kFields[static_cast<std::size_t>(field)];
@@ -79,7 +98,16 @@ double* RealOf(SheetInputs& in, SheetField field) {
       return &in.sHMin;
     case SheetField::kSFMin:
       return &in.sFMin;
+    case SheetField::kRootRadiusSun:
+      return &in.rackRootRadius[0];
+    case SheetField::kRootRadiusSatellite:
+      return &in.rackRootRadius[1];
+    case SheetField::kCutterShift:
+      return &in.cutterShift;
+    case SheetField::kCutterTipRadius:
+      return &in.cutterTipRadius;
     case SheetField::kGrade:
+    case SheetField::kCutterTeeth:
       return nullptr;
   }
   return nullptr;
@@ -87,26 +115,28 @@ double* RealOf(SheetInputs& in, SheetField field) {
 
 }  // namespace
 
-SheetInputs DefaultInputs(double mn, int satellites) {
+SheetInputs DefaultInputs(double mn, int satellites, int satelliteTeeth) {
   SheetInputs in;
   for (const Gear gear : {Gear::kSun, Gear::kSatellite, Gear::kRing}) ChooseSteel(in, gear, 0);
-  FollowSet(in, mn, satellites);
+  FollowSet(in, mn, satellites, satelliteTeeth);
   return in;
 }
 
-void FollowSet(SheetInputs& inputs, double mn, int satellites) {
+void FollowSet(SheetInputs& inputs, double mn, int satellites, int satelliteTeeth) {
   if (!inputs.faceWidthEntered) inputs.faceWidth = 10 * mn;
   if (!inputs.kGammaEntered) inputs.kGamma = strength::DefaultLoadSharing(satellites);
+  if (!inputs.cutterTeethEntered) inputs.cutterTeeth = satelliteTeeth;
 }
 
 std::optional<std::string> EnterField(SheetInputs& inputs, SheetField field,
                                       std::string_view text) {
   const FieldInfo& info = Info(field);
-  if (field == SheetField::kGrade) {
+  if (IsInteger(field)) {
     const Converted<std::int32_t> c = ConvertInteger(text);
     if (c.code != 0) return std::string(kInvalidFormatMessage);
     if (c.value < info.low || c.value > info.high) return std::string(info.message);
-    inputs.grade = c.value;
+    *IntegerOf(inputs, field) = c.value;
+    if (field == SheetField::kCutterTeeth) inputs.cutterTeethEntered = true;
     return std::nullopt;
   }
   const Converted<double> c = ConvertReal(text);
@@ -126,8 +156,8 @@ void ChooseSteel(SheetInputs& inputs, Gear gear, int steel) {
 }
 
 std::string FieldText(const SheetInputs& inputs, SheetField field) {
-  if (field == SheetField::kGrade) return IntegerText(inputs.grade);
   SheetInputs copy = inputs;
+  if (IsInteger(field)) return IntegerText(*IntegerOf(copy, field));
   const double value = *RealOf(copy, field);
   return ShortestText(value);
 }
@@ -160,6 +190,10 @@ strength::RatingInputs RatingInputsOf(const SheetInputs& in, double t1, double s
   r.kHBeta = in.kHBeta;
   r.sHMin = in.sHMin;
   r.sFMin = in.sFMin;
+  for (std::size_t i = 0; i < r.racks.size(); ++i) r.racks[i].rhoFP = in.rackRootRadius[i];
+  r.ringCutter.z0 = in.cutterTeeth;
+  r.ringCutter.x0 = in.cutterShift;
+  r.ringCutter.rhoA0 = in.cutterTipRadius;
   return r;
 }
 

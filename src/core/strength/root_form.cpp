@@ -52,6 +52,16 @@ double SingleContactDiameter(double dbn, double dan, double epsilonAlphaN, doubl
   return 2 * std::sqrt(roll * roll + rbn * rbn);
 }
 
+double InternalRootDiameter(const PinionCutter& cutter, int z, double x, double mn, double alphaN,
+                            double beta) {
+  const double mt = mn / std::cos(beta);
+  const double alphaT = std::atan(std::tan(alphaN) / std::cos(beta));
+  const double alphaWt0 =
+      SolveInvolute(Involute(alphaT) - 2 * (x + cutter.x0) * std::tan(alphaN) / (z - cutter.z0));
+  const double a0 = (z - cutter.z0) * mt / 2 * std::cos(alphaT) / std::cos(alphaWt0);
+  return 2 * a0 + cutter.z0 * mt + 2 * (cutter.haP0 + cutter.x0) * mn;
+}
+
 RootForm ExternalRootForm(const BasicRack& rack, double zn, double x, double den) {
   const double tanAlpha = std::tan(rack.alphaN);
   const double e = kPi / 4 - rack.hfP * tanAlpha -

@@ -42,6 +42,13 @@ struct RootForm {
 double SingleContactDiameter(double dbn, double dan, double epsilonAlphaN, double alphaN,
                              bool internal);
 
+// The root diameter [mm] of an internal gear of z teeth and shift x (the sign as in
+// InternalRootForm) cut by `cutter` (z0 its real teeth, of the ring's helix), in the transverse
+// section of module mn / cos β: the cutting pair's centre distance a0 (cutter and ring rolling at
+// inv αwt0 = inv αt − 2·(x + x0)·tan αn / (z − z0)) plus the cutter's tip radius.
+double InternalRootDiameter(const PinionCutter& cutter, int z, double x, double mn, double alphaN,
+                            double beta);
+
 // An external gear of zn virtual teeth (the helical gear's virtual spur gear) and shift x, loaded
 // at the virtual diameter den [mn].
 RootForm ExternalRootForm(const BasicRack& rack, double zn, double x, double den);

@@ -218,6 +218,23 @@ INSTANTIATE_TEST_SUITE_P(SpurAndHelical, ContactRatioSweep,
                          testing::Values(std::pair{0.0, 20.0}, std::pair{15.0, 20.0},
                                          std::pair{15.0, 30.0}));
 
+TEST(SetRating, ToolsShapeTheRoots) {
+  // A sharper cutter leaves the ring a sharper fillet: its YF·YS rises by about a fifth from
+  // ρa0 = 0.38 to 0.20 mn; a rack's root radius does the same to the satellite.
+  const checks::SetGeometry g = checks::DeriveGeometry(UnshiftedSet(0));
+  RatingInputs in = LoadCase(20);
+  const SetRating plain = RateStresses(g, in);
+  in.ringCutter.rhoA0 = 0.2;
+  in.racks[1].rhoFP = 0.2;
+  const SetRating sharp = RateStresses(g, in);
+  const auto formFactors = [](const RootRating& r) { return r.yF * r.yS; };
+  const double ring = formFactors(Root(sharp, Gear::kRing)) / formFactors(Root(plain, Gear::kRing));
+  EXPECT_GT(ring, 1.15);
+  EXPECT_LT(ring, 1.35);
+  EXPECT_GT(Root(sharp, Gear::kSatellite).sigmaF, 1.05 * Root(plain, Gear::kSatellite).sigmaF);
+  EXPECT_DOUBLE_EQ(Root(sharp, Gear::kSun).sigmaF, Root(plain, Gear::kSun).sigmaF);
+}
+
 class RequiredWidth : public testing::TestWithParam<double> {};
 
 TEST_P(RequiredWidth, GivesTheWeakestSafetyItsRequiredValue) {

@@ -270,7 +270,8 @@ void DataSheetWindowTest::copiesTheWholeSheet() {
   QVERIFY(lines.contains("Face width b\t10\tmm"));
   QVERIFY(lines.contains("Application factor KA\t1\t"));
   QVERIFY(lines.contains("Tip diameter da1 of the sun gear\t32.000\tmm"));
-  QVERIFY(lines.contains("Root diameter df2 of the ring gear (dedendum 1.25\u00b7mn)\t92.500\tmm"));
+  QVERIFY(
+      lines.contains("Root diameter df2 of the ring gear (cut by its pinion cutter)\t92.500\tmm"));
   for (const QString& line : lines) {
     const int tabs = static_cast<int>(line.count('\t'));
     QVERIFY2(tabs == 2 || tabs == 0, qPrintable(line));
