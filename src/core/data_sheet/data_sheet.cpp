@@ -4,7 +4,9 @@
 
 #include <cmath>
 #include <cstddef>
+#include <iterator>
 #include <numbers>
+#include <utility>
 
 #include "core/gear/arrangement.h"
 #include "core/gear/number_text.h"
@@ -49,6 +51,10 @@ constexpr GearNames kGears[] = {{Gear::kSun, "sun gear", "1"},
                                 {Gear::kSatellite, "satellite", "S"},
                                 {Gear::kRing, "ring gear", "2"}};
 
+const GearNames& NamesOf(Gear gear) {
+  return kGears[strength::IndexOf(gear)];
+}
+
 std::string Of(const char* symbol, const GearNames& g) {
   return std::string(symbol) + g.index + " of the " + g.title;
 }
@@ -81,16 +87,41 @@ void MeshRows(Rows& rows, std::string_view mesh, const MeshFigures& m) {
             "mn");
 }
 
-const GearNames& NamesOf(Gear gear) {
-  return kGears[strength::IndexOf(gear)];
+std::string FlankOf(const GearNames& g, const std::string& of) {
+  return std::string(" of the ") + g.title + "'s flank" + of;
 }
 
 void FlankRows(Rows& rows, const std::string& of, const GearNames& g, const char* factor,
                const strength::FlankRating& f, double required) {
-  const std::string flank = std::string(" of the ") + g.title + "'s flank" + of;
+  const std::string flank = FlankOf(g, of);
   rows.Real(std::string(factor) + flank, f.zBD, 4);
-  rows.Real("Contact stress σH" + flank, f.sigmaH, 1, "N/mm²");
+  rows.Real("Life factor ZNT" + flank, f.zNT, 4);
+  rows.Real("Contact stress \u03c3H" + flank, f.sigmaH, 1, "N/mm\u00b2");
   rows.Add("Safety against pitting SH" + flank, Number(f.sH, 3), "", JudgeSafety(f.sH, required));
+}
+
+constexpr const char* kAtPeak = " at the peak torque";
+
+// A mesh at the peak torque: each flank's static life factor, stress and safety.
+void PeakContactRows(Rows& rows, std::string_view mesh, const strength::MeshRating& m,
+                     double required) {
+  const std::string of = std::string(" of the ") + std::string(mesh) + " mesh";
+  for (const auto& [gear, f] :
+       {std::pair{m.pinionGear, m.pinion}, std::pair{m.wheelGear, m.wheel}}) {
+    const std::string flank = FlankOf(NamesOf(gear), of);
+    rows.Real("Static life factor ZNT" + flank, f.zNT, 4);
+    rows.Real("Contact stress \u03c3H" + flank + kAtPeak, f.sigmaH, 1, "N/mm\u00b2");
+    rows.Add("Safety against pitting SH" + flank + kAtPeak, Number(f.sH, 3), "",
+             JudgeSafety(f.sH, required));
+  }
+}
+
+void PeakRootRows(Rows& rows, const GearNames& g, const strength::RootRating& r, double required) {
+  const std::string of = std::string(" of the ") + g.title;
+  rows.Real("Static life factor YNT" + of, r.yNT, 4);
+  rows.Real("Root stress \u03c3F" + of + kAtPeak, r.sigmaF, 1, "N/mm\u00b2");
+  rows.Add("Safety against tooth breakage SF" + of + kAtPeak, Number(r.sF, 3), "",
+           JudgeSafety(r.sF, required));
 }
 
 void ContactRows(Rows& rows, std::string_view mesh, const strength::MeshRating& m,
@@ -117,29 +148,24 @@ void RootRows(Rows& rows, const GearNames& g, const strength::RootRating& r, dou
   rows.Real("Stress correction factor YS" + of, r.yS, 4);
   rows.Real("Helix angle factor Y\u03b2" + of, r.yBeta, 4);
   rows.Real("Mean stress factor YM" + of, r.yM, 2);
+  rows.Real("Life factor YNT" + of, r.yNT, 4);
   rows.Real("Root stress \u03c3F" + of, r.sigmaF, 1, "N/mm\u00b2");
   rows.Add("Safety against tooth breakage SF" + of, Number(r.sF, 3), "",
            JudgeSafety(r.sF, required));
 }
 
 std::string FigureName(strength::Figure f) {
-  switch (f) {
-    case strength::Figure::kContactSun:
-      return "SH of the sun gear's flank";
-    case strength::Figure::kContactSatelliteBySun:
-      return "SH of the satellite's flank in the sun–satellite mesh";
-    case strength::Figure::kContactSatelliteByRing:
-      return "SH of the satellite's flank in the satellite–ring mesh";
-    case strength::Figure::kContactRing:
-      return "SH of the ring gear's flank";
-    case strength::Figure::kRootSun:
-      return "SF of the sun gear";
-    case strength::Figure::kRootSatellite:
-      return "SF of the satellite";
-    case strength::Figure::kRootRing:
-      return "SF of the ring gear";
-  }
-  return {};
+  static constexpr const char* kNames[] = {
+      "SH of the sun gear's flank",
+      "SH of the satellite's flank in the sun\u2013satellite mesh",
+      "SH of the satellite's flank in the satellite\u2013ring mesh",
+      "SH of the ring gear's flank",
+      "SF of the sun gear",
+      "SF of the satellite",
+      "SF of the ring gear"};
+  const auto index = static_cast<std::size_t>(f);
+  constexpr std::size_t kLoads = std::size(kNames);
+  return index < kLoads ? kNames[index] : kNames[index - kLoads] + std::string(kAtPeak);
 }
 
 }  // namespace
@@ -220,11 +246,23 @@ std::vector<SheetRow> SheetRows(const SheetSet& set, const LoadState& load,
   }
 
   const strength::SetRating& r = sheet.rating;
-  rows.Heading("Load capacity (endurance rating)");
+  rows.Heading(inputs.lifeHours > 0 ? "Load capacity for the required life"
+                                    : "Load capacity (endurance limit)");
+  for (const GearNames& gear : kGears) {
+    rows.Real(std::string("Load cycles NL of the ") + gear.title,
+              r.cycles[strength::IndexOf(gear.gear)], 0);
+  }
   ContactRows(rows, "sun\u2013satellite", r.sunSatellite, inputs.sHMin);
   ContactRows(rows, "satellite\u2013ring", r.satelliteRing, inputs.sHMin);
   for (const GearNames& gear : kGears) {
     RootRows(rows, gear, r.roots[strength::IndexOf(gear.gear)], inputs.sFMin);
+  }
+  rows.Heading("Static check at the peak torque (KA = 1, static life factors)");
+  rows.Real("Peak sun torque T1", load.t1 * inputs.peakFactor, 2, "Nm");
+  PeakContactRows(rows, "sun\u2013satellite", r.peak.sunSatellite, inputs.sHMin);
+  PeakContactRows(rows, "satellite\u2013ring", r.peak.satelliteRing, inputs.sHMin);
+  for (const GearNames& gear : kGears) {
+    PeakRootRows(rows, gear, r.peak.roots[strength::IndexOf(gear.gear)], inputs.sFMin);
   }
   const double margin = r.margins[static_cast<std::size_t>(r.weakest)];
   rows.Add("Weakest safety", FigureName(r.weakest), "", JudgeSafety(margin, 1.0));

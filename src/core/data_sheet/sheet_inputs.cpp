@@ -58,7 +58,13 @@ constexpr std::array<FieldInfo, kSheetFieldCount> kFields{{
      "The cutter's profile shift x0 must lie between -1 and 1."},
     {"Tip radius \u03c1a0 of the ring gear's pinion cutter", "mn", 0, 0.47,
      "The cutter's tip radius \u03c1a0 must lie between 0 and 0.47 mn."},
+    {"Required life Lh", "h", 1, 1e7,
+     "The required life Lh must lie between 1 and 10000000 h, or read \"endurance\"."},
+    {"Peak torque of the static check over T1", "", 1, 20,
+     "The peak factor must lie between 1 and 20."},
 }};
+
+constexpr std::string_view kEndurance = "endurance";
 
 bool IsInteger(SheetField field) {
   return field == SheetField::kGrade || field == SheetField::kCutterTeeth;
@@ -106,6 +112,10 @@ double* RealOf(SheetInputs& in, SheetField field) {
       return &in.cutterShift;
     case SheetField::kCutterTipRadius:
       return &in.cutterTipRadius;
+    case SheetField::kLife:
+      return &in.lifeHours;
+    case SheetField::kPeakFactor:
+      return &in.peakFactor;
     case SheetField::kGrade:
     case SheetField::kCutterTeeth:
       return nullptr;
@@ -139,8 +149,14 @@ std::optional<std::string> EnterField(SheetInputs& inputs, SheetField field,
     if (field == SheetField::kCutterTeeth) inputs.cutterTeethEntered = true;
     return std::nullopt;
   }
+  if (field == SheetField::kLife && text == kEndurance) {
+    inputs.lifeHours = 0;
+    return std::nullopt;
+  }
   const Converted<double> c = ConvertReal(text);
-  if (c.code != 0) return std::string(kInvalidFormatMessage);
+  if (c.code != 0) {
+    return std::string(field == SheetField::kLife ? info.message : kInvalidFormatMessage);
+  }
   if (!(c.value >= info.low && c.value <= info.high)) return std::string(info.message);
   *RealOf(inputs, field) = c.value;
   if (field == SheetField::kFaceWidth) inputs.faceWidthEntered = true;
@@ -158,6 +174,7 @@ void ChooseSteel(SheetInputs& inputs, Gear gear, int steel) {
 std::string FieldText(const SheetInputs& inputs, SheetField field) {
   SheetInputs copy = inputs;
   if (IsInteger(field)) return IntegerText(*IntegerOf(copy, field));
+  if (field == SheetField::kLife && inputs.lifeHours <= 0) return std::string(kEndurance);
   const double value = *RealOf(copy, field);
   return ShortestText(value);
 }
@@ -194,6 +211,8 @@ strength::RatingInputs RatingInputsOf(const SheetInputs& in, double t1, double s
   r.ringCutter.z0 = in.cutterTeeth;
   r.ringCutter.x0 = in.cutterShift;
   r.ringCutter.rhoA0 = in.cutterTipRadius;
+  r.lifeHours = in.lifeHours;
+  r.peakFactor = in.peakFactor;
   return r;
 }
 

@@ -30,9 +30,11 @@ enum class SheetField {
   kRootRadiusSatellite,
   kCutterTeeth,
   kCutterShift,
-  kCutterTipRadius
+  kCutterTipRadius,
+  kLife,
+  kPeakFactor
 };
-inline constexpr int kSheetFieldCount = 18;
+inline constexpr int kSheetFieldCount = 20;
 
 struct SheetInputs {
   double faceWidth = 0;               // b [mm]
@@ -50,6 +52,8 @@ struct SheetInputs {
   int cutterTeeth = 0;                               // z0
   double cutterShift = 0;                            // x0
   double cutterTipRadius = 0.38;                     // ρa0 [mn]
+  double lifeHours = 0;   // required life Lh [h]; 0: the endurance limit ("endurance")
+  double peakFactor = 2;  // the static check's peak torque over T1
   // Face width, Kγ and the cutter's teeth follow the set (10·mn, the table by K, the satellite's
   // teeth) until the user enters them.
   bool faceWidthEntered = false, kGammaEntered = false, cutterTeethEntered = false;

@@ -12,6 +12,7 @@
 #include "core/checks/involute_forms.h"
 #include "core/strength/contact_factors.h"
 #include "core/strength/dynamic_factor.h"
+#include "core/strength/life_factors.h"
 
 namespace planetary::strength {
 namespace {
@@ -36,15 +37,40 @@ double BaseHelix(const checks::SetGeometry& g) {
   return std::atan(std::tan(g.set.beta) * std::cos(g.alphaT));
 }
 
+// The life factors of the three gears for one rating, by Gear.
+struct LifeFactors {
+  std::array<double, 3> zNT{1, 1, 1}, yNT{1, 1, 1};
+};
+
+LifeFactors LifeFactorsOf(const RatingInputs& in, const std::array<double, 3>& cycles) {
+  LifeFactors f;
+  if (in.lifeHours <= 0) return f;
+  for (std::size_t i = 0; i < cycles.size(); ++i) {
+    f.zNT[i] = ContactLifeFactor(in.steels[i].kind, cycles[i]);
+    f.yNT[i] = RootLifeFactor(in.steels[i].kind, cycles[i]);
+  }
+  return f;
+}
+
+LifeFactors StaticLifeFactors(const RatingInputs& in) {
+  LifeFactors f;
+  for (std::size_t i = 0; i < f.zNT.size(); ++i) {
+    f.zNT[i] = StaticContactLifeFactor(in.steels[i].kind);
+    f.yNT[i] = StaticRootLifeFactor(in.steels[i].kind);
+  }
+  return f;
+}
+
 double TanTipAngle(const checks::GearCircles& c) {
   return std::sqrt(c.da * c.da / (c.db * c.db) - 1);
 }
 
-FlankRating Flank(double zBD, double sigmaH, double sigmaHlim) {
-  return {zBD, zBD * sigmaH, sigmaHlim / (zBD * sigmaH)};
+FlankRating Flank(double zBD, double zNT, double sigmaH, double sigmaHlim) {
+  return {zBD, zNT, zBD * sigmaH, sigmaHlim * zNT / (zBD * sigmaH)};
 }
 
-MeshRating RateMesh(const checks::SetGeometry& g, const RatingInputs& in, const MeshCase& m) {
+MeshRating RateMesh(const checks::SetGeometry& g, const RatingInputs& in, const MeshCase& m,
+                    const LifeFactors& life) {
   const checks::GearSet& s = g.set;
   MeshRating r;
   r.pinionGear = m.pinion.gear;
@@ -70,8 +96,8 @@ MeshRating RateMesh(const checks::SetGeometry& g, const RatingInputs& in, const 
   const SinglePairFactors single = SinglePairContactFactors(
       m.pinion.z, TanTipAngle(*m.pinion.circles), m.wheel.z, TanTipAngle(*m.wheel.circles),
       m.alphaWt, r.epsilonAlpha, r.epsilonBeta, m.internal);
-  r.pinion = Flank(single.zB, sigmaH, p.sigmaHlim);
-  r.wheel = Flank(single.zD, sigmaH, w.sigmaHlim);
+  r.pinion = Flank(single.zB, life.zNT[IndexOf(m.pinion.gear)], sigmaH, p.sigmaHlim);
+  r.wheel = Flank(single.zD, life.zNT[IndexOf(m.wheel.gear)], sigmaH, w.sigmaHlim);
   return r;
 }
 
@@ -161,7 +187,7 @@ RootForm FormOf(const checks::SetGeometry& g, const RatingInputs& in, double eps
 }
 
 RootRating RootWith(const RootForm& form, const checks::SetGeometry& g, const RatingInputs& in,
-                    const MeshRating& mesh, Gear gear) {
+                    const MeshRating& mesh, Gear gear, double yNT) {
   const checks::GearSet& s = g.set;
   RootRating r;
   r.fEpsilon = LoadDistributionFactor(VirtualContactRatio(mesh.epsilonAlpha, BaseHelix(g)),
@@ -172,7 +198,8 @@ RootRating RootWith(const RootForm& form, const checks::SetGeometry& g, const Ra
   r.yM = gear == Gear::kSatellite ? kAlternatingBending : 1.0;
   r.sigmaF = mesh.ft / (in.faceWidth * s.mn) * r.yF * r.yS * r.yBeta * in.kA * in.kGamma * mesh.kV *
              in.kHBeta;
-  r.sF = 2 * in.steels[IndexOf(gear)].sigmaFlim * r.yM / r.sigmaF;
+  r.yNT = yNT;
+  r.sF = 2 * in.steels[IndexOf(gear)].sigmaFlim * r.yM * yNT / r.sigmaF;
   return r;
 }
 
@@ -193,28 +220,44 @@ SetCases CasesOf(const checks::SetGeometry& g, const RatingInputs& in) {
           FormOf(g, in, internal.epsilonAlpha, Gear::kRing)};
 }
 
-SetRating RateWith(const checks::SetGeometry& g, const RatingInputs& in, const SetCases& cases) {
-  SetRating r;
-  r.sunSatellite = RateMesh(g, in, cases.external);
-  r.satelliteRing = RateMesh(g, in, cases.internal);
-  r.roots[IndexOf(Gear::kSun)] = RootWith(cases.sun, g, in, r.sunSatellite, Gear::kSun);
-  r.roots[IndexOf(Gear::kRing)] = RootWith(cases.ring, g, in, r.satelliteRing, Gear::kRing);
-  const RootRating bySun = RootWith(cases.satelliteBySun, g, in, r.sunSatellite, Gear::kSatellite);
-  const RootRating byRing =
-      RootWith(cases.satelliteByRing, g, in, r.satelliteRing, Gear::kSatellite);
+LoadRating RateLoad(const checks::SetGeometry& g, const RatingInputs& in, const SetCases& cases,
+                    const LifeFactors& life) {
+  LoadRating r;
+  r.sunSatellite = RateMesh(g, in, cases.external, life);
+  r.satelliteRing = RateMesh(g, in, cases.internal, life);
+  const auto root = [&](const RootForm& form, const MeshRating& mesh, Gear gear) {
+    return RootWith(form, g, in, mesh, gear, life.yNT[IndexOf(gear)]);
+  };
+  r.roots[IndexOf(Gear::kSun)] = root(cases.sun, r.sunSatellite, Gear::kSun);
+  r.roots[IndexOf(Gear::kRing)] = root(cases.ring, r.satelliteRing, Gear::kRing);
+  const RootRating bySun = root(cases.satelliteBySun, r.sunSatellite, Gear::kSatellite);
+  const RootRating byRing = root(cases.satelliteByRing, r.satelliteRing, Gear::kSatellite);
   r.roots[IndexOf(Gear::kSatellite)] = byRing.sigmaF > bySun.sigmaF ? byRing : bySun;
+  return r;
+}
 
+// The seven safeties of a load over their required values, in the order of Figure.
+void PutMargins(const LoadRating& r, const RatingInputs& in, double* margins) {
   const MeshRating& a = r.sunSatellite;
   const bool sunIsPinion = a.pinionGear == Gear::kSun;
-  const FlankRating& sun = sunIsPinion ? a.pinion : a.wheel;
-  const FlankRating& satellite = sunIsPinion ? a.wheel : a.pinion;
-  r.margins = {sun.sH / in.sHMin,
-               satellite.sH / in.sHMin,
-               r.satelliteRing.pinion.sH / in.sHMin,
-               r.satelliteRing.wheel.sH / in.sHMin,
-               r.roots[0].sF / in.sFMin,
-               r.roots[1].sF / in.sFMin,
-               r.roots[2].sF / in.sFMin};
+  margins[0] = (sunIsPinion ? a.pinion : a.wheel).sH / in.sHMin;
+  margins[1] = (sunIsPinion ? a.wheel : a.pinion).sH / in.sHMin;
+  margins[2] = r.satelliteRing.pinion.sH / in.sHMin;
+  margins[3] = r.satelliteRing.wheel.sH / in.sHMin;
+  for (std::size_t i = 0; i < r.roots.size(); ++i) margins[4 + i] = r.roots[i].sF / in.sFMin;
+}
+
+SetRating RateWith(const checks::SetGeometry& g, const RatingInputs& in, const SetCases& cases) {
+  SetRating r;
+  r.cycles = LoadCycles(g.set, in.sunSpeed, in.satellites, in.lifeHours);
+  static_cast<LoadRating&>(r) = RateLoad(g, in, cases, LifeFactorsOf(in, r.cycles));
+  // The peak already holds what KA allows for.
+  RatingInputs peak = in;
+  peak.t1 = in.t1 * in.peakFactor;
+  peak.kA = 1;
+  r.peak = RateLoad(g, peak, cases, StaticLifeFactors(in));
+  PutMargins(r, in, r.margins.data());
+  PutMargins(r.peak, in, r.margins.data() + kFigureCount / 2);
   const auto least = std::min_element(r.margins.begin(), r.margins.end());
   r.weakest = static_cast<Figure>(least - r.margins.begin());
   return r;
@@ -222,9 +265,22 @@ SetRating RateWith(const checks::SetGeometry& g, const RatingInputs& in, const S
 
 }  // namespace
 
+std::array<double, 3> LoadCycles(const checks::GearSet& set, double sunSpeed, int satellites,
+                                 double lifeHours) {
+  if (lifeHours <= 0) {
+    const double endless = std::numeric_limits<double>::infinity();
+    return {endless, endless, endless};
+  }
+  const double sunTurns = sunSpeed * 60 * lifeHours;
+  return {satellites * sunTurns, sunTurns * set.z1 / set.zS,
+          satellites * sunTurns * set.z1 / set.z2};
+}
+
 RootRating RateRoot(const checks::SetGeometry& g, const RatingInputs& in, const MeshRating& mesh,
                     Gear gear) {
-  return RootWith(FormOf(g, in, mesh.epsilonAlpha, gear), g, in, mesh, gear);
+  const std::array<double, 3> cycles = LoadCycles(g.set, in.sunSpeed, in.satellites, in.lifeHours);
+  return RootWith(FormOf(g, in, mesh.epsilonAlpha, gear), g, in, mesh, gear,
+                  LifeFactorsOf(in, cycles).yNT[IndexOf(gear)]);
 }
 
 SetRating RateStresses(const checks::SetGeometry& g, const RatingInputs& in) {

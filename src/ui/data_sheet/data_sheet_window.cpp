@@ -195,7 +195,9 @@ void DataSheetWindow::BuildInputs(QGridLayout* grid) {
       {SheetField::kRootRadiusSatellite, "\u03c1fP satellite [mn]"},
       {SheetField::kCutterTeeth, "Ring cutter z0"},
       {SheetField::kCutterShift, "x0"},
-      {SheetField::kCutterTipRadius, "\u03c1a0 [mn]"}};
+      {SheetField::kCutterTipRadius, "\u03c1a0 [mn]"},
+      {SheetField::kLife, "Lh [h]"},
+      {SheetField::kPeakFactor, "Peak / T1"}};
   int place = 0;
   for (const auto& [field, text] : factors) {
     QLineEdit* edit = makeField(field);

@@ -80,6 +80,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "The cutter's tip radius \u03c1a0 must lie between 0 and 0.47 mn."},
         Refusal{SheetField::kRootRadiusSun, "-0.1",
                 "The root radius \u03c1fP must lie between 0 and 0.47 mn."},
+        Refusal{SheetField::kLife, "0",
+                "The required life Lh must lie between 1 and 10000000 h, or read "
+                "\"endurance\"."},
+        Refusal{SheetField::kLife, "Endurance",
+                "The required life Lh must lie between 1 and 10000000 h, or read "
+                "\"endurance\"."},
+        Refusal{SheetField::kPeakFactor, "0.99", "The peak factor must lie between 1 and 20."},
         Refusal{SheetField::kCutterShift, "1.5",
                 "The cutter's profile shift x0 must lie between -1 and 1."}));
 
@@ -93,6 +100,20 @@ TEST(SheetInputs, AcceptedEntriesAtTheirBounds) {
   EXPECT_DOUBLE_EQ(in.sigmaFlim[1], 2000);
   EXPECT_EQ(FieldText(in, SheetField::kFlimSatellite), "2000");
   EXPECT_EQ(FieldText(in, SheetField::kKA), "1");
+}
+
+TEST(SheetInputs, LifeIsHoursOrEndurance) {
+  SheetInputs in = DefaultInputs(2, 3, 30);
+  EXPECT_EQ(FieldText(in, SheetField::kLife), "endurance");
+  EXPECT_EQ(FieldText(in, SheetField::kPeakFactor), "2");
+  ASSERT_FALSE(EnterField(in, SheetField::kLife, "20000"));
+  EXPECT_EQ(FieldText(in, SheetField::kLife), "20000");
+  ASSERT_FALSE(EnterField(in, SheetField::kPeakFactor, "2.5"));
+  strength::RatingInputs r = RatingInputsOf(in, 100, 1000, 3);
+  EXPECT_DOUBLE_EQ(r.lifeHours, 20000);
+  EXPECT_DOUBLE_EQ(r.peakFactor, 2.5);
+  ASSERT_FALSE(EnterField(in, SheetField::kLife, "endurance"));
+  EXPECT_DOUBLE_EQ(RatingInputsOf(in, 100, 1000, 3).lifeHours, 0);
 }
 
 TEST(SheetInputs, ToolsReachTheRating) {

@@ -18,6 +18,7 @@
 #include "core/strength/contact_factors.h"
 #include "core/strength/dynamic_factor.h"
 #include "core/strength/gear_steels.h"
+#include "core/strength/life_factors.h"
 #include "core/strength/load_sharing.h"
 #include "core/strength/root_form.h"
 #include "rating_sets.h"
@@ -157,6 +158,44 @@ TEST(LoadSharing, TableByNumberOfSatellites) {
   for (int k = 0; k < 10; ++k) EXPECT_DOUBLE_EQ(DefaultLoadSharing(k), expected[k]) << k;
 }
 
+TEST(LifeFactors, LinesOfTheStandardsTables) {
+  // The tables' power laws (ISO 6336-2 for ZNT, -3 for YNT, the lines of other than optimum
+  // conditions beyond the knee): case-hardened and through-hardened ZNT = (5·10^7/NL)^0.0756 from
+  // 10^5 to 5·10^7 and (5·10^7/NL)^0.0306 to 10^10; nitrided (2·10^6/NL)^0.0875 and ^0.0191;
+  // through-hardened YNT = (3·10^6/NL)^0.16 from 10^4, case-hardened ^0.115 from 10^3, then
+  // (3·10^6/NL)^0.02 to 10^10. The lines run through the tables' end points; the tables round
+  // their exponents to two or three digits, which moves a factor by up to 0.3 %: agreement to
+  // 0.5 %.
+  const struct {
+    SteelKind kind;
+    double cycles, zNT, yNT;
+  } cases[] = {
+      {SteelKind::kCaseHardened, 1e3, 1.6, 2.5},
+      {SteelKind::kCaseHardened, 1e5, 1.6, std::pow(30.0, 0.115)},
+      {SteelKind::kCaseHardened, 1e6, std::pow(50.0, 0.0756), std::pow(3.0, 0.115)},
+      {SteelKind::kCaseHardened, 5e7, 1.0, std::pow(3e6 / 5e7, 0.02)},
+      {SteelKind::kCaseHardened, 1e9, std::pow(0.05, 0.0306), std::pow(3e-3, 0.02)},
+      {SteelKind::kCaseHardened, 1e10, 0.85, 0.85},
+      {SteelKind::kCaseHardened, 1e12, 0.85, 0.85},
+      {SteelKind::kThroughHardened, 1e4, 1.6, 2.5},
+      {SteelKind::kThroughHardened, 1e5, 1.6, std::pow(30.0, 0.16)},
+      {SteelKind::kThroughHardened, 3e6, std::pow(5e7 / 3e6, 0.0756), 1.0},
+      {SteelKind::kNitrided, 1e3, 1.3, 1.6},
+      {SteelKind::kNitrided, 1e6, std::pow(2.0, 0.0875),
+       std::pow(1.6, std::log(3.0) / std::log(3000.0))},
+      {SteelKind::kNitrided, 2e6, 1.0, std::pow(1.6, std::log(1.5) / std::log(3000.0))},
+      {SteelKind::kNitrided, 1e8, std::pow(0.02, 0.0191), std::pow(0.03, 0.02)},
+  };
+  for (const auto& c : cases) {
+    EXPECT_NEAR(ContactLifeFactor(c.kind, c.cycles), c.zNT, 5e-3 * c.zNT) << c.cycles;
+    EXPECT_NEAR(RootLifeFactor(c.kind, c.cycles), c.yNT, 5e-3 * c.yNT) << c.cycles;
+  }
+  EXPECT_DOUBLE_EQ(StaticContactLifeFactor(SteelKind::kCaseHardened), 1.6);
+  EXPECT_DOUBLE_EQ(StaticContactLifeFactor(SteelKind::kNitrided), 1.3);
+  EXPECT_DOUBLE_EQ(StaticRootLifeFactor(SteelKind::kThroughHardened), 2.5);
+  EXPECT_DOUBLE_EQ(StaticRootLifeFactor(SteelKind::kNitrided), 1.6);
+}
+
 TEST(GearSteels, EnduranceLimitsOfQualityMq) {
   EXPECT_EQ(kGearSteels[0].sigmaHlim, 1500);
   EXPECT_EQ(kGearSteels[0].sigmaFlim, 500);
@@ -165,6 +204,9 @@ TEST(GearSteels, EnduranceLimitsOfQualityMq) {
   EXPECT_EQ(kGearSteels[1].sigmaFlim, 314);
   EXPECT_EQ(kGearSteels[2].sigmaHlim, 1250);
   EXPECT_EQ(kGearSteels[2].sigmaFlim, 420);
+  EXPECT_EQ(kGearSteels[0].kind, SteelKind::kCaseHardened);
+  EXPECT_EQ(kGearSteels[1].kind, SteelKind::kThroughHardened);
+  EXPECT_EQ(kGearSteels[2].kind, SteelKind::kNitrided);
   for (const GearSteel& steel : kGearSteels) {
     EXPECT_EQ(steel.e, 206000);
     EXPECT_EQ(steel.nu, 0.3);

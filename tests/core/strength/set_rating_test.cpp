@@ -33,6 +33,7 @@
 
 #include "core/checks/gear_set.h"
 #include "core/strength/contact_factors.h"
+#include "core/strength/life_factors.h"
 #include "core/strength/set_rating.h"
 #include "rating_sets.h"
 
@@ -233,6 +234,68 @@ TEST(SetRating, ToolsShapeTheRoots) {
   EXPECT_LT(ring, 1.35);
   EXPECT_GT(Root(sharp, Gear::kSatellite).sigmaF, 1.05 * Root(plain, Gear::kSatellite).sigmaF);
   EXPECT_DOUBLE_EQ(Root(sharp, Gear::kSun).sigmaF, Root(plain, Gear::kSun).sigmaF);
+}
+
+TEST(SetRating, LoadCyclesOfEachGear) {
+  // 1000 h at 1000 rev/min against the carrier, K = 3, 20/40/100: the sun meets three
+  // satellites a turn, 3·1000·60·1000 = 1.8·10^8; a satellite turns at 1000·20/40 = 500 rev/min,
+  // 3·10^7; the ring at 1000·20/100 = 200 rev/min past three satellites, 3.6·10^7.
+  const auto cycles = LoadCycles(UnshiftedSet(0), 1000, 3, 1000);
+  EXPECT_DOUBLE_EQ(cycles[IndexOf(Gear::kSun)], 1.8e8);
+  EXPECT_DOUBLE_EQ(cycles[IndexOf(Gear::kSatellite)], 3e7);
+  EXPECT_DOUBLE_EQ(cycles[IndexOf(Gear::kRing)], 3.6e7);
+  EXPECT_TRUE(std::isinf(LoadCycles(UnshiftedSet(0), 1000, 3, 0)[0]));
+}
+
+TEST(SetRating, RequiredLifeSetsTheLifeFactors) {
+  // The spur set in through-hardened steel for 1000 h: the sun's flank at 1.8·10^8 cycles
+  // beyond its knee, the satellite's and the ring's below it; each safety takes its factor.
+  const checks::SetGeometry g = checks::DeriveGeometry(UnshiftedSet(0));
+  RatingInputs in = LoadCase(20);
+  const SetRating endless = RateStresses(g, in);
+  in.lifeHours = 1000;
+  const SetRating r = RateStresses(g, in);
+  const auto kind = SteelKind::kThroughHardened;
+  const MeshRating& sun = r.sunSatellite;
+  EXPECT_DOUBLE_EQ(sun.pinion.zNT, ContactLifeFactor(kind, 1.8e8));
+  EXPECT_LT(sun.pinion.zNT, 1);
+  EXPECT_DOUBLE_EQ(sun.wheel.zNT, ContactLifeFactor(kind, 3e7));
+  EXPECT_GT(sun.wheel.zNT, 1);
+  EXPECT_DOUBLE_EQ(r.satelliteRing.wheel.zNT, ContactLifeFactor(kind, 3.6e7));
+  EXPECT_REL(sun.pinion.sH, endless.sunSatellite.pinion.sH * sun.pinion.zNT);
+  EXPECT_DOUBLE_EQ(sun.pinion.sigmaH, endless.sunSatellite.pinion.sigmaH);
+  EXPECT_DOUBLE_EQ(Root(r, Gear::kRing).yNT, RootLifeFactor(kind, 3.6e7));
+  EXPECT_REL(Root(r, Gear::kRing).sF, Root(endless, Gear::kRing).sF * Root(r, Gear::kRing).yNT);
+  // A short life: the static values.
+  in.lifeHours = 1;
+  EXPECT_DOUBLE_EQ(RateStresses(g, in).satelliteRing.wheel.zNT, 1.6);
+}
+
+TEST(SetRating, StaticCheckAtThePeakTorque) {
+  // Twice T1 with KA = 1 (here KA = 1.25 in the rating): the nominal stresses by √2 and 2, KV at
+  // the peak's line load, the static life factors ZNT = 1.6 and YNT = 2.5 of through-hardened
+  // steel.
+  const checks::SetGeometry g = checks::DeriveGeometry(UnshiftedSet(0));
+  RatingInputs in = LoadCase(20);
+  in.kA = 1.25;
+  const SetRating r = RateStresses(g, in);
+  const MeshRating& peak = r.peak.sunSatellite;
+  EXPECT_REL(peak.sigmaH0, std::sqrt(2.0) * r.sunSatellite.sigmaH0);
+  RatingInputs twice = LoadCase(20);
+  twice.t1 = 200;
+  const SetRating at = RateStresses(g, twice);
+  EXPECT_REL(peak.pinion.sigmaH, at.sunSatellite.pinion.sigmaH);
+  EXPECT_REL(peak.pinion.sH, 767 * 1.6 / peak.pinion.sigmaH);
+  EXPECT_REL(r.peak.roots[IndexOf(Gear::kRing)].sigmaF, Root(at, Gear::kRing).sigmaF);
+  EXPECT_REL(r.peak.roots[IndexOf(Gear::kRing)].sF, 2 * 314 * 2.5 / Root(at, Gear::kRing).sigmaF);
+  // The satellite's reversed bending takes YM at the peak too.
+  EXPECT_REL(r.peak.roots[IndexOf(Gear::kSatellite)].sF,
+             2 * 314 * 0.7 * 2.5 / Root(at, Gear::kSatellite).sigmaF);
+  EXPECT_REL(r.margins[static_cast<std::size_t>(Figure::kPeakContactSun)], peak.pinion.sH / 1.0);
+  // A soft ring under a high peak: its static root is the weakest figure.
+  in.peakFactor = 20;
+  in.steels[2].sigmaFlim = 60;
+  EXPECT_EQ(RateStresses(g, in).weakest, Figure::kPeakRootRing);
 }
 
 class RequiredWidth : public testing::TestWithParam<double> {};

@@ -28,6 +28,8 @@ namespace {
 constexpr int kFaceWidth = 0;
 constexpr int kHlimSun = 1;
 constexpr int kKA = 7;
+constexpr int kLife = 18;
+constexpr int kPeakFactor = 19;
 
 const QString kSunContact =
     "Contact stress \u03c3H of the sun gear's flank of the sun\u2013satellite mesh";
@@ -47,6 +49,7 @@ class DataSheetWindowTest : public DesignWindowFixture {
   void opensFromTheMenusAndTheShortcut_data();
   void opensFromTheMenusAndTheShortcut();
   void figuresFollowFaceWidthMaterialAndKA();
+  void figuresFollowLifeAndPeak();
   void refusedInputChangesNothing_data();
   void refusedInputChangesNothing();
   void followsTheSelectionAndGreysOutOnErase();
@@ -174,6 +177,44 @@ void DataSheetWindowTest::figuresFollowFaceWidthMaterialAndKA() {
   QVERIFY(sigmaKA > sigma20 && sigmaKA < sigma20 * std::sqrt(1.5));
 }
 
+void DataSheetWindowTest::figuresFollowLifeAndPeak() {
+  Search();
+  Select(0);
+  QTest::keyClick(List(), Qt::Key_L, Qt::ControlModifier);
+  QVERIFY(Sheet() != nullptr);
+  // 27/27/81 in version 3 at 9750 rev/min against the carrier, three satellites: 1000 h give the
+  // sun 3·9750·60·1000 = 1 755 000 000 cycles, beyond the knee of case-hardened steel.
+  QCOMPARE(Child<QLineEdit>(Sheet(), qPrintable(QString("Field%1").arg(kLife)))->text(),
+           "endurance");
+  const QString sunCycles = "Load cycles NL of the sun gear";
+  QCOMPARE(Value(sunCycles), "\u221e");
+  const QString zNT = "Life factor ZNT of the sun gear's flank of the sun\u2013satellite mesh";
+  QCOMPARE(Value(zNT), "1.0000");
+  const double safetyEndurance = Value(kSunSafety).toDouble();
+  TypeIntoSheet(kLife, "1000");
+  QCOMPARE(Value("Required life Lh"), "1000");
+  QCOMPARE(Value(sunCycles), "1755000000");
+  const double factor = Value(zNT).toDouble();
+  QVERIFY2(factor < 1 && factor > 0.85, qPrintable(Value(zNT)));
+  QVERIFY(std::abs(Value(kSunSafety).toDouble() - safetyEndurance * factor) < 0.002);
+  TypeIntoSheet(kLife, "endurance");
+  QCOMPARE(Value(sunCycles), "\u221e");
+
+  // The peak: twice T1 by default, three times when entered.
+  const QString peakTorque = "Peak sun torque T1";
+  const double t1 = Value("Sun torque T1").toDouble();
+  QVERIFY2(std::abs(Value(peakTorque).toDouble() - 2 * t1) < 0.011,
+           qPrintable(Value(peakTorque) + " / " + Value("Sun torque T1")));
+  const QString peakStress =
+      "Contact stress \u03c3H of the sun gear's flank of the sun\u2013satellite mesh at the peak "
+      "torque";
+  const double stress2 = Value(peakStress).toDouble();
+  TypeIntoSheet(kPeakFactor, "3");
+  QVERIFY(std::abs(Value(peakTorque).toDouble() - 3 * t1) < 0.016);
+  QVERIFY(Value(peakStress).toDouble() > stress2);
+  QVERIFY(Sheet()->SheetText().contains("Peak torque of the static check over T1\t3\t"));
+}
+
 void DataSheetWindowTest::refusedInputChangesNothing_data() {
   QTest::addColumn<int>("field");
   QTest::addColumn<QString>("text");
@@ -186,6 +227,14 @@ void DataSheetWindowTest::refusedInputChangesNothing_data() {
                               << "The application factor KA must lie between 1 and 10.";
   QTest::newRow("grade 13") << 9 << "13"
                             << "The accuracy grade must be a whole number from 5 to 12.";
+  QTest::newRow("life of no hours")
+      << kLife << "0"
+      << "The required life Lh must lie between 1 and 10000000 h, or read \"endurance\".";
+  QTest::newRow("life as a word") << kLife << "forever"
+                                  << "The required life Lh must lie between 1 and 10000000 h, or "
+                                     "read \"endurance\".";
+  QTest::newRow("peak below T1") << kPeakFactor << "0.8"
+                                 << "The peak factor must lie between 1 and 20.";
 }
 
 void DataSheetWindowTest::refusedInputChangesNothing() {
