@@ -12,6 +12,8 @@
 #include "core/gear/number_text.h"
 #include "core/power_flow/rotation_sense.h"
 #include "core/strength/gear_steels.h"
+#include "core/strength/surface_factors.h"
+#include "core/strength/transverse_load.h"
 
 namespace planetary::data_sheet {
 namespace {
@@ -96,6 +98,11 @@ void FlankRows(Rows& rows, const std::string& of, const GearNames& g, const char
   const std::string flank = FlankOf(g, of);
   rows.Real(std::string(factor) + flank, f.zBD, 4);
   rows.Real("Life factor ZNT" + flank, f.zNT, 4);
+  rows.Real("Lubricant factor ZL" + flank, f.zL, 4);
+  rows.Real("Speed factor ZV" + flank, f.zV, 4);
+  rows.Real("Roughness factor ZR" + flank, f.zR, 4);
+  rows.Real("Work hardening factor ZW" + flank, f.zW, 4);
+  rows.Real("Size factor ZX" + flank, f.zX, 4);
   rows.Real("Contact stress \u03c3H" + flank, f.sigmaH, 1, "N/mm\u00b2");
   rows.Add("Safety against pitting SH" + flank, Number(f.sH, 3), "", JudgeSafety(f.sH, required));
 }
@@ -124,8 +131,8 @@ void PeakRootRows(Rows& rows, const GearNames& g, const strength::RootRating& r,
            JudgeSafety(r.sF, required));
 }
 
-void ContactRows(Rows& rows, std::string_view mesh, const strength::MeshRating& m,
-                 double required) {
+void ContactRows(Rows& rows, std::string_view mesh, const strength::MeshRating& m, double required,
+                 bool kVEntered) {
   const std::string of = std::string(" of the ") + std::string(mesh) + " mesh";
   rows.Real("Tangential force per satellite Ft" + of, m.ft, 1, "N");
   rows.Real("Pitch-line speed relative to the carrier v" + of, m.v, 3, "m/s");
@@ -135,13 +142,23 @@ void ContactRows(Rows& rows, std::string_view mesh, const strength::MeshRating& 
   rows.Real("Elasticity factor ZE" + of, m.zE, 1, "√N/mm²");
   rows.Real("Contact ratio factor Zε" + of, m.zEpsilon, 4);
   rows.Real("Helix angle factor Zβ" + of, m.zBeta, 4);
-  rows.Real("Dynamic factor KV" + of, m.kV, 4);
+  // The simplified KV holds in the subcritical range; an entered KV stands as it is.
+  const bool outside = !kVEntered && !(m.resonance <= strength::kSubcriticalLimit);
+  rows.Add("Dynamic factor KV" + of + (kVEntered ? " (entered)" : ""), Number(m.kV, 4), "",
+           outside ? std::optional(checks::Verdict::kWarning) : std::nullopt);
+  rows.Add("Resonance ratio N" + of + " (the simplified KV holds up to 0.85)",
+           Number(m.resonance, 3), "",
+           m.resonance <= strength::kSubcriticalLimit ? checks::Verdict::kOk
+                                                      : checks::Verdict::kWarning);
+  rows.Real("Transverse load factor KH\u03b1" + of, m.kHAlpha, 4);
+  rows.Real("Transverse load factor KF\u03b1" + of, m.kFAlpha, 4);
   rows.Real("Nominal contact stress at the pitch point σH0" + of, m.sigmaH0, 1, "N/mm²");
   FlankRows(rows, of, NamesOf(m.pinionGear), "Single pair contact factor ZB", m.pinion, required);
   FlankRows(rows, of, NamesOf(m.wheelGear), "Single pair contact factor ZD", m.wheel, required);
 }
 
-void RootRows(Rows& rows, const GearNames& g, const strength::RootRating& r, double required) {
+void RootRows(Rows& rows, const GearNames& g, const strength::RootRating& r, double required,
+              bool thinRim) {
   const std::string of = std::string(" of the ") + g.title;
   rows.Real("Form factor YF" + of, r.yF, 4);
   rows.Real("Load distribution factor f\u03b5 (in YF)" + of, r.fEpsilon, 4);
@@ -149,6 +166,14 @@ void RootRows(Rows& rows, const GearNames& g, const strength::RootRating& r, dou
   rows.Real("Helix angle factor Y\u03b2" + of, r.yBeta, 4);
   rows.Real("Mean stress factor YM" + of, r.yM, 2);
   rows.Real("Life factor YNT" + of, r.yNT, 4);
+  rows.Real("Relative notch sensitivity factor Y\u03b4relT" + of, r.yDelta, 4);
+  rows.Real("Relative surface factor YRrelT" + of, r.yR, 4);
+  rows.Real("Size factor YX" + of, r.yX, 4);
+  if (g.gear == Gear::kRing) {
+    // The standard's rim factor does not reach a rim of 1.75 mn or thinner.
+    rows.Add("Rim thickness factor YB" + of, Number(r.yB, 4), "",
+             thinRim ? std::optional(checks::Verdict::kFault) : std::nullopt);
+  }
   rows.Real("Root stress \u03c3F" + of, r.sigmaF, 1, "N/mm\u00b2");
   rows.Add("Safety against tooth breakage SF" + of, Number(r.sF, 3), "",
            JudgeSafety(r.sF, required));
@@ -252,10 +277,12 @@ std::vector<SheetRow> SheetRows(const SheetSet& set, const LoadState& load,
     rows.Real(std::string("Load cycles NL of the ") + gear.title,
               r.cycles[strength::IndexOf(gear.gear)], 0);
   }
-  ContactRows(rows, "sun\u2013satellite", r.sunSatellite, inputs.sHMin);
-  ContactRows(rows, "satellite\u2013ring", r.satelliteRing, inputs.sHMin);
+  const bool kVEntered = inputs.kV > 0;
+  ContactRows(rows, "sun\u2013satellite", r.sunSatellite, inputs.sHMin, kVEntered);
+  ContactRows(rows, "satellite\u2013ring", r.satelliteRing, inputs.sHMin, kVEntered);
+  const bool thinRim = inputs.ringRim > 0 && inputs.ringRim <= strength::kThinnestRim * s.mn;
   for (const GearNames& gear : kGears) {
-    RootRows(rows, gear, r.roots[strength::IndexOf(gear.gear)], inputs.sFMin);
+    RootRows(rows, gear, r.roots[strength::IndexOf(gear.gear)], inputs.sFMin, thinRim);
   }
   rows.Heading("Static check at the peak torque (KA = 1, static life factors)");
   rows.Real("Peak sun torque T1", load.t1 * inputs.peakFactor, 2, "Nm");

@@ -19,6 +19,7 @@ struct FieldInfo {
   std::string_view unit;
   double low, high;  // admitted closed range
   std::string_view message;
+  std::string_view word = {};  // a text that stands for the value 0 ("endurance")
 };
 
 // Bounds: what a rating of real gears can take. KA, Kγ and KHβ are at least 1 by definition.
@@ -59,12 +60,20 @@ constexpr std::array<FieldInfo, kSheetFieldCount> kFields{{
     {"Tip radius \u03c1a0 of the ring gear's pinion cutter", "mn", 0, 0.47,
      "The cutter's tip radius \u03c1a0 must lie between 0 and 0.47 mn."},
     {"Required life Lh", "h", 1, 1e7,
-     "The required life Lh must lie between 1 and 10000000 h, or read \"endurance\"."},
+     "The required life Lh must lie between 1 and 10000000 h, or read \"endurance\".", "endurance"},
     {"Peak torque of the static check over T1", "", 1, 20,
      "The peak factor must lie between 1 and 20."},
+    {"Oil viscosity \u03bd40 (the ISO VG grade)", "mm\u00b2/s", 2, 3200,
+     "The oil's viscosity \u03bd40 must lie between 2 and 3200 mm\u00b2/s."},
+    {"Roughness Rz of the flanks", "\u00b5m", 0.1, 100,
+     "The roughness Rz must lie between 0.1 and 100 \u00b5m."},
+    {"Roughness Rz of the root fillets", "\u00b5m", 0.1, 100,
+     "The roughness Rz must lie between 0.1 and 100 \u00b5m."},
+    {"Rim thickness sR of the ring gear under its roots", "mm", 0.001, 10000,
+     "The rim thickness sR must lie between 0.001 and 10000 mm, or read \"solid\".", "solid"},
+    {"Dynamic factor KV of both meshes", "", 1, 10,
+     "KV must lie between 1 and 10, or read \"computed\".", "computed"},
 }};
-
-constexpr std::string_view kEndurance = "endurance";
 
 bool IsInteger(SheetField field) {
   return field == SheetField::kGrade || field == SheetField::kCutterTeeth;
@@ -116,6 +125,16 @@ double* RealOf(SheetInputs& in, SheetField field) {
       return &in.lifeHours;
     case SheetField::kPeakFactor:
       return &in.peakFactor;
+    case SheetField::kOil:
+      return &in.nu40;
+    case SheetField::kFlankRoughness:
+      return &in.flankRoughness;
+    case SheetField::kRootRoughness:
+      return &in.rootRoughness;
+    case SheetField::kRingRim:
+      return &in.ringRim;
+    case SheetField::kKV:
+      return &in.kV;
     case SheetField::kGrade:
     case SheetField::kCutterTeeth:
       return nullptr;
@@ -149,13 +168,13 @@ std::optional<std::string> EnterField(SheetInputs& inputs, SheetField field,
     if (field == SheetField::kCutterTeeth) inputs.cutterTeethEntered = true;
     return std::nullopt;
   }
-  if (field == SheetField::kLife && text == kEndurance) {
-    inputs.lifeHours = 0;
+  if (!info.word.empty() && text == info.word) {
+    *RealOf(inputs, field) = 0;
     return std::nullopt;
   }
   const Converted<double> c = ConvertReal(text);
   if (c.code != 0) {
-    return std::string(field == SheetField::kLife ? info.message : kInvalidFormatMessage);
+    return std::string(info.word.empty() ? kInvalidFormatMessage : info.message);
   }
   if (!(c.value >= info.low && c.value <= info.high)) return std::string(info.message);
   *RealOf(inputs, field) = c.value;
@@ -174,8 +193,8 @@ void ChooseSteel(SheetInputs& inputs, Gear gear, int steel) {
 std::string FieldText(const SheetInputs& inputs, SheetField field) {
   SheetInputs copy = inputs;
   if (IsInteger(field)) return IntegerText(*IntegerOf(copy, field));
-  if (field == SheetField::kLife && inputs.lifeHours <= 0) return std::string(kEndurance);
   const double value = *RealOf(copy, field);
+  if (!Info(field).word.empty() && value <= 0) return std::string(Info(field).word);
   return ShortestText(value);
 }
 
@@ -213,6 +232,11 @@ strength::RatingInputs RatingInputsOf(const SheetInputs& in, double t1, double s
   r.ringCutter.rhoA0 = in.cutterTipRadius;
   r.lifeHours = in.lifeHours;
   r.peakFactor = in.peakFactor;
+  r.nu40 = in.nu40;
+  r.flankRoughness = in.flankRoughness;
+  r.rootRoughness = in.rootRoughness;
+  r.ringRim = in.ringRim;
+  r.kV = in.kV;
   return r;
 }
 

@@ -32,9 +32,14 @@ enum class SheetField {
   kCutterShift,
   kCutterTipRadius,
   kLife,
-  kPeakFactor
+  kPeakFactor,
+  kOil,
+  kFlankRoughness,
+  kRootRoughness,
+  kRingRim,
+  kKV
 };
-inline constexpr int kSheetFieldCount = 20;
+inline constexpr int kSheetFieldCount = 25;
 
 struct SheetInputs {
   double faceWidth = 0;               // b [mm]
@@ -52,8 +57,13 @@ struct SheetInputs {
   int cutterTeeth = 0;                               // z0
   double cutterShift = 0;                            // x0
   double cutterTipRadius = 0.38;                     // ρa0 [mn]
-  double lifeHours = 0;   // required life Lh [h]; 0: the endurance limit ("endurance")
-  double peakFactor = 2;  // the static check's peak torque over T1
+  double lifeHours = 0;       // required life Lh [h]; 0: the endurance limit ("endurance")
+  double peakFactor = 2;      // the static check's peak torque over T1
+  double nu40 = 220;          // the oil's viscosity at 40 °C [mm²/s], ISO VG 220
+  double flankRoughness = 3;  // Rz of the flanks [µm]
+  double rootRoughness = 10;  // Rz of the root fillets [µm]
+  double ringRim = 0;         // the ring's rim thickness sR [mm]; 0: solid ("solid")
+  double kV = 0;              // KV of both meshes as entered; 0: computed ("computed")
   // Face width, Kγ and the cutter's teeth follow the set (10·mn, the table by K, the satellite's
   // teeth) until the user enters them.
   bool faceWidthEntered = false, kGammaEntered = false, cutterTeethEntered = false;

@@ -13,6 +13,8 @@
 #include "core/strength/contact_factors.h"
 #include "core/strength/dynamic_factor.h"
 #include "core/strength/life_factors.h"
+#include "core/strength/surface_factors.h"
+#include "core/strength/transverse_load.h"
 
 namespace planetary::strength {
 namespace {
@@ -65,12 +67,24 @@ double TanTipAngle(const checks::GearCircles& c) {
   return std::sqrt(c.da * c.da / (c.db * c.db) - 1);
 }
 
-FlankRating Flank(double zBD, double zNT, double sigmaH, double sigmaHlim) {
-  return {zBD, zNT, zBD * sigmaH, sigmaHlim * zNT / (zBD * sigmaH)};
+bool SurfaceHardened(const GearSteel& steel) {
+  return steel.kind != SteelKind::kThroughHardened;
+}
+
+// The masses per face width for the resonance ratio: the root from a rack's dedendum for the
+// external gears; the ring counts as infinitely heavy (0).
+double MassOf(const checks::SetGeometry& g, const RatingInputs& in, const MeshSide& side) {
+  if (side.gear == Gear::kRing) return 0;
+  const bool sun = side.gear == Gear::kSun;
+  const double x = sun ? g.set.x1 : g.set.xS;
+  const double df = side.circles->d - 2 * (in.racks[IndexOf(side.gear)].hfP - x) * g.set.mn;
+  const double mass = MassPerWidth(side.circles->da, df, side.circles->db);
+  // The sun is shared by the K satellites' meshes.
+  return sun ? mass / in.satellites : mass;
 }
 
 MeshRating RateMesh(const checks::SetGeometry& g, const RatingInputs& in, const MeshCase& m,
-                    const LifeFactors& life) {
+                    const LifeFactors& life, bool peak) {
   const checks::GearSet& s = g.set;
   MeshRating r;
   r.pinionGear = m.pinion.gear;
@@ -88,16 +102,60 @@ MeshRating RateMesh(const checks::SetGeometry& g, const RatingInputs& in, const 
   r.zE = ElasticityFactor(p.e, p.nu, w.e, w.nu);
   r.zEpsilon = ContactRatioFactor(r.epsilonAlpha, r.epsilonBeta);
   r.zBeta = HelixFactor(s.beta);
-  r.kV = DynamicFactor(in.grade, r.epsilonBeta, m.pinion.z, r.u, r.v, in.kA * r.ft / in.faceWidth);
+  r.kV = in.kV > 0 ? in.kV
+                   : DynamicFactor(in.grade, r.epsilonBeta, m.pinion.z, r.u, r.v,
+                                   in.kA * r.ft / in.faceWidth);
+  const double pinionSpeed = in.sunSpeed * s.z1 / m.pinion.z;
+  r.resonance =
+      ResonanceRatio(m.pinion.z, pinionSpeed, MassOf(g, in, m.pinion), MassOf(g, in, m.wheel));
+  // KHα from the coarser gear's pitch tolerance and the pair's mean running-in allowance.
+  const double fpb =
+      PitchTolerance(in.grade, std::max(m.pinion.circles->d, m.wheel.circles->d), s.mn);
+  const double yAlpha = (RunningInAllowance(p.kind, p.sigmaHlim, fpb) +
+                         RunningInAllowance(w.kind, w.sigmaHlim, fpb)) /
+                        2;
+  const double lineLoad = r.ft * in.kA * in.kGamma * r.kV * in.kHBeta / in.faceWidth;
+  if (in.kHAlpha > 0) {
+    r.kHAlpha = r.kFAlpha = in.kHAlpha;
+  } else {
+    const TransverseLoadFactors t =
+        TransverseFactors(r.epsilonAlpha, r.epsilonBeta, r.zEpsilon, fpb - yAlpha, lineLoad);
+    r.kHAlpha = t.kHAlpha;
+    r.kFAlpha = t.kFAlpha;
+  }
   const double ratioTerm = m.internal ? (r.u - 1) / r.u : (r.u + 1) / r.u;
   r.sigmaH0 = r.zH * r.zE * r.zEpsilon * r.zBeta *
               std::sqrt(r.ft / (m.pinion.circles->d * in.faceWidth) * ratioTerm);
-  const double sigmaH = r.sigmaH0 * std::sqrt(in.kA * in.kGamma * r.kV * in.kHBeta);
+  const double sigmaH = r.sigmaH0 * std::sqrt(in.kA * in.kGamma * r.kV * in.kHBeta * r.kHAlpha);
   const SinglePairFactors single = SinglePairContactFactors(
       m.pinion.z, TanTipAngle(*m.pinion.circles), m.wheel.z, TanTipAngle(*m.wheel.circles),
       m.alphaWt, r.epsilonAlpha, r.epsilonBeta, m.internal);
-  r.pinion = Flank(single.zB, life.zNT[IndexOf(m.pinion.gear)], sigmaH, p.sigmaHlim);
-  r.wheel = Flank(single.zD, life.zNT[IndexOf(m.wheel.gear)], sigmaH, w.sigmaHlim);
+
+  // The pair's softer steel sets the lubricant's constants; the relative radius of curvature at
+  // the pitch point, of the difference of curvatures in the internal mesh.
+  const double sigmaHlim = std::min(p.sigmaHlim, w.sigmaHlim);
+  const double tanAlphaWt = std::tan(m.alphaWt);
+  const double rho1 = m.pinion.circles->db / 2 * tanAlphaWt;
+  const double rho2 = m.wheel.circles->db / 2 * tanAlphaWt;
+  const double rhoRed = rho1 * rho2 / (m.internal ? rho2 - rho1 : rho1 + rho2);
+  const auto flank = [&](double zBD, const GearSteel& steel, const GearSteel& mate, Gear gear) {
+    FlankRating f;
+    f.zBD = zBD;
+    f.zNT = life.zNT[IndexOf(gear)];
+    if (!peak) {
+      f.zL = LubricationFactor(sigmaHlim, in.nu40);
+      f.zV = SpeedFactor(sigmaHlim, r.v);
+      f.zR = RoughnessFactor(sigmaHlim, in.flankRoughness, rhoRed);
+    }
+    if (!SurfaceHardened(steel) && SurfaceHardened(mate)) {
+      f.zW = WorkHardeningFactor(steel.hardnessHB, in.flankRoughness, rhoRed, in.nu40, r.v);
+    }
+    f.sigmaH = zBD * sigmaH;
+    f.sH = steel.sigmaHlim * f.zNT * f.zL * f.zV * f.zR * f.zW * f.zX / f.sigmaH;
+    return f;
+  };
+  r.pinion = flank(single.zB, p, w, m.pinion.gear);
+  r.wheel = flank(single.zD, w, p, m.wheel.gear);
   return r;
 }
 
@@ -187,19 +245,27 @@ RootForm FormOf(const checks::SetGeometry& g, const RatingInputs& in, double eps
 }
 
 RootRating RootWith(const RootForm& form, const checks::SetGeometry& g, const RatingInputs& in,
-                    const MeshRating& mesh, Gear gear, double yNT) {
+                    const MeshRating& mesh, Gear gear, double yNT, bool peak) {
   const checks::GearSet& s = g.set;
+  const GearSteel& steel = in.steels[IndexOf(gear)];
   RootRating r;
   r.fEpsilon = LoadDistributionFactor(VirtualContactRatio(mesh.epsilonAlpha, BaseHelix(g)),
                                       mesh.epsilonBeta);
   r.yF = form.yF * r.fEpsilon;
   r.yS = form.yS;
   r.yBeta = RootHelixFactor(mesh.epsilonBeta, s.beta);
-  r.yM = gear == Gear::kSatellite ? kAlternatingBending : 1.0;
-  r.sigmaF = mesh.ft / (in.faceWidth * s.mn) * r.yF * r.yS * r.yBeta * in.kA * in.kGamma * mesh.kV *
-             in.kHBeta;
+  // The satellite's teeth are bent both ways, once by the sun and once by the ring.
+  r.yM = gear == Gear::kSatellite ? ReversedBendingFactor(steel.kind, r.yS) : 1.0;
+  r.yB = gear == Gear::kRing ? RimThicknessFactor(in.ringRim, s.mn) : 1.0;
+  r.sigmaF = mesh.ft / (in.faceWidth * s.mn) * r.yF * r.yS * r.yBeta * r.yB * in.kA * in.kGamma *
+             mesh.kV * in.kHBeta * mesh.kFAlpha;
   r.yNT = yNT;
-  r.sF = 2 * in.steels[IndexOf(gear)].sigmaFlim * r.yM * yNT / r.sigmaF;
+  if (!peak) {
+    r.yDelta = RelativeNotchSensitivity(steel.kind, form.sFn / (2 * form.rhoF));
+    r.yR = RelativeSurfaceFactor(steel.kind, in.rootRoughness);
+    r.yX = RootSizeFactor(steel.kind, s.mn);
+  }
+  r.sF = 2 * steel.sigmaFlim * r.yM * yNT * r.yDelta * r.yR * r.yX / r.sigmaF;
   return r;
 }
 
@@ -221,12 +287,12 @@ SetCases CasesOf(const checks::SetGeometry& g, const RatingInputs& in) {
 }
 
 LoadRating RateLoad(const checks::SetGeometry& g, const RatingInputs& in, const SetCases& cases,
-                    const LifeFactors& life) {
+                    const LifeFactors& life, bool peak) {
   LoadRating r;
-  r.sunSatellite = RateMesh(g, in, cases.external, life);
-  r.satelliteRing = RateMesh(g, in, cases.internal, life);
+  r.sunSatellite = RateMesh(g, in, cases.external, life, peak);
+  r.satelliteRing = RateMesh(g, in, cases.internal, life, peak);
   const auto root = [&](const RootForm& form, const MeshRating& mesh, Gear gear) {
-    return RootWith(form, g, in, mesh, gear, life.yNT[IndexOf(gear)]);
+    return RootWith(form, g, in, mesh, gear, life.yNT[IndexOf(gear)], peak);
   };
   r.roots[IndexOf(Gear::kSun)] = root(cases.sun, r.sunSatellite, Gear::kSun);
   r.roots[IndexOf(Gear::kRing)] = root(cases.ring, r.satelliteRing, Gear::kRing);
@@ -250,12 +316,12 @@ void PutMargins(const LoadRating& r, const RatingInputs& in, double* margins) {
 SetRating RateWith(const checks::SetGeometry& g, const RatingInputs& in, const SetCases& cases) {
   SetRating r;
   r.cycles = LoadCycles(g.set, in.sunSpeed, in.satellites, in.lifeHours);
-  static_cast<LoadRating&>(r) = RateLoad(g, in, cases, LifeFactorsOf(in, r.cycles));
+  static_cast<LoadRating&>(r) = RateLoad(g, in, cases, LifeFactorsOf(in, r.cycles), false);
   // The peak already holds what KA allows for.
   RatingInputs peak = in;
   peak.t1 = in.t1 * in.peakFactor;
   peak.kA = 1;
-  r.peak = RateLoad(g, peak, cases, StaticLifeFactors(in));
+  r.peak = RateLoad(g, peak, cases, StaticLifeFactors(in), true);
   PutMargins(r, in, r.margins.data());
   PutMargins(r.peak, in, r.margins.data() + kFigureCount / 2);
   const auto least = std::min_element(r.margins.begin(), r.margins.end());
@@ -280,7 +346,7 @@ RootRating RateRoot(const checks::SetGeometry& g, const RatingInputs& in, const 
                     Gear gear) {
   const std::array<double, 3> cycles = LoadCycles(g.set, in.sunSpeed, in.satellites, in.lifeHours);
   return RootWith(FormOf(g, in, mesh.epsilonAlpha, gear), g, in, mesh, gear,
-                  LifeFactorsOf(in, cycles).yNT[IndexOf(gear)]);
+                  LifeFactorsOf(in, cycles).yNT[IndexOf(gear)], false);
 }
 
 SetRating RateStresses(const checks::SetGeometry& g, const RatingInputs& in) {

@@ -42,12 +42,20 @@ struct RatingInputs {
   double sHMin = 1.0, sFMin = 1.4;  // required safeties
   double lifeHours = 0;             // required life Lh [h]; 0: the endurance limit
   double peakFactor = 2;            // the peak torque of the static check over t1
+  double nu40 = 220;                // the oil's kinematic viscosity at 40 °C [mm²/s]
+  double flankRoughness = 3;        // Rz of the flanks [µm]
+  double rootRoughness = 10;        // Rz of the root fillets [µm]
+  double ringRim = 0;               // the ring's rim thickness sR under the root [mm]; 0: solid
+  double kV = 0;                    // KV of both meshes as entered; 0: the simplified KV
+  double kHAlpha = 0;               // KHα = KFα as entered; 0: method B
 };
 
 // The contact stress of one flank of a mesh, with its single pair contact factor.
 struct FlankRating {
-  double zBD = 1;     // ZB of the pinion's flank, ZD of the wheel's
-  double zNT = 1;     // life factor
+  double zBD = 1;  // ZB of the pinion's flank, ZD of the wheel's
+  double zNT = 1;  // life factor
+  // Lubrication, speed, roughness, work-hardening and size factors (1 at the peak but ZW).
+  double zL = 1, zV = 1, zR = 1, zW = 1, zX = 1;
   double sigmaH = 0;  // contact stress [N/mm²]
   double sH = 0;      // safety against pitting
 };
@@ -62,6 +70,8 @@ struct MeshRating {
   double epsilonBeta = 0;   // overlap ratio
   double zH = 0, zE = 0, zEpsilon = 0, zBeta = 0;
   double kV = 0;
+  double resonance = 0;  // N = n1/nE1, the simplified KV's range ends at 0.85
+  double kHAlpha = 1, kFAlpha = 1;
   double sigmaH0 = 0;  // nominal contact stress at the pitch point, without load factors [N/mm²]
   FlankRating pinion, wheel;
 };
@@ -70,7 +80,10 @@ struct RootRating {
   double yF = 0;        // form factor with its load distribution factor
   double fEpsilon = 0;  // load distribution factor
   double yS = 0, yBeta = 0, yM = 0;
-  double yNT = 1;     // life factor
+  double yB = 1;   // rim thickness factor
+  double yNT = 1;  // life factor
+  // Relative notch sensitivity, relative surface and size factors (1 at the peak).
+  double yDelta = 1, yR = 1, yX = 1;
   double sigmaF = 0;  // root stress [N/mm²]
   double sF = 0;      // safety against tooth breakage
 };
@@ -119,9 +132,6 @@ struct SetRating : LoadRating {
 // nS = |n1 − nU|·z1/zS; the ring K·|n2 − nU|·60·Lh with |n2 − nU| = |n1 − nU|·z1/z2.
 std::array<double, 3> LoadCycles(const checks::GearSet& set, double sunSpeed, int satellites,
                                  double lifeHours);
-
-// Mean-stress factor: the satellite's teeth are loaded on both flanks.
-inline constexpr double kAlternatingBending = 0.7;
 
 // The rating of `g` under `in`. With no torque the stresses are 0 and the safeties infinite, and
 // no face width is required (NaN). A figure that has no value (a geometry that does not fit, a

@@ -197,7 +197,12 @@ void DataSheetWindow::BuildInputs(QGridLayout* grid) {
       {SheetField::kCutterShift, "x0"},
       {SheetField::kCutterTipRadius, "\u03c1a0 [mn]"},
       {SheetField::kLife, "Lh [h]"},
-      {SheetField::kPeakFactor, "Peak / T1"}};
+      {SheetField::kPeakFactor, "Peak / T1"},
+      {SheetField::kOil, "\u03bd40 [mm\u00b2/s]"},
+      {SheetField::kFlankRoughness, "Rz flanks [\u00b5m]"},
+      {SheetField::kRootRoughness, "Rz roots [\u00b5m]"},
+      {SheetField::kRingRim, "Ring rim sR [mm]"},
+      {SheetField::kKV, "KV"}};
   int place = 0;
   for (const auto& [field, text] : factors) {
     QLineEdit* edit = makeField(field);

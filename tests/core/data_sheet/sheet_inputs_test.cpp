@@ -87,6 +87,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "The required life Lh must lie between 1 and 10000000 h, or read "
                 "\"endurance\"."},
         Refusal{SheetField::kPeakFactor, "0.99", "The peak factor must lie between 1 and 20."},
+        Refusal{SheetField::kOil, "1",
+                "The oil's viscosity \u03bd40 must lie between 2 and 3200 "
+                "mm\u00b2/s."},
+        Refusal{SheetField::kRingRim, "hollow",
+                "The rim thickness sR must lie between 0.001 and 10000 mm, or read \"solid\"."},
+        Refusal{SheetField::kKV, "0.9", "KV must lie between 1 and 10, or read \"computed\"."},
         Refusal{SheetField::kCutterShift, "1.5",
                 "The cutter's profile shift x0 must lie between -1 and 1."}));
 
@@ -114,6 +120,27 @@ TEST(SheetInputs, LifeIsHoursOrEndurance) {
   EXPECT_DOUBLE_EQ(r.peakFactor, 2.5);
   ASSERT_FALSE(EnterField(in, SheetField::kLife, "endurance"));
   EXPECT_DOUBLE_EQ(RatingInputsOf(in, 100, 1000, 3).lifeHours, 0);
+}
+
+TEST(SheetInputs, OilSurfacesRimAndKVReachTheRating) {
+  SheetInputs in = DefaultInputs(2, 3, 30);
+  EXPECT_EQ(FieldText(in, SheetField::kOil), "220");
+  EXPECT_EQ(FieldText(in, SheetField::kFlankRoughness), "3");
+  EXPECT_EQ(FieldText(in, SheetField::kRootRoughness), "10");
+  EXPECT_EQ(FieldText(in, SheetField::kRingRim), "solid");
+  EXPECT_EQ(FieldText(in, SheetField::kKV), "computed");
+  ASSERT_FALSE(EnterField(in, SheetField::kOil, "100"));
+  ASSERT_FALSE(EnterField(in, SheetField::kRingRim, "6"));
+  ASSERT_FALSE(EnterField(in, SheetField::kKV, "1.2"));
+  ASSERT_FALSE(EnterField(in, SheetField::kFlankRoughness, "1.5"));
+  const strength::RatingInputs r = RatingInputsOf(in, 100, 1000, 3);
+  EXPECT_DOUBLE_EQ(r.nu40, 100);
+  EXPECT_DOUBLE_EQ(r.ringRim, 6);
+  EXPECT_DOUBLE_EQ(r.kV, 1.2);
+  EXPECT_DOUBLE_EQ(r.flankRoughness, 1.5);
+  EXPECT_DOUBLE_EQ(r.rootRoughness, 10);
+  ASSERT_FALSE(EnterField(in, SheetField::kKV, "computed"));
+  EXPECT_EQ(FieldText(in, SheetField::kKV), "computed");
 }
 
 TEST(SheetInputs, ToolsReachTheRating) {

@@ -99,7 +99,7 @@ RatingInputs PairLoad(const ExternalPair& p, double t1, double n1, double b, int
 }
 
 double NominalRootStress(const RootRating& r, const MeshRating& m, const RatingInputs& in) {
-  return r.sigmaF / (in.kA * in.kGamma * m.kV * in.kHBeta);
+  return r.sigmaF / (in.kA * in.kGamma * m.kV * in.kHBeta * m.kFAlpha);
 }
 
 // The satellite's root as the wheel of the sun–satellite mesh (the set may rate it in the other).

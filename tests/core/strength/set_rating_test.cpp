@@ -55,7 +55,13 @@ TEST(SetRating, SpurSet) {
   EXPECT_REL(sun.zEpsilon, 0.887846);
   EXPECT_REL(sun.kV, 1.107639);
   EXPECT_REL(sun.wheel.sigmaH, 782.134);  // the satellite's flank, ZD = 1
-  EXPECT_REL(sun.wheel.sH, 767 / 782.134);
+  // ZL·ZV·ZR of σHlim 767 (CZL 0.83, CZR 0.15) with VG 220, v = 2.094395 and Rz 3 µm at
+  // ρred = 4.560269 mm: 1.037773·0.924816·0.961501 = 0.922799.
+  EXPECT_REL(sun.wheel.zL, 1.037773);
+  EXPECT_REL(sun.wheel.zV, 0.924816);
+  EXPECT_REL(sun.wheel.zR, 0.961501);
+  EXPECT_DOUBLE_EQ(sun.wheel.zW, 1.0);
+  EXPECT_REL(sun.wheel.sH, 767 * 0.922799 / 782.134);
   const MeshRating& ring = r.satelliteRing;
   EXPECT_REL(ring.epsilonAlpha, 1.938215);
   EXPECT_REL(ring.zEpsilon, 0.829013);
@@ -66,11 +72,16 @@ TEST(SetRating, SpurSet) {
   EXPECT_REL(Root(r, Gear::kSun).yS, 1.815975);
   EXPECT_REL(Root(r, Gear::kSun).fEpsilon, 1.0);
   EXPECT_REL(Root(r, Gear::kSun).sigmaF, 133.539);
-  EXPECT_REL(Root(r, Gear::kSun).sF, 2 * 314 / 133.539);
+  // YRrelT of Rz 10 µm: 1.674 − 0.529·11^0.1 = 1.001651; YX = 1 at mn = 2.
+  EXPECT_REL(Root(r, Gear::kSun).yR, 1.001651);
+  EXPECT_DOUBLE_EQ(Root(r, Gear::kSun).yX, 1.0);
+  const double sunYDelta = Root(r, Gear::kSun).yDelta;
+  EXPECT_REL(Root(r, Gear::kSun).sF, 2 * 314 * sunYDelta * 1.001651 / 133.539);
   EXPECT_REL(Root(r, Gear::kSatellite).yF, 1.384065);
   EXPECT_REL(Root(r, Gear::kSatellite).yS, 1.975169);
   EXPECT_REL(Root(r, Gear::kSatellite).sigmaF, 126.168);
-  EXPECT_REL(Root(r, Gear::kSatellite).sF, 2 * 314 * 0.7 / 126.168);
+  EXPECT_REL(Root(r, Gear::kSatellite).sF,
+             2 * 314 * 0.7 * Root(r, Gear::kSatellite).yDelta * 1.001651 / 126.168);
   EXPECT_REL(RateRoot(checks::DeriveGeometry(UnshiftedSet(0)), LoadCase(20), ring, Gear::kSatellite)
                  .sigmaF,
              112.345);
@@ -134,7 +145,7 @@ TEST(SetRating, EachFlankTakesItsSinglePairFactor) {
   EXPECT_DOUBLE_EQ(sun.wheel.zBD, 1.0);
   EXPECT_REL(sun.pinion.sigmaH, 782.134 * 1.062339);
   EXPECT_REL(sun.wheel.sigmaH, 782.134);
-  EXPECT_REL(sun.pinion.sH, 767 / (782.134 * 1.062339));
+  EXPECT_REL(sun.pinion.sH, 767 * 0.922799 / (782.134 * 1.062339));
   const MeshRating& ring = r.satelliteRing;
   EXPECT_EQ(ring.pinionGear, Gear::kSatellite);
   EXPECT_REL(ring.pinion.zBD, 1.045424);
@@ -296,6 +307,31 @@ TEST(SetRating, StaticCheckAtThePeakTorque) {
   in.peakFactor = 20;
   in.steels[2].sigmaFlim = 60;
   EXPECT_EQ(RateStresses(g, in).weakest, Figure::kPeakRootRing);
+}
+
+TEST(SetRating, TransverseLoadRimAndEnteredKV) {
+  // The spur set's sun mesh by method B of ISO 6336-1, worked separately: fpt of grade 7 at the
+  // satellite's d = 80 mm, (0.08 + 0.8 + 5)·2 = 11.76 µm; yα = 160/767·11.76 = 2.453194 µm;
+  // FtH/b = 1666.667·1.107639/20 = 92.303 N/mm; q = 20·9.306806/92.303 = 2.016579; KHα =
+  // 1.635186/2·(0.9 + 0.4·q) = 1.395327, held at εγ/(εα·Zε²) = 1/0.788271 = 1.268601; KFα =
+  // 1.395327 within 1.635186/1.158797 = 1.411107.
+  const checks::SetGeometry g = checks::DeriveGeometry(UnshiftedSet(0));
+  RatingInputs in = LoadCase(20);
+  in.kHAlpha = 0;
+  const SetRating r = RateStresses(g, in);
+  EXPECT_REL(r.sunSatellite.kHAlpha, 1.268601);
+  EXPECT_REL(r.sunSatellite.kFAlpha, 1.395327);
+  EXPECT_REL(r.sunSatellite.wheel.sigmaH, 782.134 * std::sqrt(1.268601));
+  EXPECT_REL(Root(r, Gear::kSun).sigmaF, 133.539 * 1.395327);
+  EXPECT_LT(r.sunSatellite.resonance, 0.85);
+  // A rim of 2.5 mn under the ring's roots: YB = 1.15·ln(8.324/2.5) = 1.383280.
+  in.ringRim = 5;
+  in.kV = 1.5;
+  const SetRating thin = RateStresses(g, in);
+  EXPECT_REL(Root(thin, Gear::kRing).yB, 1.383280);
+  EXPECT_DOUBLE_EQ(thin.sunSatellite.kV, 1.5);
+  EXPECT_DOUBLE_EQ(thin.satelliteRing.kV, 1.5);
+  EXPECT_DOUBLE_EQ(thin.peak.satelliteRing.kV, 1.5);
 }
 
 class RequiredWidth : public testing::TestWithParam<double> {};

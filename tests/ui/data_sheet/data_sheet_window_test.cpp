@@ -150,17 +150,21 @@ void DataSheetWindowTest::figuresFollowFaceWidthMaterialAndKA() {
   const double sigma10 = Value(kSunContact).toDouble();
   QVERIFY(sigma10 > 0);
 
-  // σH goes with √(KV/b): at twice the face width by √(KV20/KV10 / 2), KV read off the sheet.
+  // σH goes with √(KV·KHα/b): at twice the face width by √(KV20·KHα20/(KV10·KHα10) / 2), KV
+  // and KHα read off the sheet.
   const QString kv = "Dynamic factor KV of the sun\u2013satellite mesh";
-  const double kv10 = Value(kv).toDouble();
+  const QString kHAlpha = "Transverse load factor KH\u03b1 of the sun\u2013satellite mesh";
+  const double kv10 = Value(kv).toDouble() * Value(kHAlpha).toDouble();
   TypeIntoSheet(kFaceWidth, "20");
   const double sigma20 = Value(kSunContact).toDouble();
-  const double expected = sigma10 * std::sqrt(Value(kv).toDouble() / kv10 / 2);
+  const double kv20 = Value(kv).toDouble() * Value(kHAlpha).toDouble();
+  const double expected = sigma10 * std::sqrt(kv20 / kv10 / 2);
   QVERIFY2(std::abs(sigma20 - expected) < 0.2,
            qPrintable(QString("%1 → %2, expected %3").arg(sigma10).arg(sigma20).arg(expected)));
   QCOMPARE(Value("Face width b"), "20");
 
-  // Through-hardened sun: its σHlim 767 limits the pair, and SH falls with it.
+  // Through-hardened sun: its σHlim 767 limits the pair, and SH falls with it, to σHlim times
+  // the flank's factors (now ZW of the softer flank too) over its stress.
   const double safetyCaseHardened = Value(kSunSafety).toDouble();
   auto* steel = Child<QComboBox>(Sheet(), "Steel0");
   steel->setFocus();
@@ -169,7 +173,17 @@ void DataSheetWindowTest::figuresFollowFaceWidthMaterialAndKA() {
   QCOMPARE(Child<QLineEdit>(Sheet(), qPrintable(QString("Field%1").arg(kHlimSun)))->text(), "767");
   QCOMPARE(Value("Material of the sun gear"), "Through-hardened steel (42CrMo4, 300 HV)");
   const double safetyThroughHardened = Value(kSunSafety).toDouble();
-  QVERIFY(std::abs(safetyThroughHardened - safetyCaseHardened * 767 / 1500) < 0.002);
+  QVERIFY(safetyThroughHardened < 0.6 * safetyCaseHardened);
+  const QString flank = " of the sun gear's flank of the sun\u2013satellite mesh";
+  double permissible = 767;
+  for (const char* factor : {"Life factor ZNT", "Lubricant factor ZL", "Speed factor ZV",
+                             "Roughness factor ZR", "Work hardening factor ZW", "Size factor ZX"}) {
+    permissible *= Value(factor + flank).toDouble();
+  }
+  QVERIFY(Value("Work hardening factor ZW" + flank).toDouble() > 1);
+  const double shown = permissible / Value(kSunContact).toDouble();
+  QVERIFY2(std::abs(safetyThroughHardened - shown) < 0.002,
+           qPrintable(QString("%1 against %2").arg(safetyThroughHardened).arg(shown)));
 
   // KA = 1.5 raises σH by √1.5 and by what the higher line load takes off KV.
   TypeIntoSheet(kKA, "1.5");
@@ -287,15 +301,19 @@ void DataSheetWindowTest::followsTheLoadCaseOfTheState() {
   // The main window's torque doubles (as an entry there would make it), 2·58.7648 = 117.530 Nm:
   // Ft doubles.
   const QString kv = "Dynamic factor KV of the sun\u2013satellite mesh";
+  const QString kFAlpha = "Transverse load factor KF\u03b1 of the sun\u2013satellite mesh";
   const QString root = "Root stress \u03c3F of the sun gear";
   const double sigmaF = Value(root).toDouble(), kv1 = Value(kv).toDouble();
+  const double kFAlpha1 = Value(kFAlpha).toDouble();
   state_->T1 *= 2;
   QTRY_COMPARE(Child<QLineEdit>(Sheet(), "State1")->text(), "117.53");
   QVERIFY(Value(kSunContact) != sigma);
-  // σF goes with Ft·KV, and KV falls with the higher line load.
+  // σF goes with Ft·KV·KFα, and KV falls with the higher line load.
   const double kv2 = Value(kv).toDouble();
   QVERIFY(kv2 < kv1);
-  QVERIFY(std::abs(Value(root).toDouble() - 2 * sigmaF * kv2 / kv1) < 0.3);
+  const double expected = 2 * sigmaF * kv2 / kv1 * Value(kFAlpha).toDouble() / kFAlpha1;
+  QVERIFY2(std::abs(Value(root).toDouble() - expected) < 0.01 * expected,
+           qPrintable(Value(root) + " against " + QString::number(expected)));
 }
 
 void DataSheetWindowTest::copiesTheWholeSheet() {
