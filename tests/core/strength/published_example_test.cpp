@@ -18,8 +18,8 @@
 // - KV comes here from the grade table's simplified form, in the report from method B in full.
 // - σH and σF are compared only where the report's other factors are those of this rating:
 //   KHα = KFα = 1 and a pitch-point contact stress (ZB = ZD = 1), that is Example 1 and the
-//   wheel of Example 4. This rating takes KFβ = KHβ, so the report's KFβ is entered as KHβ
-//   for the root stresses.
+//   wheel of Example 4; there this rating's method B gives the same KHα, KFα, ZB and ZD. This
+//   rating takes KFβ = KHβ, so the report's KFβ is entered as KHβ for the root stresses.
 // - Contact ratios follow from the printed tips; the report's own εα agree to 0.1 %.
 
 #include <gtest/gtest.h>
@@ -141,7 +141,12 @@ TEST(PublishedExample, HelicalPairOfExampleOneContact) {
                    {"Z beta", m.zBeta, 1.01944, 1e-5},
                    {"KV", m.kV, 1.00292, 1e-5},
                    {"sigma H0", m.sigmaH0, 1206.582, 0.001},
-                   {"sigma H", m.pinion.sigmaH, 1299.233, 0.001}},
+                   {"sigma H", m.pinion.sigmaH, 1299.233, 0.001},
+                   // Method B of this rating gives the report's KHα = 1 and, at εβ > 1,
+                   // ZB = ZD = 1.
+                   {"KH alpha", m.kHAlpha, 1.0, 0.01},
+                   {"ZB", m.pinion.zBD, 1.0, 0.01},
+                   {"ZD", m.wheel.zBD, 1.0, 0.01}},
                   "Example 1");
 }
 
@@ -161,7 +166,8 @@ TEST(PublishedExample, HelicalPairOfExampleOneRoot) {
        {"sigma F0 pinion", NominalRootStress(pinion, r.sunSatellite, in), 349.8766, 1e-4},
        {"sigma F0 wheel", NominalRootStress(wheel, r.sunSatellite, in), 338.8344, 1e-4},
        {"sigma F pinion", pinion.sigmaF, 394.860, 0.001},
-       {"sigma F wheel", wheel.sigmaF, 382.399, 0.001}},
+       {"sigma F wheel", wheel.sigmaF, 382.399, 0.001},
+       {"KF alpha", r.sunSatellite.kFAlpha, 1.0, 0.01}},
       "Example 1");
 }
 
@@ -294,6 +300,10 @@ TEST(PublishedExample, SpurPairOfExampleFourStresses) {
   const double sigmaF1 = Root(r, Gear::kSun).sigmaF;
   const double sigmaF2 = Wheel(g, root, r).sigmaF;
   EXPECT_NEAR(sigmaH / 1512, 1, 0.01) << sigmaH;
+  // The report's KHα = KFα = 1.00 and ZD = 1.00 follow from method B here too.
+  EXPECT_NEAR(c.sunSatellite.kHAlpha, 1.0, 0.005);
+  EXPECT_NEAR(r.sunSatellite.kFAlpha, 1.0, 0.005);
+  EXPECT_NEAR(c.sunSatellite.wheel.zBD, 1.0, 0.005);
   EXPECT_NEAR(sigmaF1 / 574, 1, 0.01) << sigmaF1;
   EXPECT_NEAR(sigmaF2 / 518, 1, 0.01) << sigmaF2;
 }
