@@ -2,6 +2,7 @@
 
 #include "core/data_sheet/sheet_inputs.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "core/gear/number_text.h"
@@ -174,6 +175,10 @@ std::optional<std::string> EnterField(SheetInputs& inputs, SheetField field,
   }
   const Converted<double> c = ConvertReal(text);
   if (c.code != 0) {
+    // A number written with a decimal comma, as a comma region writes it.
+    std::string pointed(text);
+    std::replace(pointed.begin(), pointed.end(), ',', '.');
+    if (pointed != text && ConvertReal(pointed).code == 0) return std::string(kDecimalPointMessage);
     return std::string(info.word.empty() ? kInvalidFormatMessage : info.message);
   }
   if (!(c.value >= info.low && c.value <= info.high)) return std::string(info.message);
