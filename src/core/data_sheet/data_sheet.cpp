@@ -325,8 +325,10 @@ std::vector<SheetRow> SheetRows(const SheetSet& set, const LoadState& load,
     return rows.Take();
   }
   for (const GearNames& gear : kGears) {
-    rows.Real(std::string("Load cycles NL of the ") + gear.title,
-              r.cycles[strength::IndexOf(gear.gear)], 0);
+    // Counts of many digits read best as a mantissa and a power of ten.
+    const double cycles = r.cycles[strength::IndexOf(gear.gear)];
+    rows.Add(std::string("Load cycles NL of the ") + gear.title,
+             std::isfinite(cycles) ? GeneralText(cycles, 4) : Number(cycles, 0));
   }
   const bool kVEntered = inputs.kV > 0;
   ContactRows(rows, "sun\u2013satellite", r.sunSatellite, inputs.sHMin, kVEntered);

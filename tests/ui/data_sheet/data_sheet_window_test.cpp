@@ -219,7 +219,7 @@ void DataSheetWindowTest::figuresFollowLifeAndPeak() {
   const double safetyEndurance = Value(kSunSafety).toDouble();
   TypeIntoSheet(kLife, "1000");
   QCOMPARE(Value("Required life Lh"), "1000");
-  QCOMPARE(Value(sunCycles), "1755000000");
+  QCOMPARE(Value(sunCycles), "1.755E9");
   const double factor = Value(zNT).toDouble();
   QVERIFY2(factor < 1 && factor > 0.85, qPrintable(Value(zNT)));
   QVERIFY(std::abs(Value(kSunSafety).toDouble() - safetyEndurance * factor) < 0.002);
