@@ -126,8 +126,12 @@ QModelIndex SolutionListView::moveCursor(CursorAction action, Qt::KeyboardModifi
   const int rows = Rows();
   if (rows == 0) return {};
   const QModelIndex current = currentIndex();
-  int row = current.isValid() ? current.row() : 0;
-  const int column = current.isValid() ? current.column() : 0;
+  // Without a current row every move but End starts at the first row, as the focus does.
+  if (!current.isValid()) {
+    return model()->index(action == MoveEnd ? rows - 1 : 0, 0, rootIndex());
+  }
+  int row = current.row();
+  const int column = current.column();
   switch (action) {
     case MoveUp:
     case MovePrevious:
