@@ -130,14 +130,16 @@ void ListReaderTest::checksKeyOpensAReadablePopup() {
   QCOMPARE(lines->role(), QAccessible::List);
   QCOMPARE(lines->text(QAccessible::Name), QString("Checks of row 1: z1 = 14, zS = 14, z2 = 42"));
   QCOMPARE(lines->text(QAccessible::Description), QString(kVerdict));
-  // One readable item a check, in the listed order; the third is the sun's undercut.
+  // One readable item a check, in the listed order, the third the sun's undercut; then the
+  // inputs they were worked with.
   QStringList items;
   for (int i = 0; i < lines->childCount(); ++i) items << lines->child(i)->text(QAccessible::Name);
-  QCOMPARE(items.size(), 9);
+  QCOMPARE(items.size(), 10);
   QVERIFY(items[0].startsWith(QString::fromUtf8("Contact ratio sun\u2013satellite ")));
   QCOMPARE(items[2], QString::fromUtf8("Undercut sun gear: x1 = 0.000 below x_min = 0.181 \u2014 "
                                        "fault"));
   QVERIFY(items[8].startsWith(QString::fromUtf8("Tip interference satellite\u2013ring: ")));
+  QVERIFY(items[9].startsWith("Checked with the inputs of the search that listed it: mn = 1 mm"));
   QTest::keyClick(focus, Qt::Key_Escape);
   QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
   QTRY_VERIFY(list->hasFocus());
