@@ -99,6 +99,8 @@ DataSheetWindow::DataSheetWindow(Reader reader, QWidget* parent)
   table_->setHorizontalHeaderLabels({"Name", "Value", "Unit"});
   table_->verticalHeader()->hide();
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Tab leaves the table, as it leaves the results list; the arrow keys walk its cells.
+  table_->setTabKeyNavigation(false);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setWordWrap(false);
   table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -202,11 +204,20 @@ void DataSheetWindow::BuildInputs(QGridLayout* grid) {
 }
 
 bool DataSheetWindow::eventFilter(QObject* watched, QEvent* event) {
-  // The table would copy its current cell; Ctrl+C copies the whole sheet.
-  if (watched == table_ && event->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
-    Copy();
-    return true;
+  if (watched == table_ && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    // The table would copy its current cell; Ctrl+C copies the whole sheet.
+    if (key->matches(QKeySequence::Copy)) {
+      Copy();
+      return true;
+    }
+    // Ctrl+Tab leaves it too, as it leaves a control that takes Tab itself.
+    if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+        key->modifiers().testFlag(Qt::ControlModifier)) {
+      focusNextPrevChild(key->key() == Qt::Key_Tab &&
+                         !key->modifiers().testFlag(Qt::ShiftModifier));
+      return true;
+    }
   }
   for (int f = 0; f < data_sheet::kSheetFieldCount; ++f) {
     if (watched != fields_[static_cast<std::size_t>(f)]) continue;

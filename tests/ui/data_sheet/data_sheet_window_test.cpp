@@ -51,6 +51,7 @@ class DataSheetWindowTest : public DesignWindowFixture {
   void followsTheLoadCaseOfTheState();
   void copiesTheWholeSheet();
   void readsEveryInputAndResultWithNameAndUnit();
+  void tabLeavesTheTable();
 
  private:
   void Search();
@@ -297,6 +298,34 @@ void DataSheetWindowTest::readsEveryInputAndResultWithNameAndUnit() {
     }
   }
   QCOMPARE(table->item(1, 1)->data(Qt::AccessibleTextRole).toString(), "Version = 3");
+}
+
+// Tab and Shift+Tab leave the table for the controls around it, as they leave the results list,
+// instead of walking its cells; the arrow keys walk them. (The sheet's own focus: the offscreen
+// platform keeps the modal design window the active one.)
+void DataSheetWindowTest::tabLeavesTheTable() {
+  Search();
+  Select(4);
+  QTest::keyClick(List(), Qt::Key_L, Qt::ControlModifier);
+  auto* table = Child<QTableWidget>(Sheet(), "SheetTable");
+  auto* last = Child<QLineEdit>(Sheet(), "Field12");  // SFmin, the last field before the table
+  last->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(last, Qt::Key_Tab);
+  QCOMPARE(Sheet()->focusWidget(), table);
+  table->setCurrentCell(3, 0);
+  QTest::keyClick(table, Qt::Key_Down);
+  QCOMPARE(table->currentRow(), 4);
+  for (const Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::ControlModifier}) {
+    table->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(table, Qt::Key_Tab, modifiers);
+    QCOMPARE(table->currentRow(), 4);
+    QCOMPARE(table->currentColumn(), 0);
+    QVERIFY(Sheet()->focusWidget() != table);
+  }
+  table->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(table, Qt::Key_Backtab, Qt::ShiftModifier);
+  QCOMPARE(Sheet()->focusWidget(), last);
+  QCOMPARE(table->currentColumn(), 0);
 }
 
 QTEST_MAIN(DataSheetWindowTest)
