@@ -24,6 +24,7 @@
 #include "core/gear/user_messages.h"
 #include "core/strength/gear_steels.h"
 #include "ui/common/classic_controls.h"
+#include "ui/common/menu_key.h"
 #include "ui/common/reader_tree.h"
 #include "ui/common/window_fit.h"
 #include "ui/design_window/check_marks.h"
@@ -120,6 +121,7 @@ DataSheetWindow::DataSheetWindow(Reader reader, QWidget* parent)
   table_->addAction(copy);
   table_->setContextMenuPolicy(Qt::ActionsContextMenu);
   table_->installEventFilter(this);
+  OpenMenuOnShiftF10(table_);
 
   poll_.setInterval(kPollMs);
   connect(&poll_, &QTimer::timeout, this, [this] { Refresh(); });
@@ -152,6 +154,7 @@ void DataSheetWindow::BuildInputs(QGridLayout* grid) {
     edit->setObjectName(QString("Field%1").arg(static_cast<int>(field)));
     edit->setAccessibleName(FieldCaption(field));
     edit->installEventFilter(this);
+    OpenMenuOnShiftF10(edit);
     fields_[static_cast<std::size_t>(field)] = edit;
     return edit;
   };
@@ -255,6 +258,22 @@ void DataSheetWindow::FitToScreen() {
   const QSize frame = frameGeometry().size() - size();
   resize(size().boundedTo(area.size() - frame).expandedTo(minimumSizeHint()));
   move(WithinScreen(frameGeometry().topLeft(), frameGeometry().size(), area));
+}
+
+void DataSheetWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void DataSheetWindow::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  // Back to the design window, where the sheet was opened from, with the focus where it was.
+  if (QWidget* owner = parentWidget(); owner != nullptr && owner->isVisible()) {
+    owner->activateWindow();
+  }
 }
 
 void DataSheetWindow::hideEvent(QHideEvent* event) {

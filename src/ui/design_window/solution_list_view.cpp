@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "ui/common/menu_key.h"
 #include "ui/design_window/solution_list_accessible.h"
 
 namespace planetary {
@@ -109,13 +110,10 @@ QModelIndex SolutionListView::indexAt(const QPoint& point) const {
 }
 
 void SolutionListView::keyPressEvent(QKeyEvent* event) {
-  const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
-  if (shiftF10 || event->key() == Qt::Key_Menu) {
+  if (IsShiftF10(event) || event->key() == Qt::Key_Menu) {
     const QModelIndex current = currentIndex();
     const QPoint at = current.isValid() ? visualRect(current).center() : QPoint(0, 0);
-    QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, viewport()->mapToGlobal(at),
-                           event->modifiers());
-    QCoreApplication::sendEvent(this, &menu);
+    OpenMenuByKey(this, viewport()->mapTo(this, at));
     event->accept();
     return;
   }

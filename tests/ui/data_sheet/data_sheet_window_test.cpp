@@ -12,9 +12,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <cmath>
 
 #include "design_window_fixture.h"
@@ -52,6 +54,8 @@ class DataSheetWindowTest : public DesignWindowFixture {
   void copiesTheWholeSheet();
   void readsEveryInputAndResultWithNameAndUnit();
   void tabLeavesTheTable();
+  void shiftF10OpensTheTablesMenu();
+  void escapeClosesTheSheet();
 
  private:
   void Search();
@@ -326,6 +330,52 @@ void DataSheetWindowTest::tabLeavesTheTable() {
   QTest::keyClick(table, Qt::Key_Backtab, Qt::ShiftModifier);
   QCOMPARE(Sheet()->focusWidget(), last);
   QCOMPARE(table->currentColumn(), 0);
+}
+
+// On a keyboard without a menu key: the table's menu by Shift+F10, at its current cell.
+void DataSheetWindowTest::shiftF10OpensTheTablesMenu() {
+  Search();
+  Select(4);
+  QTest::keyClick(List(), Qt::Key_L, Qt::ControlModifier);
+  auto* table = Child<QTableWidget>(Sheet(), "SheetTable");
+  table->setCurrentCell(5, 1);
+  QStringList entries;
+  QPoint place;
+  QObject scope;
+  QTimer::singleShot(0, &scope, [&] {
+    if (!QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; })) return;
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) return;
+    for (QAction* action : menu->actions()) entries << action->text();
+    place = menu->pos();
+    menu->close();
+  });
+  QTest::keyClick(table, Qt::Key_F10, Qt::ShiftModifier);
+  QCOMPARE(entries, QStringList{"Copy sheet"});
+  const QRect cell = table->visualRect(table->model()->index(5, 1));
+  QCOMPARE(place, table->viewport()->mapToGlobal(cell.center()));
+}
+
+// Escape closes the sheet from any of its controls, and the design window is the active one
+// again with the focus where it was.
+void DataSheetWindowTest::escapeClosesTheSheet() {
+  Search();
+  Select(4);
+  QTest::keyClick(List(), Qt::Key_L, Qt::ControlModifier);
+  for (const char* control : {"SheetTable", "Field0", "Steel1"}) {
+    QTest::keyClick(List(), Qt::Key_L, Qt::ControlModifier);
+    QTRY_VERIFY(Sheet()->isVisible());
+    // As a click on the sheet makes it: the offscreen platform leaves the modal design window
+    // the active one by itself.
+    QApplication::setActiveWindow(Sheet());
+    QCOMPARE(QApplication::activeWindow(), Sheet());
+    auto* widget = Child<QWidget>(Sheet(), control);
+    widget->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(widget, Qt::Key_Escape);
+    QVERIFY2(!Sheet()->isVisible(), control);
+    QTRY_COMPARE(QApplication::activeWindow(), form_.get());
+    QCOMPARE(QApplication::focusWidget(), List());
+  }
 }
 
 QTEST_MAIN(DataSheetWindowTest)
