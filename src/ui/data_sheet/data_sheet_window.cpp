@@ -232,8 +232,14 @@ bool DataSheetWindow::eventFilter(QObject* watched, QEvent* event) {
         return true;
       }
     } else if (event->type() == QEvent::FocusOut && !entering_) {
+      // A popup menu is no exit from the field; a switch to another window is, without a
+      // message over the window the user went to.
       const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-      if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) Enter(field);
+      if (reason == Qt::ActiveWindowFocusReason) {
+        Enter(field, true);
+      } else if (reason != Qt::PopupFocusReason) {
+        Enter(field);
+      }
     }
   }
   return QWidget::eventFilter(watched, event);
@@ -281,17 +287,21 @@ void DataSheetWindow::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
 }
 
-void DataSheetWindow::Enter(SheetField field) {
+void DataSheetWindow::Enter(SheetField field, bool quietly) {
   QLineEdit* edit = fields_[static_cast<std::size_t>(field)];
   const std::string text = edit->text().toStdString();
   if (text == data_sheet::FieldText(inputs_, field)) return;
   if (const std::optional<std::string> refused = data_sheet::EnterField(inputs_, field, text)) {
+    // Nothing changes: the field shows the value in force again.
+    if (quietly) {
+      edit->setText(FromUtf8(data_sheet::FieldText(inputs_, field)));
+      return;
+    }
     const QScopedValueRollback<bool> guard(entering_, true);
     QMessageBox box(QMessageBox::NoIcon, FromUtf8(kErrorTitle), FromUtf8(*refused), QMessageBox::Ok,
                     this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
-    // Nothing changes: the field shows the value in force again.
     edit->setText(FromUtf8(data_sheet::FieldText(inputs_, field)));
     activateWindow();
     edit->setFocus(Qt::OtherFocusReason);
@@ -320,9 +330,9 @@ void DataSheetWindow::ShowInputs() {
     state_[i]->setText(StateText(static_cast<int>(i), load_));
   for (std::size_t g = 0; g < steels_.size(); ++g) steels_[g]->setCurrentIndex(inputs_.steel[g]);
   for (int f = 0; f < data_sheet::kSheetFieldCount; ++f) {
+    // Every field shows the value its figures were worked with: a text typed and not entered
+    // gives way (leaving the field, by Tab or to another window, enters it first).
     QLineEdit* edit = fields_[static_cast<std::size_t>(f)];
-    // A text being typed stays until it is entered.
-    if (edit->hasFocus() && edit->isModified()) continue;
     edit->setText(FromUtf8(data_sheet::FieldText(inputs_, static_cast<SheetField>(f))));
   }
 }

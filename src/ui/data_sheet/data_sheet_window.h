@@ -45,7 +45,9 @@ class DataSheetWindow : public QWidget {
 
  private:
   void BuildInputs(QGridLayout* grid);
-  void Enter(data_sheet::SheetField field);
+  // Enters the field's text; a refused one shows a message, or `quietly` (on a switch to
+  // another window) none, and the field shows the value in force again.
+  void Enter(data_sheet::SheetField field, bool quietly = false);
   void ShowInputs();
   void Show();
   void Copy();

@@ -56,6 +56,8 @@ class DataSheetWindowTest : public DesignWindowFixture {
   void tabLeavesTheTable();
   void shiftF10OpensTheTablesMenu();
   void escapeClosesTheSheet();
+  void typedValueIsEnteredOnWindowSwitch_data();
+  void typedValueIsEnteredOnWindowSwitch();
 
  private:
   void Search();
@@ -376,6 +378,49 @@ void DataSheetWindowTest::escapeClosesTheSheet() {
     QTRY_COMPARE(QApplication::activeWindow(), form_.get());
     QCOMPARE(QApplication::focusWidget(), List());
   }
+}
+
+void DataSheetWindowTest::typedValueIsEnteredOnWindowSwitch_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("inForce");
+  QTest::newRow("admitted") << "20"
+                            << "20";
+  QTest::newRow("refused") << "0"
+                           << "10";
+}
+
+// A text typed into a field and left by switching to another window is entered as leaving the
+// field by Tab enters it; one that would be refused gives way to the value in force, without a
+// message over the window the user went to. The field and the figures never disagree, also
+// when a text typed and not entered meets new figures.
+void DataSheetWindowTest::typedValueIsEnteredOnWindowSwitch() {
+  QFETCH(QString, typed);
+  QFETCH(QString, inForce);
+  Search();
+  Select(4);
+  QTest::keyClick(List(), Qt::Key_L, Qt::ControlModifier);
+  QApplication::setActiveWindow(Sheet());
+  auto* edit = Child<QLineEdit>(Sheet(), "Field0");
+  edit->setFocus(Qt::TabFocusReason);
+  edit->selectAll();
+  QTest::keyClicks(edit, typed);
+  QCOMPARE(Value("Face width b"), QString("10"));
+  form_->activateWindow();
+  QTRY_COMPARE(QApplication::activeWindow(), form_.get());
+  QCOMPARE(edit->text(), inForce);
+  QCOMPARE(Value("Face width b"), inForce);
+  QVERIFY(watch_->Take().isEmpty());
+  // A steel chosen by the wheel while a text is typed and not entered: the field shows the face
+  // width the figures were worked with.
+  QApplication::setActiveWindow(Sheet());
+  edit->setFocus(Qt::TabFocusReason);
+  edit->selectAll();
+  QTest::keyClicks(edit, "30");
+  auto* steel = Child<QComboBox>(Sheet(), "Steel0");
+  steel->setCurrentIndex(1);
+  emit steel->activated(1);
+  QCOMPARE(edit->text(), inForce);
+  QCOMPARE(Value("Face width b"), inForce);
 }
 
 QTEST_MAIN(DataSheetWindowTest)
