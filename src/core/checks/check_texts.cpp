@@ -22,18 +22,6 @@ std::string Millimetres(double value) {
   return std::isfinite(value) ? Figure(value, 3) + " mm" : std::string(kUndefinedFigure);
 }
 
-const char* VerdictWord(Verdict verdict) {
-  switch (verdict) {
-    case Verdict::kOk:
-      return "ok";
-    case Verdict::kWarning:
-      return "warning";
-    case Verdict::kFault:
-      return "fault";
-  }
-  return "";
-}
-
 std::string ContactRatioFigure(const CheckResult& r) {
   std::string text = "\u03b5\u03b1 = " + Figure(r.value, 2);
   if (r.verdict == Verdict::kFault && std::isfinite(r.value)) {
@@ -129,6 +117,18 @@ struct NameList {
 };
 
 }  // namespace
+
+const char* VerdictWord(Verdict verdict) {
+  switch (verdict) {
+    case Verdict::kOk:
+      return "ok";
+    case Verdict::kWarning:
+      return "warning";
+    case Verdict::kFault:
+      return "fault";
+  }
+  return "";
+}
 
 std::string CheckLine(Check check, const GearSet& set, const CheckResult& result) {
   return Title(check) + FigureOf(check, set, result) + " \u2014 " + VerdictWord(result.verdict);

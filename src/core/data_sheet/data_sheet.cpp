@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <numbers>
 
+#include "core/checks/check_texts.h"
 #include "core/gear/arrangement.h"
 #include "core/gear/number_text.h"
 #include "core/power_flow/rotation_sense.h"
@@ -228,8 +229,14 @@ std::string CopyText(const std::vector<SheetRow>& rows) {
 }
 
 std::string RowReadout(const SheetRow& row) {
+  // A check's line ends with its verdict already.
   if (row.heading || row.value.empty()) return row.name;
-  std::string text = row.name + " = " + row.value;
+  std::string text;
+  // A marked row's verdict comes first, as the list's first cell reads it.
+  if (row.verdict && *row.verdict != checks::Verdict::kOk) {
+    text = std::string(checks::VerdictWord(*row.verdict)) + ": ";
+  }
+  text += row.name + " = " + row.value;
   if (!row.unit.empty()) text += ' ' + row.unit;
   return text;
 }

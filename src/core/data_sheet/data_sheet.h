@@ -71,7 +71,9 @@ std::vector<SheetRow> SheetRows(const SheetSet& set, const LoadState& load,
 // One tab-separated "name, value, unit" line per row, headings as their name alone.
 std::string CopyText(const std::vector<SheetRow>& rows);
 
-// What a reader says for a row: "Tip diameter da1 of the sun gear = 59.924 mm".
+// What a reader says for a row: "Tip diameter da1 of the sun gear = 59.924 mm", a red or
+// amber one with its verdict first: "fault: Safety against tooth breakage SF of the satellite
+// = 1.033".
 std::string RowReadout(const SheetRow& row);
 
 }  // namespace planetary::data_sheet

@@ -4,6 +4,7 @@
 // erasure greying it out, the copy and what a screen reader reads.
 
 #include <QAbstractItemModel>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -58,6 +59,7 @@ class DataSheetWindowTest : public DesignWindowFixture {
   void escapeClosesTheSheet();
   void typedValueIsEnteredOnWindowSwitch_data();
   void typedValueIsEnteredOnWindowSwitch();
+  void marksAreSpoken();
 
  private:
   void Search();
@@ -299,7 +301,10 @@ void DataSheetWindowTest::readsEveryInputAndResultWithNameAndUnit() {
     const QString unit = table->item(row, 2)->text();
     for (int column = 0; column < 3; ++column) {
       const QString readout = table->item(row, column)->data(Qt::AccessibleTextRole).toString();
-      QVERIFY2(readout.startsWith(name), qPrintable(readout));
+      // A red or amber row says its verdict first.
+      QVERIFY2(readout.startsWith(name) || readout.startsWith("fault: " + name) ||
+                   readout.startsWith("warning: " + name),
+               qPrintable(readout));
       QVERIFY2(readout.endsWith(unit), qPrintable(readout));
     }
   }
@@ -421,6 +426,34 @@ void DataSheetWindowTest::typedValueIsEnteredOnWindowSwitch() {
   emit steel->activated(1);
   QCOMPARE(edit->text(), inForce);
   QCOMPARE(Value("Face width b"), inForce);
+}
+
+// A reader hears a red or amber row's verdict with its figure, as the sign and tint show it. At
+// the start's 80 kW and 13000 rev/min the module-1 set's sun mesh is overloaded at its default
+// face width of 10 mm; at 100 mm its safety rises by about √10, above its required value.
+void DataSheetWindowTest::marksAreSpoken() {
+  Search();
+  Select(4);
+  QTest::keyClick(List(), Qt::Key_L, Qt::ControlModifier);
+  auto* table = Child<QTableWidget>(Sheet(), "SheetTable");
+  QAccessibleTableInterface* cells = QAccessible::queryAccessibleInterface(table)->tableInterface();
+  const auto spoken = [&](const QString& name) {
+    for (int row = 0; row < table->rowCount(); ++row) {
+      if (table->item(row, 0)->text() == name)
+        return cells->cellAt(row, 0)->text(QAccessible::Name);
+    }
+    return QString();
+  };
+  TypeIntoSheet(kFaceWidth, "100");
+  QVERIFY(Value(kSunSafety).toDouble() > 1.1);
+  QCOMPARE(spoken(kSunSafety), kSunSafety + " = " + Value(kSunSafety));
+  TypeIntoSheet(kFaceWidth, "10");
+  QVERIFY(Value(kSunSafety).toDouble() < 1);
+  QCOMPARE(spoken(kSunSafety), "fault: " + kSunSafety + " = " + Value(kSunSafety));
+  QVERIFY2(spoken("Weakest safety").startsWith("fault: Weakest safety = "),
+           qPrintable(spoken("Weakest safety")));
+  // The copy keeps its columns as they are.
+  QVERIFY(Sheet()->SheetText().contains('\n' + kSunSafety + '\t' + Value(kSunSafety) + "\t\n"));
 }
 
 QTEST_MAIN(DataSheetWindowTest)
