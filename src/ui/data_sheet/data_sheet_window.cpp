@@ -25,8 +25,10 @@
 #include "core/strength/gear_steels.h"
 #include "ui/common/classic_controls.h"
 #include "ui/common/menu_key.h"
+#include "ui/common/named_combo_box.h"
 #include "ui/common/reader_tree.h"
 #include "ui/common/window_fit.h"
+#include "ui/data_sheet/sheet_table.h"
 #include "ui/design_window/check_marks.h"
 
 namespace planetary {
@@ -94,7 +96,7 @@ DataSheetWindow::DataSheetWindow(Reader reader, QWidget* parent)
   BuildInputs(grid);
   column->addLayout(grid);
 
-  table_ = new QTableWidget(0, 3, body_);
+  table_ = new SheetTable(0, 3, body_);
   table_->setObjectName("SheetTable");
   table_->setAccessibleName("Gear set data sheet");
   table_->setHorizontalHeaderLabels({"Name", "Value", "Unit"});
@@ -165,7 +167,7 @@ void DataSheetWindow::BuildInputs(QGridLayout* grid) {
   const char* const gears[] = {"Sun gear", "Satellite", "Ring gear"};
   for (std::size_t g = 0; g < steels_.size(); ++g) {
     const int row = 2 + static_cast<int>(g);
-    auto* box = new QComboBox(body_);
+    auto* box = new NamedComboBox(body_);
     box->setObjectName(QString("Steel%1").arg(g));
     box->setAccessibleName(kSteelNames[g]);
     box->view()->setAccessibleName(kSteelNames[g]);
@@ -355,7 +357,9 @@ void DataSheetWindow::Show() {
     const QString texts[] = {FromUtf8(row.name), FromUtf8(row.value), FromUtf8(row.unit)};
     for (int c = 0; c < 3; ++c) {
       auto* item = new QTableWidgetItem(texts[c]);
-      item->setData(Qt::AccessibleTextRole, readout);
+      // A reader hears the row whole, its mark included, in its first cell; the value and the
+      // unit beside it as they stand.
+      if (c == 0) item->setData(Qt::AccessibleTextRole, readout);
       item->setToolTip(readout);
       if (row.heading) {
         QFont bold = item->font();

@@ -13,17 +13,13 @@
 #include <algorithm>
 
 #include "ui/common/menu_key.h"
-#include "ui/design_window/solution_list_accessible.h"
+#include "ui/common/row_table_accessible.h"
 
 namespace planetary {
 
 SolutionListView::SolutionListView(QWidget* parent)
     : QAbstractItemView(parent), header_(new QHeaderView(Qt::Horizontal, this)) {
-  static const bool readable = [] {
-    QAccessible::installFactory(SolutionListAccessible);
-    return true;
-  }();
-  Q_UNUSED(readable);
+  ReadAsRowTable<SolutionListView>();
   header_->setObjectName("ListHeader");
   connect(header_, &QHeaderView::sectionResized, this, [this] {
     updateGeometries();
@@ -254,9 +250,8 @@ void SolutionListView::rowsInserted(const QModelIndex& parent, int start, int en
 void SolutionListView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
   QAbstractItemView::currentChanged(current, previous);
   if (!hasFocus() || !current.isValid()) return;
-  // The accessible table's children are the header cells, then the cells row by row.
   QAccessibleEvent event(this, QAccessible::Focus);
-  event.setChild((current.row() + 1) * model()->columnCount(rootIndex()) + current.column());
+  event.setChild(RowTableChild(current.row(), current.column(), model()->columnCount(rootIndex())));
   QAccessible::updateAccessibility(&event);
 }
 

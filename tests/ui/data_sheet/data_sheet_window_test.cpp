@@ -295,20 +295,20 @@ void DataSheetWindowTest::readsEveryInputAndResultWithNameAndUnit() {
   for (QLineEdit* edit : Sheet()->findChildren<QLineEdit*>()) {
     QVERIFY2(!edit->accessibleName().isEmpty(), qPrintable(edit->objectName()));
   }
-  const auto* table = Child<QTableWidget>(Sheet(), "SheetTable");
+  // A row reads whole in its first cell, as a reader walking down the table hears it.
+  auto* table = Child<QTableWidget>(Sheet(), "SheetTable");
+  QAccessibleTableInterface* cells = QAccessible::queryAccessibleInterface(table)->tableInterface();
   for (int row = 0; row < table->rowCount(); ++row) {
     const QString name = table->item(row, 0)->text();
     const QString unit = table->item(row, 2)->text();
-    for (int column = 0; column < 3; ++column) {
-      const QString readout = table->item(row, column)->data(Qt::AccessibleTextRole).toString();
-      // A red or amber row says its verdict first.
-      QVERIFY2(readout.startsWith(name) || readout.startsWith("fault: " + name) ||
-                   readout.startsWith("warning: " + name),
-               qPrintable(readout));
-      QVERIFY2(readout.endsWith(unit), qPrintable(readout));
-    }
+    const QString readout = cells->cellAt(row, 0)->text(QAccessible::Name);
+    // A red or amber row says its verdict first.
+    QVERIFY2(readout.startsWith(name) || readout.startsWith("fault: " + name) ||
+                 readout.startsWith("warning: " + name),
+             qPrintable(readout));
+    QVERIFY2(readout.endsWith(unit), qPrintable(readout));
   }
-  QCOMPARE(table->item(1, 1)->data(Qt::AccessibleTextRole).toString(), "Version = 3");
+  QCOMPARE(cells->cellAt(1, 0)->text(QAccessible::Name), "Version = 3");
 }
 
 // Tab and Shift+Tab leave the table for the controls around it, as they leave the results list,
