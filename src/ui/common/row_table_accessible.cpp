@@ -8,6 +8,8 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPointer>
+#include <algorithm>
+#include <climits>
 
 namespace planetary {
 namespace {
@@ -117,8 +119,10 @@ class RowTable : public QAccessibleWidget, public QAccessibleTableInterface {
     return QAccessibleWidget::interface_cast(t);
   }
 
-  // The header cells, then the list cells row by row.
-  int childCount() const override { return Columns() * (Rows() + 1); }
+  // The header cells, then the cells row by row, as many as an int counts.
+  int childCount() const override {
+    return static_cast<int>(std::min<qint64>(qint64{Columns()} * (qint64{Rows()} + 1), INT_MAX));
+  }
   QAccessibleInterface* child(int index) const override {
     const int columns = Columns();
     if (index < 0 || columns == 0 || index >= childCount()) return nullptr;
@@ -215,7 +219,8 @@ QAccessibleInterface* MakeRowTableAccessible(QAbstractItemView* view, QHeaderVie
 }
 
 int RowTableChild(int row, int column, int columns) {
-  return (row + 1) * columns + column;
+  const qint64 index = (qint64{row} + 1) * columns + column;
+  return index < INT_MAX ? static_cast<int>(index) : -1;
 }
 
 }  // namespace planetary

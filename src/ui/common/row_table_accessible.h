@@ -18,8 +18,10 @@ namespace planetary {
 // it for the view's class.
 QAccessibleInterface* MakeRowTableAccessible(QAbstractItemView* view, QHeaderView* header);
 
-// The index of a cell among the table's children: the header cells come first, then the cells
-// row by row. The view tells readers of its current cell with it.
+// The index of a cell among the table's children: the header cells (row -1) come first, then the
+// cells row by row, of `columns` a row; -1 beyond the INT_MAX children an int counts, as a list
+// of 2^31 - 1 rows has about nine times as many. The view tells readers of its current cell
+// with it.
 int RowTableChild(int row, int column, int columns);
 
 // Installs, once, the factory that reads every `View` (a view with a horizontalHeader()) so.
