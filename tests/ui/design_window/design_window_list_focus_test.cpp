@@ -46,8 +46,8 @@ void DesignWindowListFocusTest::init() {
 // Opens the checks of the current row by Shift+F1, closes them by Escape; returns their title.
 QString DesignWindowListFocusTest::OpenAndCloseChecks() {
   QTest::keyClick(List(), Qt::Key_F1, Qt::ShiftModifier);
-  if (!QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; })) return {};
-  QWidget* popup = QApplication::activePopupWidget();
+  if (!QTest::qWaitFor([] { return ChecksWindow() != nullptr; })) return {};
+  QWidget* popup = ChecksWindow();
   const QString title = popup->accessibleName();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
   if (!QTest::qWaitFor([this] { return List()->hasFocus(); })) return {};

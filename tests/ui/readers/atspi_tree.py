@@ -2,7 +2,8 @@
 """Dumps both windows of the running program as a screen reader finds them over AT-SPI and
 fails on a control without a name. Presses "Teeth number" and "Start" through AT-SPI actions,
 prints the first row of the results list with its column headers, selects it by the keys and
-prints the notification that tells the selection, and ends the program with "End". Run by atspi_tree.sh inside its own X server and session bus."""
+prints the notification that tells the selection, opens the row's checks by Shift+F1 and finds
+them among the application's windows, and ends the program with "End". Run by atspi_tree.sh inside its own X server and session bus."""
 
 import sys
 import time
@@ -131,6 +132,35 @@ def main():
         missing.append("no notice of the selection")
     else:
         print("\nAfter the selection: " + line(notice, 0) + ", its showing told on the bus")
+    # The row's checks by Shift+F1: a window of the application that a reader's review of the
+    # application's windows finds, not only the place the focus moved to.
+    focused = []
+    pyatspi.Registry.registerEventListener(
+        lambda event: focused.append(event.source.name) if event.detail1 else None,
+        "object:state-changed:focused")
+    table.queryComponent().grabFocus()
+    pump(0.2)
+    # By key codes, which carry the held Shift (the X server's evdev codes: Shift_L 50, F1 67).
+    pyatspi.Registry.generateKeyboardEvent(50, None, pyatspi.KEY_PRESS)
+    pyatspi.Registry.generateKeyboardEvent(67, None, pyatspi.KEY_PRESSRELEASE)
+    pyatspi.Registry.generateKeyboardEvent(50, None, pyatspi.KEY_RELEASE)
+    checks = wait_for(lambda: next((w for w in app if w is not None
+                                    and w.name.startswith("Checks of row")), None), 10)
+    pump(0.3)
+    if checks is None:
+        opened = [name for name in focused if name.startswith("Checks of row")]
+        missing.append("no window of the row's checks among the application's children" +
+                       (" (the focus went to \"%s\")" % opened[0] if opened else
+                        ", and the focus went to none"))
+    else:
+        lines = pyatspi.findDescendant(checks, lambda a: a.getRole() == pyatspi.ROLE_LIST)
+        items = [lines[i].name for i in range(lines.childCount)] if lines is not None else []
+        print("\nThe checks, a child of the application: " + line(checks, 0))
+        print("\n".join("  " + item for item in items))
+        if len(items) < 9:
+            missing.append("the checks' window lists %d lines" % len(items))
+        pyatspi.Registry.generateKeyboardEvent(0xFF1B, None, pyatspi.KEY_SYM)  # Escape
+        pump(0.3)
     press(design, "End")
     if missing:
         print("\n" + "\n".join(missing))

@@ -47,6 +47,7 @@ class ListReaderTest : public DesignWindowFixture {
   void readerFollowsTheCurrentCell();
   void checksKeyOpensAReadablePopup();
   void shiftF10OffersTheChecks();
+  void checksCloseWhenAnotherWindowIsActivated();
   void selectionIsAnnounced();
   void targetRatioIsNamed();
 
@@ -121,9 +122,9 @@ void ListReaderTest::checksKeyOpensAReadablePopup() {
   planetary::SolutionListView* list = List();
   GoToFirstRow();
   QTest::keyClick(list, Qt::Key_F1, Qt::ShiftModifier);
-  QWidget* popup = QApplication::activePopupWidget();
-  QVERIFY(popup != nullptr);
-  QCOMPARE(popup->objectName(), QString("ChecksPopup"));
+  QTRY_VERIFY(ChecksWindow() != nullptr);
+  QWidget* popup = ChecksWindow();
+  QTRY_VERIFY(popup->isAncestorOf(QApplication::focusWidget()));
   QWidget* focus = QApplication::focusWidget();
   QVERIFY(focus != nullptr && popup->isAncestorOf(focus));
   QAccessibleInterface* lines = QAccessible::queryAccessibleInterface(focus);
@@ -140,8 +141,18 @@ void ListReaderTest::checksKeyOpensAReadablePopup() {
                                        "fault"));
   QVERIFY(items[8].startsWith(QString::fromUtf8("Tip interference satellite\u2013ring: ")));
   QVERIFY(items[9].startsWith("Checked with the inputs of the search that listed it: mn = 1 mm"));
+  // A reader's review of the application's windows finds it, named as the list.
+  QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
+  QAccessibleInterface* found = nullptr;
+  for (int i = 0; i < application->childCount(); ++i) {
+    if (application->child(i)->object() == popup) found = application->child(i);
+  }
+  QVERIFY(found != nullptr);
+  QCOMPARE(found->role(), QAccessible::Dialog);
+  QCOMPARE(found->text(QAccessible::Name), lines->text(QAccessible::Name));
+  QCOMPARE(application->indexOfChild(found) >= 0, true);
   QTest::keyClick(focus, Qt::Key_Escape);
-  QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+  QTRY_VERIFY(ChecksWindow() == nullptr);
   QTRY_VERIFY(list->hasFocus());
 }
 
@@ -163,10 +174,28 @@ void ListReaderTest::shiftF10OffersTheChecks() {
   QTest::keyClick(list, Qt::Key_F10, Qt::ShiftModifier);
   QCOMPARE(entries, QStringList({"Copy", "Copy all rows", "Checks of this set",
                                  QString::fromUtf8("Data sheet\u2026")}));
-  QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
-  QCOMPARE(QApplication::activePopupWidget()->objectName(), QString("ChecksPopup"));
+  QTRY_VERIFY(ChecksWindow() != nullptr);
+  QTRY_VERIFY(ChecksWindow()->isAncestorOf(QApplication::focusWidget()));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-  QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+  QTRY_VERIFY(ChecksWindow() == nullptr);
+}
+
+// As a popup closes on a click outside it: another window activated closes the checks, and
+// Enter closes them as Escape does.
+void ListReaderTest::checksCloseWhenAnotherWindowIsActivated() {
+  planetary::SolutionListView* list = List();
+  GoToFirstRow();
+  QTest::keyClick(list, Qt::Key_F1, Qt::ShiftModifier);
+  QTRY_VERIFY(ChecksWindow() != nullptr);
+  QTRY_COMPARE(QApplication::activeWindow(), ChecksWindow());
+  QApplication::setActiveWindow(form_.get());
+  QTRY_VERIFY(ChecksWindow() == nullptr);
+  QTest::keyClick(list, Qt::Key_F1, Qt::ShiftModifier);
+  QTRY_VERIFY(ChecksWindow() != nullptr);
+  QTRY_VERIFY(ChecksWindow()->isAncestorOf(QApplication::focusWidget()));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QTRY_VERIFY(ChecksWindow() == nullptr);
+  QTRY_VERIFY(list->hasFocus());
 }
 
 // A reader is told the chosen set and its first failing check: the notice of the selection is
