@@ -51,13 +51,11 @@ class DataSheetWindow : public QWidget {
   void ShowInputs();
   void Show();
   void Copy();
-  void FitToScreen();
 
   Reader reader_;
   std::optional<data_sheet::SheetSet> set_;
   data_sheet::LoadState load_;
   data_sheet::SheetInputs inputs_;
-  bool placed_ = false;      // fitted to its screen at its first showing
   bool inputsMade_ = false;  // the defaults were set from a first set
   std::vector<data_sheet::SheetRow> rows_;
   std::array<QLineEdit*, 4> state_{};  // version, T1, n1, nU: read only

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
+#include <climits>
 
 #include "ui/common/menu_key.h"
 #include "ui/common/row_table_accessible.h"
@@ -62,9 +63,8 @@ void SolutionListView::selectRow(int row) {
 
 QRect SolutionListView::visualRect(const QModelIndex& index) const {
   if (!index.isValid() || index.model() != model()) return {};
-  const int y = (index.row() - FirstRow()) * rowHeight_;
-  return {header_->sectionViewportPosition(index.column()), y, header_->sectionSize(index.column()),
-          rowHeight_};
+  return {header_->sectionViewportPosition(index.column()), PixelsDown(index.row() - FirstRow()),
+          header_->sectionSize(index.column()), rowHeight_};
 }
 
 void SolutionListView::scrollTo(const QModelIndex& index, ScrollHint hint) {
@@ -158,7 +158,15 @@ int SolutionListView::horizontalOffset() const {
 }
 
 int SolutionListView::verticalOffset() const {
-  return FirstRow() * rowHeight_;
+  return PixelsDown(FirstRow());
+}
+
+int SolutionListView::PixelsDown(int rows) const {
+  // A list of 2^31 rows spans far more pixels than an int holds: a row that far from the view
+  // lies as far off as a rectangle can, no nearer.
+  constexpr long long kFarthest = INT_MAX / 4;
+  return static_cast<int>(
+      std::clamp(static_cast<long long>(rows) * rowHeight_, -kFarthest, kFarthest));
 }
 
 void SolutionListView::setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags flags) {
