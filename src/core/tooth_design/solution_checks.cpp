@@ -18,7 +18,7 @@ checks::GearSet RowGearSet(const ToothDesign& design, std::size_t row) {
 }
 
 std::string ListedInputsLine(const DesignInputs& in) {
-  return "Checked with the inputs of the search that listed it: mn = " + ShortestText(in.Mn) +
+  return "Checked with its search's inputs: mn = " + ShortestText(in.Mn) +
          " mm, \u03b1n = " + ShortestText(in.AlphaNDeg) +
          "\u00b0, \u03b2 = " + ShortestText(in.BetaDeg) + "\u00b0, h*aS = " + ShortestText(in.HaS);
 }

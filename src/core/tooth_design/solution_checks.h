@@ -18,8 +18,7 @@ namespace planetary {
 checks::GearSet GearSetOf(const SolutionRecord& record, const DesignInputs& in);
 checks::GearSet RowGearSet(const ToothDesign& design, std::size_t row);
 // The last line of a row's checks, which names the inputs they were worked with:
-// "Checked with the inputs of the search that listed it: mn = 1 mm, αn = 20°, β = 0°,
-// h*aS = 1".
+// "Checked with its search's inputs: mn = 1 mm, αn = 20°, β = 0°, h*aS = 1".
 std::string ListedInputsLine(const DesignInputs& in);
 
 // The checks of the last rows asked for, one slot per row modulo kRows: a repaint asks for

@@ -66,7 +66,7 @@ TEST(RowGearSet, RecordWithTheInputsOfItsSearch) {
   EXPECT_EQ(set.beta, 0);
   EXPECT_EQ(set.haS, 1);
   EXPECT_EQ(ListedInputsLine(f.design.ListInputs()),
-            "Checked with the inputs of the search that listed it: mn = 1 mm, \u03b1n = 20\u00b0, "
+            "Checked with its search's inputs: mn = 1 mm, \u03b1n = 20\u00b0, "
             "\u03b2 = 0\u00b0, h*aS = 1");
 
   f.Start();
@@ -77,7 +77,7 @@ TEST(RowGearSet, RecordWithTheInputsOfItsSearch) {
   EXPECT_NEAR(next.beta, 10 * std::numbers::pi / 180, 1e-15);
   EXPECT_EQ(next.haS, 0.8);
   EXPECT_EQ(ListedInputsLine(f.design.ListInputs()),
-            "Checked with the inputs of the search that listed it: mn = 2.5 mm, \u03b1n = "
+            "Checked with its search's inputs: mn = 2.5 mm, \u03b1n = "
             "25\u00b0, \u03b2 = 10\u00b0, h*aS = 0.8");
 }
 

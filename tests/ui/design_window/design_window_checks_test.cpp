@@ -30,7 +30,7 @@ const char* const kTitles[] = {"Contact ratio sun\u2013satellite ",
                                "Tip interference satellite\u2013ring: "};
 constexpr int kChecks = 9;
 // The line after the checks that names the inputs they were worked with.
-const char* const kCheckedWith = "Checked with the inputs of the search that listed it: ";
+const char* const kCheckedWith = "Checked with its search's inputs: ";
 
 QString Ending(QChar verdict) {
   if (verdict == 'f') return "\u2014 fault";

@@ -143,7 +143,7 @@ void ListReaderTest::checksKeyOpensAReadablePopup() {
   QCOMPARE(items[2], QString::fromUtf8("Undercut sun gear: x1 = 0.000 below x_min = 0.181 \u2014 "
                                        "fault"));
   QVERIFY(items[8].startsWith(QString::fromUtf8("Tip interference satellite\u2013ring: ")));
-  QVERIFY(items[9].startsWith("Checked with the inputs of the search that listed it: mn = 1 mm"));
+  QVERIFY(items[9].startsWith("Checked with its search's inputs: mn = 1 mm"));
   // A reader's review of the application's windows finds it, named as the list.
   QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
   QAccessibleInterface* found = nullptr;
