@@ -6,6 +6,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QMoveEvent>
 #include <QPushButton>
@@ -41,6 +42,7 @@ class WindowFitTest : public QObject {
   void placement_data();
   void placement();
   void framedWindowsFitWithTheirFrame();
+  void progressLeavesTheStatusReadable();
   void checksPopupStaysOnTheScreen();
   void popupPlace_data();
   void popupPlace();
@@ -268,6 +270,23 @@ void WindowFitTest::framedWindowsFitWithTheirFrame() {
   QVERIFY2(area.contains(FrameOf(&sheet)), qPrintable(Where(FrameOf(&sheet))));
   // Still the design window's content, scrolling within the smaller window.
   QVERIFY(Area()->verticalScrollBar()->maximum() > 0);
+}
+
+// At 200 % too the bar and the time left stand right of the running search's status text.
+void WindowFitTest::progressLeavesTheStatusReadable() {
+  design_->SetStatusStyle(planetary::StatusStyle::Progress);
+  design_->SetText(planetary::DesignControl::Label39, "Calculation is in progress");
+  design_->ShowProgress(1, 3, 5000);
+  const auto* status = design_->findChild<QLabel*>("Label39");
+  const auto* bar = design_->findChild<QWidget*>("ProgressBar1");
+  const auto* left = design_->findChild<QLabel*>("Label60");
+  QTRY_VERIFY(bar->isVisible());
+  const int textEnd = status->x() + status->fontMetrics().horizontalAdvance(status->text());
+  QVERIFY2(textEnd < bar->x(),
+           qPrintable(QString("text to %1, bar from %2").arg(textEnd).arg(bar->x())));
+  QVERIFY(bar->geometry().right() < left->x());
+  QVERIFY(left->geometry().right() < Content()->width());
+  design_->HideProgress();
 }
 
 // The checks of the third row of the start's search, opened by Shift+F1 with the list scrolled
