@@ -4,8 +4,6 @@
 #include "ui/design_window/solution_list_view.h"
 
 #include <QAccessible>
-#include <QContextMenuEvent>
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
