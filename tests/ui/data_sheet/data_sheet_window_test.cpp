@@ -446,7 +446,11 @@ void DataSheetWindowTest::tabLeavesTheTable() {
   Select(4);
   QTest::keyClick(List(), Qt::Key_L, Qt::ControlModifier);
   auto* table = Child<QTableWidget>(Sheet(), "SheetTable");
-  auto* last = Child<QLineEdit>(Sheet(), "Field12");  // SFmin, the last field before the table
+  // The last control before the table in the tab order, however many inputs the sheet has.
+  QWidget* last = table->previousInFocusChain();
+  while (!(last->focusPolicy() & Qt::TabFocus) || !last->isVisible()) {
+    last = last->previousInFocusChain();
+  }
   last->setFocus(Qt::TabFocusReason);
   QTest::keyClick(last, Qt::Key_Tab);
   QCOMPARE(Sheet()->focusWidget(), table);
