@@ -20,7 +20,7 @@ struct RankedSet {
   double aw = 0;                  // [mm]
   double requiredWidth = 0;       // face width needed [mm]; NaN without a value
   double mass = 0;                // [kg] at the face width needed; NaN without a value
-  strength::Figure weakest = strength::Figure::kContactSunSatellite;
+  strength::Figure weakest = strength::Figure::kContactSun;
   double weakestSafety = 0;  // SH or SF of the weakest figure
   double weakestMargin = 0;  // that safety over its required value
 };

@@ -29,9 +29,7 @@ bool Passes(const checks::GearSetChecks& c) {
 }
 
 double RequiredOf(const strength::RatingInputs& in, strength::Figure f) {
-  return f == strength::Figure::kContactSunSatellite || f == strength::Figure::kContactSatelliteRing
-             ? in.sHMin
-             : in.sFMin;
+  return strength::OfFlank(f) ? in.sHMin : in.sFMin;
 }
 
 }  // namespace
@@ -115,7 +113,7 @@ RowVerdict ListRater::Rate(std::uint64_t row, const ListedSet& listed, double wo
   set.weakest = at.weakest;
   set.weakestMargin = margin;
   set.weakestSafety = margin * RequiredOf(in, at.weakest);
-  const double perWidth = MassPerFaceWidth(g, in.satellites);
+  const double perWidth = MassPerFaceWidth(g, in.satellites, in.ringCutter);
   const double scale = rule_.criterion == Criterion::kLeastMass ? perWidth : 1.0;
   if (rule_.criterion == Criterion::kLargestSafety) {
     set.key = -margin;

@@ -8,8 +8,10 @@ namespace planetary::ranking {
 
 data_sheet::SheetInputs SheetInputsFor(const RuleSource& source) {
   data_sheet::SheetInputs inputs =
-      source.sheet ? *source.sheet : data_sheet::DefaultInputs(source.mn, source.satellites);
-  data_sheet::FollowSet(inputs, source.mn, source.satellites);
+      source.sheet ? *source.sheet : data_sheet::DefaultInputs(source.mn, source.satellites, 0);
+  // The ring's cutter has each set's satellite teeth unless its teeth were entered (0 stands for
+  // the satellite's), as the sheet gives it the selected set's.
+  data_sheet::FollowSet(inputs, source.mn, source.satellites, 0);
   return inputs;
 }
 

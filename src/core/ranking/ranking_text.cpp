@@ -46,16 +46,34 @@ constexpr std::array<std::string_view, kRankingColumns> kUnits = {"", "",    "",
 
 std::string_view FigureName(strength::Figure figure) {
   switch (figure) {
-    case strength::Figure::kContactSunSatellite:
-      return "SH sun\u2013satellite";
-    case strength::Figure::kContactSatelliteRing:
-      return "SH satellite\u2013ring";
+    case strength::Figure::kContactSun:
+      return "SH sun";
+    case strength::Figure::kContactSatelliteBySun:
+      return "SH satellite by sun";
+    case strength::Figure::kContactSatelliteByRing:
+      return "SH satellite by ring";
+    case strength::Figure::kContactRing:
+      return "SH ring";
     case strength::Figure::kRootSun:
       return "SF sun";
     case strength::Figure::kRootSatellite:
       return "SF satellite";
     case strength::Figure::kRootRing:
       return "SF ring";
+    case strength::Figure::kPeakContactSun:
+      return "SH sun at peak";
+    case strength::Figure::kPeakContactSatelliteBySun:
+      return "SH satellite by sun at peak";
+    case strength::Figure::kPeakContactSatelliteByRing:
+      return "SH satellite by ring at peak";
+    case strength::Figure::kPeakContactRing:
+      return "SH ring at peak";
+    case strength::Figure::kPeakRootSun:
+      return "SF sun at peak";
+    case strength::Figure::kPeakRootSatellite:
+      return "SF satellite at peak";
+    case strength::Figure::kPeakRootRing:
+      return "SF ring at peak";
   }
   return {};
 }

@@ -4,17 +4,19 @@
 // circle to a rim of 3·mn beyond it.
 
 #include "core/checks/gear_set.h"
+#include "core/strength/root_form.h"
 
 namespace planetary::ranking {
 
 inline constexpr double kSteelDensity = 7.85e-6;  // [kg/mm³] (7.85 kg/dm³)
 inline constexpr double kRimModules = 3;          // the ring's rim beyond its root [mn]
 
-// The ring's root diameter [mm]: the dedendum of the sheet's geometry below its reference circle,
-// a positive x2 moving it towards the axis.
-double RingRootDiameter(const checks::SetGeometry& g);
+// The ring's root diameter [mm] as `cutter` (of the satellite's teeth while its z0 is 0) cuts it,
+// the root the rating and the sheet take.
+double RingRootDiameter(const checks::SetGeometry& g, strength::PinionCutter cutter);
 
 // The mass of sun, K satellites and ring per mm of face width [kg/mm].
-double MassPerFaceWidth(const checks::SetGeometry& g, int satellites);
+double MassPerFaceWidth(const checks::SetGeometry& g, int satellites,
+                        const strength::PinionCutter& cutter);
 
 }  // namespace planetary::ranking

@@ -122,6 +122,7 @@ void ToothDesign::BeginSearch() {
   listSetup_ = MakeSearchSetup(NextSearchInputs());
   ranking_.NewList(listSetup_);
   ranking_.Hold(false);
+  listInputs_ = Inputs;
   store_.Start(listSetup_);
   session_ = std::make_unique<SearchSession>(listSetup_, workers_);
   store_.SetCapacity(ListCapacity(*session_));

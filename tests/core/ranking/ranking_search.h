@@ -44,7 +44,7 @@ inline data_sheet::LoadState Load() {
 }
 
 inline data_sheet::SheetInputs Inputs() {
-  data_sheet::SheetInputs in = data_sheet::DefaultInputs(2, 3);
+  data_sheet::SheetInputs in = data_sheet::DefaultInputs(2, 3, 0);
   in.kA = 1.25;
   in.grade = 8;
   in.kHBeta = 1.2;

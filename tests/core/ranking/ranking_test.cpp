@@ -46,7 +46,7 @@ std::vector<Brute> RateEveryRow(const SearchSetup& setup, const SolutionStore& s
       b.margin = r.margins[static_cast<std::size_t>(r.weakest)];
       b.carries = b.margin >= 1;
       b.width = r.requiredFaceWidth;
-      b.mass = b.width * MassPerFaceWidth(g, rule.rating.satellites);
+      b.mass = b.width * MassPerFaceWidth(g, rule.rating.satellites, rule.rating.ringCutter);
     }
     all.push_back(b);
   }
@@ -113,8 +113,9 @@ TEST_F(Ranking, AgreesWithARatingOfEveryRowForEachCriterion) {
     EXPECT_EQ(ranked.carrying, carrying);
 
     std::vector<Brute> order;
+    // A set whose figure has no value takes no place.
     std::copy_if(brute_->begin(), brute_->end(), std::back_inserter(order),
-                 [](const Brute& b) { return b.passes; });
+                 [&](const Brute& b) { return b.passes && !std::isnan(KeyOf(b, c)); });
     std::stable_sort(order.begin(), order.end(),
                      [&](const Brute& a, const Brute& b) { return KeyOf(a, c) < KeyOf(b, c); });
     ASSERT_EQ(ranked.best.size(), static_cast<std::size_t>(best));
@@ -146,18 +147,23 @@ TEST_F(Ranking, TopSetsReadAsTheirDataSheet) {
     set.set = *ListedGearSet(*setup_, (*store_)[r.row]);
     EXPECT_EQ(set.set.z1, r.z1);
     EXPECT_EQ(set.set.x2, r.x2);
-    const data_sheet::DataSheet sheet = data_sheet::ComputeSheet(set, Load(), inputs);
+    // The sheet's inputs follow its selected set: the ring's cutter takes the set's zS.
+    data_sheet::SheetInputs shown = inputs;
+    data_sheet::FollowSet(shown, set.set.mn, 3, set.set.zS);
+    const data_sheet::DataSheet sheet = data_sheet::ComputeSheet(set, Load(), shown);
     const strength::SetRating& s = sheet.rating;
     EXPECT_NEAR(r.requiredWidth, s.requiredFaceWidth, 1e-4 * s.requiredFaceWidth) << i;
     EXPECT_EQ(r.weakest, s.weakest) << i;
     EXPECT_NEAR(r.weakestMargin, s.margins[static_cast<std::size_t>(s.weakest)],
                 1e-4 * r.weakestMargin)
         << i;
-    const double safety = s.weakest == strength::Figure::kContactSunSatellite ? s.sunSatellite.sH
-                          : s.weakest == strength::Figure::kContactSatelliteRing
-                              ? s.satelliteRing.sH
-                              : s.roots[static_cast<std::size_t>(s.weakest) - 2].sF;
+    const double safety = s.margins[static_cast<std::size_t>(s.weakest)] *
+                          (strength::OfFlank(s.weakest) ? shown.sHMin : shown.sFMin);
     EXPECT_NEAR(r.weakestSafety, safety, 1e-4 * safety) << i;
+    EXPECT_NEAR(r.mass, r.requiredWidth * MassPerFaceWidth(sheet.geometry.derived, 3, {}), 1e-9)
+        << i;
+    // The ring's annulus starts at the root the sheet shows.
+    EXPECT_NEAR(RingRootDiameter(sheet.geometry.derived, {}), sheet.geometry.ring.df, 1e-9) << i;
   }
 }
 
@@ -168,17 +174,20 @@ TEST_F(Ranking, FewerBestSetsAreTheFirstOfMore) {
   EXPECT_EQ(one.best[0].row, many.best[0].row);
 }
 
-// 20/40/100 teeth, module 2, no shift: d 40, 80 and 200 mm, the ring's root 200 + 2·1.25·2 =
-// 205 mm and its rim 217 mm: (40² + 3·80² + 217² − 205²)·π/4·7.85e-6 = 0.159461 kg per mm.
+// 20/40/100 teeth, module 2, no shift: d 40, 80 and 200 mm; the ring cut by a cutter of the
+// satellite's 40 teeth at the reference distance 60 mm, its root 2·60 + 80 + 2·1.25·2 = 205 mm,
+// its rim 217 mm: (40² + 3·80² + 217² − 205²)·π/4·7.85e-6 = 0.159461 kg per mm. With x2 = 0.5
+// the cutter works at inv αwt0 = inv 20° − 2·0.5·tan 20°/60, αwt0 = 16.8849°, a0 = 60·cos 20°/
+// cos αwt0 = 58.9216 mm, and the root moves in to 202.843 mm.
 TEST(StageMass, CylindersAndTheRingsAnnulus) {
   checks::GearSet s;
   s.z1 = 20, s.zS = 40, s.z2 = 100, s.mn = 2, s.alphaN = 20 * std::numbers::pi / 180, s.haS = 1;
   s.aw = 60;
   const checks::SetGeometry g = checks::DeriveGeometry(s);
-  EXPECT_NEAR(RingRootDiameter(g), 205, 1e-9);
-  EXPECT_NEAR(MassPerFaceWidth(g, 3), 0.159461, 1e-6);
-  s.x2 = 0.5;  // thicker ring teeth: the root moves in by 2·0.5·mn
-  EXPECT_NEAR(RingRootDiameter(checks::DeriveGeometry(s)), 203, 1e-9);
+  EXPECT_NEAR(RingRootDiameter(g, {}), 205, 1e-9);
+  EXPECT_NEAR(MassPerFaceWidth(g, 3, {}), 0.159461, 1e-6);
+  s.x2 = 0.5;
+  EXPECT_NEAR(RingRootDiameter(checks::DeriveGeometry(s), {}), 202.843, 0.001);
 }
 
 }  // namespace

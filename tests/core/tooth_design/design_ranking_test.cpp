@@ -33,7 +33,7 @@ void SetHelicalShiftedSearch(DesignFixture& f) {
 
 ranking::RankingRule Rule(double kA,
                           ranking::Criterion criterion = ranking::Criterion::kLeastMass) {
-  data_sheet::SheetInputs inputs = data_sheet::DefaultInputs(2, 3);
+  data_sheet::SheetInputs inputs = data_sheet::DefaultInputs(2, 3, 0);
   inputs.kA = kA;
   return {data_sheet::RatingInputsOf(inputs, 58.76, 13000 - 2600, 3), criterion, 10};
 }
