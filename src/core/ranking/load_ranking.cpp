@@ -63,6 +63,7 @@ void LoadRanking::WaitForReaders(std::unique_lock<std::mutex>& lock) {
 }
 
 void LoadRanking::NewList(const SearchSetup& setup) {
+  pending_.reset();
   std::unique_lock lock(mutex_);
   rows_.reset();
   state_.listed = 0;
@@ -70,24 +71,44 @@ void LoadRanking::NewList(const SearchSetup& setup) {
   setup_ = std::make_shared<const SearchSetup>(setup);
   ringSections_ = std::make_shared<RingSections>(setup.AlphaN);
   WaitForReaders(lock);
+  Publish();
 }
 
 void LoadRanking::Clear() {
+  pending_.reset();
   std::unique_lock lock(mutex_);
   rows_.reset();
   state_.listed = 0;
   Restart();
   WaitForReaders(lock);
+  Publish();
 }
 
 void LoadRanking::Listed(SolutionStore::Rows rows) {
-  {
-    const std::lock_guard lock(mutex_);
-    if (!setup_) return;
-    state_.listed = rows.Size();
-    rows_ = std::make_shared<const SolutionStore::Rows>(std::move(rows));
+  pending_ = std::move(rows);
+  HandOver();
+}
+
+bool LoadRanking::HandOver() {
+  if (!pending_) return true;
+  // The owner never waits for a worker that holds the lock: a worker of low priority may not run
+  // again for a while. The rows wait for the next call instead.
+  std::unique_lock lock(mutex_, std::try_to_lock);
+  if (!lock.owns_lock()) return false;
+  if (setup_) {
+    state_.listed = pending_->Size();
+    rows_ = std::make_shared<const SolutionStore::Rows>(std::move(*pending_));
   }
+  pending_.reset();
+  lock.unlock();
   work_.notify_all();
+  return true;
+}
+
+void LoadRanking::Publish() {
+  shown_ = state_;
+  shown_.best = best_.Sets();
+  shown_.working = readers_;
 }
 
 void LoadRanking::SetRule(std::optional<RankingRule> rule) {
@@ -97,6 +118,7 @@ void LoadRanking::SetRule(std::optional<RankingRule> rule) {
     activeRule_ = rule_ ? std::make_shared<const RankingRule>(*rule_) : nullptr;
     state_.ranking = rule_.has_value();
     Restart();
+    Publish();
   }
   if (rule_) StartWorkers();
   work_.notify_all();
@@ -110,11 +132,12 @@ void LoadRanking::Hold(bool held) {
   work_.notify_all();
 }
 
-RankingState LoadRanking::State() const {
-  const std::lock_guard lock(mutex_);
-  RankingState s = state_;
-  s.best = best_.Sets();
-  s.working = readers_;
+RankingState LoadRanking::State() {
+  HandOver();
+  if (std::unique_lock lock(mutex_, std::try_to_lock); lock.owns_lock()) Publish();
+  RankingState s = shown_;
+  // Rows not handed over yet count as listed: the ranking is not complete without them.
+  if (pending_) s.listed = pending_->Size();
   return s;
 }
 

@@ -51,13 +51,16 @@ class LoadRanking {
   void NewList(const SearchSetup& setup);
   // The list is emptied (as NewList, keeping the setup).
   void Clear();
-  // The rows listed now: the list has grown to `rows`.
+  // The rows listed now: the list has grown to `rows`. Never waits for the workers: rows that
+  // find the ranking busy are handed over by the next call of Listed or State.
   void Listed(SolutionStore::Rows rows);
   // Ranks by `rule` from the first row; none stops ranking and forgets the sets.
   void SetRule(std::optional<RankingRule> rule);
   const std::optional<RankingRule>& Rule() const { return rule_; }
   void Hold(bool held);
-  RankingState State() const;
+  // The ranking as it stands, or as it stood at the last call where the workers left it free for
+  // a moment; rows not yet handed over count as listed.
+  RankingState State();
 
   static constexpr std::size_t kChunkRows = 2048;
 
@@ -67,9 +70,16 @@ class LoadRanking {
   // Drops the work under way; the caller holds the lock.
   void Restart();
   void WaitForReaders(std::unique_lock<std::mutex>& lock);
+  // Hands pending rows to the workers if the lock is free now; true when none are left.
+  bool HandOver();
+  // Copies the state for State(); the caller holds the lock.
+  void Publish();
 
   const unsigned workerCount_;
   std::optional<RankingRule> rule_;  // the owner's copy
+  // The owner's: rows not yet handed over, and the state last read.
+  std::optional<SolutionStore::Rows> pending_;
+  RankingState shown_;
 
   mutable std::mutex mutex_;
   std::condition_variable work_;  // workers wait here for rows, a rule or the end of a hold

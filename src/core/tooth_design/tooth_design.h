@@ -171,7 +171,6 @@ class ToothDesign {
   // its rows as they are listed, "Hold up", "Resume", "Erase") and rates nothing until it is
   // given a rule.
   ranking::LoadRanking& Ranking() { return ranking_; }
-  const ranking::LoadRanking& Ranking() const { return ranking_; }
 
   // Sketch: one drawing of the sketch bitmap, or nothing while no solution is selected.
   std::optional<Sketch> PaintBox1Paint();

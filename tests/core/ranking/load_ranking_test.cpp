@@ -15,7 +15,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-RankingState WaitForComplete(const LoadRanking& ranking) {
+RankingState WaitForComplete(LoadRanking& ranking) {
   const auto until = std::chrono::steady_clock::now() + 60s;
   while (!ranking.State().Complete() && std::chrono::steady_clock::now() < until) {
     std::this_thread::sleep_for(1ms);

@@ -38,7 +38,7 @@ ranking::RankingRule Rule(double kA,
   return {data_sheet::RatingInputsOf(inputs, 58.76, 13000 - 2600, 3), criterion, 10};
 }
 
-ranking::RankingState WaitForComplete(const ranking::LoadRanking& r) {
+ranking::RankingState WaitForComplete(ranking::LoadRanking& r) {
   const auto until = std::chrono::steady_clock::now() + 60s;
   while (!r.State().Complete() && std::chrono::steady_clock::now() < until) {
     std::this_thread::sleep_for(1ms);
