@@ -95,14 +95,20 @@ bool LoadRanking::HandOver() {
   // again for a while. The rows wait for the next call instead.
   std::unique_lock lock(mutex_, std::try_to_lock);
   if (!lock.owns_lock()) return false;
+  TakePending();
+  Publish();
+  lock.unlock();
+  work_.notify_all();
+  return true;
+}
+
+void LoadRanking::TakePending() {
+  if (!pending_) return;
   if (setup_) {
     state_.listed = pending_->Size();
     rows_ = std::make_shared<const SolutionStore::Rows>(std::move(*pending_));
   }
   pending_.reset();
-  lock.unlock();
-  work_.notify_all();
-  return true;
 }
 
 void LoadRanking::Publish() {
@@ -117,6 +123,7 @@ void LoadRanking::SetRule(std::optional<RankingRule> rule) {
     const std::lock_guard lock(mutex_);
     activeRule_ = rule_ ? std::make_shared<const RankingRule>(*rule_) : nullptr;
     state_.ranking = rule_.has_value();
+    TakePending();
     Restart();
     Publish();
   }
@@ -128,6 +135,7 @@ void LoadRanking::Hold(bool held) {
   {
     const std::lock_guard lock(mutex_);
     held_ = held;
+    TakePending();
   }
   work_.notify_all();
 }

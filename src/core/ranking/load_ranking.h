@@ -72,6 +72,8 @@ class LoadRanking {
   void WaitForReaders(std::unique_lock<std::mutex>& lock);
   // Hands pending rows to the workers if the lock is free now; true when none are left.
   bool HandOver();
+  // Gives the workers the pending rows; the caller holds the lock.
+  void TakePending();
   // Copies the state for State(); the caller holds the lock.
   void Publish();
 

@@ -170,6 +170,7 @@ TEST_F(Ranking, TopSetsReadAsTheirDataSheet) {
 TEST_F(Ranking, FewerBestSetsAreTheFirstOfMore) {
   const RankingState many = RankAll(*setup_, *store_, RuleOf(Inputs(), Criterion::kLeastMass, 40));
   const RankingState one = RankAll(*setup_, *store_, RuleOf(Inputs(), Criterion::kLeastMass, 1));
+  ASSERT_EQ(many.best.size(), 40u);
   ASSERT_EQ(one.best.size(), 1u);
   EXPECT_EQ(one.best[0].row, many.best[0].row);
 }
