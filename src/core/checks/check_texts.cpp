@@ -11,16 +11,6 @@
 #include "core/gear/number_text.h"
 
 namespace planetary::checks {
-namespace {
-
-std::string Figure(double value, int decimals) {
-  return std::isfinite(value) ? FixedText(value, 0, decimals) : std::string(kUndefinedFigure);
-}
-
-// A length in mm; an undefined one has no unit.
-std::string Millimetres(double value) {
-  return std::isfinite(value) ? Figure(value, 3) + " mm" : std::string(kUndefinedFigure);
-}
 
 const char* VerdictWord(Verdict verdict) {
   switch (verdict) {
@@ -32,6 +22,17 @@ const char* VerdictWord(Verdict verdict) {
       return "fault";
   }
   return "";
+}
+
+namespace {
+
+std::string Figure(double value, int decimals) {
+  return std::isfinite(value) ? FixedText(value, 0, decimals) : std::string(kUndefinedFigure);
+}
+
+// A length in mm; an undefined one has no unit.
+std::string Millimetres(double value) {
+  return std::isfinite(value) ? Figure(value, 3) + " mm" : std::string(kUndefinedFigure);
 }
 
 std::string ContactRatioFigure(const CheckResult& r) {

@@ -27,6 +27,7 @@
 #include "ui/common/reader_tree.h"
 #include "ui/common/window_fit.h"
 #include "ui/design_window/check_marks.h"
+#include "ui/print/sheet_printing.h"
 
 namespace planetary {
 namespace {
@@ -116,6 +117,7 @@ DataSheetWindow::DataSheetWindow(Reader reader, QWidget* parent)
   connect(copy, &QAction::triggered, this, [this] { Copy(); });
   addAction(copy);
   table_->addAction(copy);
+  printing_ = new print::SheetPrinting(this, table_, [this] { return Printed(); });
   table_->setContextMenuPolicy(Qt::ActionsContextMenu);
   table_->installEventFilter(this);
 
@@ -300,6 +302,7 @@ void DataSheetWindow::ShowInputs() {
 void DataSheetWindow::Show() {
   none_->setVisible(!set_);
   body_->setEnabled(set_.has_value());
+  printing_->Enable(set_.has_value());
   if (!set_) {
     rows_.clear();
     table_->setRowCount(0);
