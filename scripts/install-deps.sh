@@ -10,6 +10,8 @@ packages=(
   xvfb xauth
   dbus at-spi2-core python3-pyatspi
   clang libclang-rt-14-dev
+  # The sanitizers name a report's frames through llvm-symbolizer, found on PATH.
+  llvm
   desktop-file-utils appstream dpkg-dev file lintian
   locales
 )

@@ -817,13 +817,17 @@ void DesignWindowTest::selectionDuringSearchKeepsItsCourse() {
   bool during = false;
   QString z1Label;
   bool drawn = false;
-  // As soon as the list shows rows of the running search.
+  // As soon as the search holds rows: a fast machine may end the search before the list's
+  // first refresh, so Hold up and Resume show them at once, and the selection is made while
+  // the workers run on.
   QTimer poll;
   poll.setInterval(2);
   QObject::connect(&poll, &QTimer::timeout, form_.get(), [&] {
-    if (ShownRows() == 0) return;
+    if (design.SolutionRows() == 0) return;
     poll.stop();
-    during = design.SearchUnderWay();
+    QTest::mouseClick(Button("Button5"), Qt::LeftButton);
+    QTest::mouseClick(Button("Button5"), Qt::LeftButton);
+    during = design.SearchUnderWay() && ShownRows() > 0;
     Select(0, false);
     z1Label = LabelText("Label28");
     drawn = state_->SketchReady && !AllWhite(Sketch());
