@@ -63,7 +63,7 @@ class SheetPages {
   double Column(std::size_t c) const { return kShares[c] * width_; }
   double ColumnLeft(std::size_t c) const;
   // A name spans the value's and the unit's columns when they are empty; a value the unit's
-  // and the verdict's.
+  // when it is empty, and the verdict's too when there is none.
   double NameWidth(const SheetRow& row) const;
   double ValueWidth(const SheetRow& row) const;
   bool ValueFits(const SheetRow& row) const;
@@ -124,8 +124,9 @@ double SheetPages::NameWidth(const SheetRow& row) const {
 }
 
 double SheetPages::ValueWidth(const SheetRow& row) const {
-  const bool alone = row.unit.empty() && !row.verdict;
-  return (alone ? Column(1) + Column(2) + Column(3) : Column(1)) - 2 * Mm(kCellPad);
+  double width = Column(1);
+  if (row.unit.empty()) width += Column(2) + (row.verdict ? 0 : Column(3));
+  return width - 2 * Mm(kCellPad);
 }
 
 bool SheetPages::ValueFits(const SheetRow& row) const {

@@ -66,12 +66,12 @@ void PageFlowTest::breaksAsWorked_data() {
   QTest::addColumn<QString>("pages");
   // Bodies of 100, headings of 15, rows of 10, gaps of 5, two rows kept with a heading.
   const PageFrame plain{100, 0, 5, 2};
-  QTest::newRow("all on one page") << std::vector{Table(15, 3), Table(15, 3)} << plain
-                                   << "0:0-3 1:0-3";
+  QTest::newRow("all on one page")
+      << std::vector{Table(15, 3), Table(15, 3)} << plain << "0:0-3 1:0-3";
   // 15 + 30 = 45, then 50 + 15 + 20 = 85 ≤ 100: the second table starts on page one and
   // breaks after its third row (95), its heading repeated over the rest.
-  QTest::newRow("a table breaks and goes on") << std::vector{Table(15, 3), Table(15, 6)} << plain
-                                              << "0:0-3 1:0-3|+1:3-6";
+  QTest::newRow("a table breaks and goes on")
+      << std::vector{Table(15, 3), Table(15, 6)} << plain << "0:0-3 1:0-3|+1:3-6";
   // 15 + 60 = 75: the next heading would fit (80 … 95), but not with a row, so the table moves
   // over whole.
   QTest::newRow("a heading never ends a page")
@@ -91,8 +91,8 @@ void PageFlowTest::breaksAsWorked_data() {
       << std::vector{Table(15, 0), Table(15, 2), Table(15, 0)} << plain << "1:0-2";
   QTest::newRow("nothing at all") << std::vector<TableHeights>{} << plain << "";
   // 15 + 40 = 55, then 60 + 15 + 20 = 95 fits two rows but not three.
-  QTest::newRow("two rows kept")
-      << std::vector{Table(15, 4), Table(15, 4)} << plain << "0:0-4 1:0-2|+1:2-4";
+  QTest::newRow("two rows kept") << std::vector{Table(15, 4), Table(15, 4)} << plain
+                                 << "0:0-4 1:0-2|+1:2-4";
   QTest::newRow("three rows kept")
       << std::vector{Table(15, 4), Table(15, 4)} << PageFrame{100, 0, 5, 3} << "0:0-4|1:0-4";
 }
@@ -134,14 +134,16 @@ void PageFlowTest::keepsTheRulesOnRandomSheets() {
       for (std::size_t i = 0; i < pages[p].size(); ++i) {
         const TablePiece& piece = pages[p][i];
         const TableHeights& t = tables[piece.table];
-        const QByteArray text = QString("trial %1 page %2 piece %3").arg(trial).arg(p).arg(i).toUtf8();
+        const QByteArray text =
+            QString("trial %1 page %2 piece %3").arg(trial).arg(p).arg(i).toUtf8();
         const char* where = text.constData();
         // In order, every row once: tables one after the other, rows without a gap.
         QVERIFY2(piece.table >= lastTable, where);
         for (std::size_t skipped = lastTable + 1; skipped < piece.table; ++skipped) {
           QVERIFY2(tables[skipped].rows.empty(), where);
         }
-        if (piece.table != lastTable) QVERIFY2(next[lastTable] == tables[lastTable].rows.size(), where);
+        if (piece.table != lastTable)
+          QVERIFY2(next[lastTable] == tables[lastTable].rows.size(), where);
         lastTable = piece.table;
         QVERIFY2(piece.firstRow == next[piece.table], where);
         QCOMPARE(piece.continued, piece.firstRow > 0);

@@ -22,12 +22,12 @@ void PaperSizeTest::byTerritory_data() {
   QTest::addColumn<QString>("locale");
   QTest::addColumn<int>("paper");
   const int letter = QPageSize::Letter, a4 = QPageSize::A4;
-  for (const char* name : {"en_US", "es_US", "en_CA", "fr_CA", "es_MX", "en_PH", "es_CL",
-                           "es_CO", "es_VE", "es_PR"}) {
+  for (const char* name :
+       {"en_US", "es_US", "en_CA", "fr_CA", "es_MX", "en_PH", "es_CL", "es_CO", "es_VE", "es_PR"}) {
     QTest::newRow(name) << name << letter;
   }
-  for (const char* name : {"en_GB", "de_DE", "cs_CZ", "fr_FR", "es_ES", "pt_BR", "en_AU",
-                           "ja_JP", "zh_CN", "C"}) {
+  for (const char* name :
+       {"en_GB", "de_DE", "cs_CZ", "fr_FR", "es_ES", "pt_BR", "en_AU", "ja_JP", "zh_CN", "C"}) {
     QTest::newRow(name) << name << a4;
   }
 }
@@ -43,10 +43,22 @@ void PaperSizeTest::fromTheEnvironment_data() {
   QTest::addColumn<QString>("paper");
   QTest::addColumn<QString>("lang");
   QTest::addColumn<QString>("territory");
-  QTest::newRow("LC_ALL first") << "en_US.UTF-8" << "de_DE.UTF-8" << "de_DE.UTF-8" << "US";
-  QTest::newRow("then LC_PAPER") << "" << "en_CA.UTF-8" << "de_DE.UTF-8" << "CA";
-  QTest::newRow("then LANG") << "" << "" << "cs_CZ.UTF-8" << "CZ";
-  QTest::newRow("a modifier") << "" << "de_DE@euro" << "" << "DE";
+  QTest::newRow("LC_ALL first") << "en_US.UTF-8"
+                                << "de_DE.UTF-8"
+                                << "de_DE.UTF-8"
+                                << "US";
+  QTest::newRow("then LC_PAPER") << ""
+                                 << "en_CA.UTF-8"
+                                 << "de_DE.UTF-8"
+                                 << "CA";
+  QTest::newRow("then LANG") << ""
+                             << ""
+                             << "cs_CZ.UTF-8"
+                             << "CZ";
+  QTest::newRow("a modifier") << ""
+                              << "de_DE@euro"
+                              << ""
+                              << "DE";
 }
 
 void PaperSizeTest::fromTheEnvironment() {
