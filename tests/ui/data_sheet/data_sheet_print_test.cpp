@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -46,13 +47,17 @@ class FileDialogAnswer : public QObject {
   QTimer timer_;
 };
 
-// The output of a poppler tool on the file, or a null string when it cannot run.
+const QString kFailed = "(the tool failed)";
+
+// What a poppler tool writes to its standard output, or kFailed. The tests skip when a tool they
+// need is missing.
 QString Poppler(const char* tool, const QStringList& arguments) {
-  const QString program = QStandardPaths::findExecutable(tool);
-  if (program.isEmpty()) return {};
   QProcess process;
-  process.start(program, arguments);
-  if (!process.waitForFinished(30000) || process.exitCode() != 0) return "(failed)";
+  process.start(QStandardPaths::findExecutable(tool), arguments);
+  if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
+      process.exitCode() != 0) {
+    return kFailed;
+  }
   return QString::fromUtf8(process.readAllStandardOutput());
 }
 
@@ -70,6 +75,7 @@ class DataSheetPrintTest : public DesignWindowFixture {
   void cleanup();
 
   void exportsFromTheMenuThroughTheFileDialog();
+  void drawsTheSketchAsVectors();
   void keepsEveryHeadingWithItsRows();
   void takesTheLocalesPaper_data();
   void takesTheLocalesPaper();
@@ -129,7 +135,8 @@ void DataSheetPrintTest::exportsFromTheMenuThroughTheFileDialog() {
   auto* table = Child<QTableWidget>(Sheet(), "SheetTable");
   const QStringList entries = ChooseFromMenu(table->viewport(), "Export PDF\u2026");
   QCOMPARE(entries, (QStringList{"Copy sheet", "Print\u2026", "Export PDF\u2026"}));
-  QTRY_VERIFY(QFileInfo::exists(pdf + ".pdf"));
+  // The file dialog reads its folder first, slowly on a busy machine.
+  QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(pdf + ".pdf"), 30000);
   const QString text = PdfText(pdf + ".pdf");
   // The title block (its lines may wrap): the design, the date, the program, the set 30/30/90.
   const QString words = text.simplified();
@@ -160,6 +167,42 @@ void DataSheetPrintTest::exportsFromTheMenuThroughTheFileDialog() {
              qPrintable(safety));
   }
   QVERIFY(text.contains("Page 1 of "));
+}
+
+void DataSheetPrintTest::drawsTheSketchAsVectors() {
+  if (QStandardPaths::findExecutable("pdfimages").isEmpty() ||
+      QStandardPaths::findExecutable("pdftoppm").isEmpty()) {
+    QSKIP("pdfimages and pdftoppm (poppler-utils) are not installed");
+  }
+  OpenSheet(4);
+  const QString pdf = folder_->filePath("sheet.pdf");
+  QVERIFY(Sheet()->Printing()->ExportPdf(pdf));
+  // No bitmap anywhere: pdfimages lists its header only.
+  const QStringList images = Poppler("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts);
+  QVERIFY2(images.size() == 2, qPrintable(images.join('\n')));
+  // The first page at 50 dpi: the ring's blue and the sun's red circles in its top right
+  // quarter, where the sketch stands beside the title block, and nowhere else.
+  const QString png = folder_->filePath("page");
+  QVERIFY(Poppler("pdftoppm",
+                  {"-r", "50", "-png", "-f", "1", "-l", "1", "-singlefile", pdf, png}) != kFailed);
+  const QImage page(png + ".png");
+  QVERIFY(!page.isNull());
+  int blue = 0, red = 0, elsewhere = 0;
+  for (int y = 0; y < page.height(); ++y) {
+    for (int x = 0; x < page.width(); ++x) {
+      const QColor c = page.pixelColor(x, y);
+      const bool isBlue = c.blue() > 200 && c.red() < 120 && c.green() < 120;
+      const bool isRed = c.red() > 200 && c.blue() < 120 && c.green() < 120;
+      if (!isBlue && !isRed) continue;
+      if (x < page.width() / 2 || y > page.height() / 4) {
+        ++elsewhere;
+      } else {
+        (isBlue ? blue : red) += 1;
+      }
+    }
+  }
+  QVERIFY2(blue > 100 && red > 30 && elsewhere == 0,
+           qPrintable(QString("blue %1, red %2, elsewhere %3").arg(blue).arg(red).arg(elsewhere)));
 }
 
 void DataSheetPrintTest::keepsEveryHeadingWithItsRows() {
