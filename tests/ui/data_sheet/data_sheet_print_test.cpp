@@ -25,8 +25,8 @@ using planetary::DataSheetWindow;
 
 namespace {
 
-// Answers the next file dialog with a path, from a timer that also runs inside the dialog's
-// own event loop.
+// Answers every file dialog with a path, from a timer that also runs inside the dialog's own
+// event loop; the dialog is accepted only once it holds the path.
 class FileDialogAnswer : public QObject {
  public:
   explicit FileDialogAnswer(QString path) : path_(std::move(path)) {
@@ -34,8 +34,12 @@ class FileDialogAnswer : public QObject {
     connect(&timer_, &QTimer::timeout, this, [this] {
       auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
       if (dialog == nullptr || !dialog->isVisible()) return;
-      timer_.stop();
-      dialog->selectFile(path_);
+      if (dialog->selectedFiles() != QStringList{path_}) {
+        // selectFile leaves the name field alone while it has the focus.
+        if (QWidget* focused = dialog->focusWidget()) focused->clearFocus();
+        dialog->selectFile(path_);
+        return;
+      }
       // As the dialog's own "Save" button: QFileDialog's accept, public as QDialog's.
       static_cast<QDialog*>(dialog)->accept();
     });
