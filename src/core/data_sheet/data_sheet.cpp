@@ -1,7 +1,9 @@
-// The sheet's figures and rows. Numbers in the program's own fixed point, whatever the locale.
+// The sheet's figures and rows. Numbers in the program's own fixed point; the region's decimal
+// separator enters only as the rows are shown and copied.
 
 #include "core/data_sheet/data_sheet.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <numbers>
@@ -19,9 +21,7 @@ using strength::Gear;
 constexpr double kDegree = std::numbers::pi / 180;
 
 std::string Number(double value, int decimals) {
-  if (std::isnan(value)) return "\u2014";
-  if (std::isinf(value)) return "\u221e";
-  return FixedText(value, 0, decimals);
+  return FigureText(value, decimals);
 }
 
 class Rows {
@@ -141,6 +141,34 @@ DataSheet ComputeSheet(const SheetSet& set, const LoadState& load, const SheetIn
   return sheet;
 }
 
+bool LoadBeyondRating(const LoadState& load, const DataSheet& sheet) {
+  if (!(std::abs(load.t1) <= kMostRatedTorque)) return true;
+  const strength::SetRating& r = sheet.rating;
+  bool overflow = std::isinf(r.sunSatellite.sigmaH) || std::isinf(r.satelliteRing.sigmaH);
+  for (const strength::RootRating& root : r.roots) overflow = overflow || std::isinf(root.sigmaF);
+  return overflow;
+}
+
+std::string FigureText(double value, int decimals) {
+  if (std::isnan(value)) return "\u2014";
+  if (std::isinf(value)) return "\u221e";
+  if (std::abs(value) >= 1e15) return GeneralText(value, 6);
+  return FixedText(value, 0, decimals);
+}
+
+std::string MarkNote(checks::Verdict verdict) {
+  switch (verdict) {
+    case checks::Verdict::kFault:
+      return "Red: a fault \u2014 a safety below its required value, or a check beyond its limit.";
+    case checks::Verdict::kWarning:
+      return "Amber: a warning \u2014 a safety that meets its required value by less than 10 % "
+             "(below 1.1 times it), or a check near its limit.";
+    case checks::Verdict::kOk:
+      break;
+  }
+  return {};
+}
+
 checks::Verdict JudgeSafety(double safety, double required) {
   if (!(safety >= required)) return checks::Verdict::kFault;
   if (safety < 1.1 * required) return checks::Verdict::kWarning;
@@ -186,6 +214,13 @@ std::vector<SheetRow> SheetRows(const SheetSet& set, const LoadState& load,
             "mm");
   rows.Real("Working diameter dwS of the satellite in the ring mesh", g.satelliteRing.dwPinion, 3,
             "mm");
+  if (const std::optional<SatelliteClearance> c = ClearanceOf(g, load.satellites)) {
+    rows.Real("Tip clearance between neighbouring satellites, by daS", c->byTip, 3, "mm");
+    rows.Real(
+        "Gap as the list's \"gap\" column gives it (the satellite's tip with the ring mesh's tip "
+        "shortening kS2)",
+        c->asListed, 3, "mm");
+  }
   GearRows(rows, kGears[2], g.ring);
   rows.Real("Working diameter dw2 of the ring gear", g.satelliteRing.dwWheel, 3, "mm");
   MeshRows(rows, "sun\u2013satellite", g.sunSatellite);
@@ -202,6 +237,15 @@ std::vector<SheetRow> SheetRows(const SheetSet& set, const LoadState& load,
 
   const strength::SetRating& r = sheet.rating;
   rows.Heading("Load capacity (endurance rating)");
+  if (LoadBeyondRating(load, sheet)) {
+    rows.Add("Load capacity",
+             "not rated: the sun torque T1 = " + Number(load.t1, 2) +
+                 " Nm is beyond what this rating covers (" + GeneralText(kMostRatedTorque, 6) +
+                 " Nm at most)",
+             "", checks::Verdict::kFault);
+    rows.Add("Note", std::string(kRatingNote));
+    return rows.Take();
+  }
   ContactRows(rows, "sun\u2013satellite", r.sunSatellite, inputs.sHMin);
   ContactRows(rows, "satellite\u2013ring", r.satelliteRing, inputs.sHMin);
   for (const GearNames& gear : kGears) {
@@ -210,26 +254,32 @@ std::vector<SheetRow> SheetRows(const SheetSet& set, const LoadState& load,
   const double margin = r.margins[static_cast<std::size_t>(r.weakest)];
   rows.Add("Weakest safety", FigureName(r.weakest), "", JudgeSafety(margin, 1.0));
   rows.Real("Weakest safety over its required value", margin, 3);
-  rows.Real("Face width at which the weakest safety is its required value", r.requiredFaceWidth, 2,
-            "mm");
+  rows.Real(std::string(kRequiredFaceWidthName), r.requiredFaceWidth, 2, "mm");
   rows.Real("Largest sun torque T1 the set carries at this face width", r.largestT1, 2, "Nm");
   rows.Add("Note", std::string(kRatingNote));
   return rows.Take();
 }
 
-std::string CopyText(const std::vector<SheetRow>& rows) {
+std::string ValueText(const SheetRow& row, char separator) {
+  std::string value = row.value;
+  if (!value.empty() && ConvertReal(value).code == 0)
+    std::replace(value.begin(), value.end(), '.', separator);
+  return value;
+}
+
+std::string CopyText(const std::vector<SheetRow>& rows, char separator) {
   std::string text;
   for (const SheetRow& row : rows) {
     text += row.name;
-    if (!row.heading) text += '\t' + row.value + '\t' + row.unit;
+    if (!row.heading) text += '\t' + ValueText(row, separator) + '\t' + row.unit;
     text += '\n';
   }
   return text;
 }
 
-std::string RowReadout(const SheetRow& row) {
+std::string RowReadout(const SheetRow& row, char separator) {
   if (row.heading || row.value.empty()) return row.name;
-  std::string text = row.name + " = " + row.value;
+  std::string text = row.name + " = " + ValueText(row, separator);
   if (!row.unit.empty()) text += ' ' + row.unit;
   return text;
 }

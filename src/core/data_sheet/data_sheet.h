@@ -44,8 +44,24 @@ struct DataSheet {
 
 DataSheet ComputeSheet(const SheetSet& set, const LoadState& load, const SheetInputs& inputs);
 
+// The largest sun torque the sheet rates [Nm]; beyond it, or where a stress overflows, the sheet
+// names the load as beyond its rating instead of showing infinite stresses and zero safeties.
+inline constexpr double kMostRatedTorque = 1e30;
+bool LoadBeyondRating(const LoadState& load, const DataSheet& sheet);
+
+// A figure as the sheet writes it: fixed point with `decimals` decimals, in exponent form
+// ("7.6E303") where fixed point would run past 15 digits, "—" for none, "∞" for infinity.
+std::string FigureText(double value, int decimals);
+
 // A safety against its required value: below it a fault, within a tenth above it a warning.
 checks::Verdict JudgeSafety(double safety, double required);
+// What a row's red or amber mark means, for its tooltip; empty for an unmarked verdict.
+std::string MarkNote(checks::Verdict verdict);
+
+// The face width from which on every safety meets its required value: the crossing of the
+// weakest safety, whichever figure is the weakest at that width.
+inline constexpr std::string_view kRequiredFaceWidthName =
+    "Smallest face width at which every safety meets its required value";
 
 // The endurance rating's simplifications, as the sheet states them.
 inline constexpr std::string_view kRatingNote =
@@ -68,10 +84,14 @@ struct SheetRow {
 std::vector<SheetRow> SheetRows(const SheetSet& set, const LoadState& load,
                                 const SheetInputs& inputs, const DataSheet& sheet);
 
+// The row's value as the sheet shows it: a number with `separator` as its decimal separator (the
+// region's, so that a spreadsheet there takes it as a number), any other text as it is.
+std::string ValueText(const SheetRow& row, char separator = '.');
+
 // One tab-separated "name, value, unit" line per row, headings as their name alone.
-std::string CopyText(const std::vector<SheetRow>& rows);
+std::string CopyText(const std::vector<SheetRow>& rows, char separator = '.');
 
 // What a reader says for a row: "Tip diameter da1 of the sun gear = 59.924 mm".
-std::string RowReadout(const SheetRow& row);
+std::string RowReadout(const SheetRow& row, char separator = '.');
 
 }  // namespace planetary::data_sheet

@@ -2,6 +2,9 @@
 
 #include "core/data_sheet/sheet_geometry.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "core/checks/gear_checks.h"
 #include "core/strength/contact_factors.h"
 
@@ -39,6 +42,14 @@ MeshFigures Mesh(double alphaWt, double aw, int zPinion, int zWheel, int span, d
 }
 
 }  // namespace
+
+std::optional<SatelliteClearance> ClearanceOf(const SheetGeometry& g, int satellites) {
+  if (satellites <= 2) return std::nullopt;
+  const checks::GearSet& set = g.derived.set;
+  const double centres = 2 * set.aw * std::sin(std::numbers::pi / satellites);
+  const double ringMeshTip = g.satellite.d + 2 * (set.haS + set.xS - g.derived.tipShortS2) * set.mn;
+  return SatelliteClearance{centres - g.satellite.da, centres - ringMeshTip};
+}
 
 SheetGeometry DescribeGeometry(const checks::GearSet& set, double faceWidth, double ratio,
                                double target, double deviation) {

@@ -3,6 +3,8 @@
 // gears, the figures of both meshes, the ratio and the checks, all from the checks' derivation
 // so that they agree with the sketch, the list and the tooltips.
 
+#include <optional>
+
 #include "core/checks/check_texts.h"
 #include "core/checks/gear_set.h"
 
@@ -38,6 +40,15 @@ struct SheetGeometry {
   double deviation = 0;  // [%], as the list shows it
   checks::CheckTexts checks;
 };
+
+// Tip clearance between neighbouring satellites of K > 2 equally spaced [mm], 2·aw·sin(π/K) less
+// a satellite tip diameter: by the sheet's daS (the tip of the sun mesh's shortening), and as the
+// list's "gap" column takes it, by the tip the ring mesh's shortening kS2 would give.
+struct SatelliteClearance {
+  double byTip = 0;
+  double asListed = 0;
+};
+std::optional<SatelliteClearance> ClearanceOf(const SheetGeometry& g, int satellites);
 
 // `faceWidth` [mm] enters the overlap ratios.
 SheetGeometry DescribeGeometry(const checks::GearSet& set, double faceWidth, double ratio,

@@ -2,6 +2,7 @@
 
 #include "core/data_sheet/sheet_inputs.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "core/gear/number_text.h"
@@ -110,7 +111,13 @@ std::optional<std::string> EnterField(SheetInputs& inputs, SheetField field,
     return std::nullopt;
   }
   const Converted<double> c = ConvertReal(text);
-  if (c.code != 0) return std::string(kInvalidFormatMessage);
+  if (c.code != 0) {
+    // A number written with a decimal comma, as a comma region writes it.
+    std::string pointed(text);
+    std::replace(pointed.begin(), pointed.end(), ',', '.');
+    if (pointed != text && ConvertReal(pointed).code == 0) return std::string(kDecimalPointMessage);
+    return std::string(kInvalidFormatMessage);
+  }
   if (!(c.value >= info.low && c.value <= info.high)) return std::string(info.message);
   *RealOf(inputs, field) = c.value;
   if (field == SheetField::kFaceWidth) inputs.faceWidthEntered = true;

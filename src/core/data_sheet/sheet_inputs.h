@@ -50,6 +50,10 @@ SheetInputs DefaultInputs(double mn, int satellites);
 // The defaults that follow the set, for the inputs the user has not entered.
 void FollowSet(SheetInputs& inputs, double mn, int satellites);
 
+// The answer to a decimal comma in a field: the sheet, as the other windows, reads a point.
+inline constexpr std::string_view kDecimalPointMessage =
+    "Invalid format of the number: type the decimal separator as a point (12.5, not 12,5).";
+
 // Takes a field's text into `inputs`; on refusal returns the message and changes nothing.
 std::optional<std::string> EnterField(SheetInputs& inputs, SheetField field, std::string_view text);
 

@@ -2,11 +2,13 @@
 
 #include "core/data_sheet/sheet_sections.h"
 
+#include <algorithm>
+
 #include "core/gear/number_text.h"
 
 namespace planetary::data_sheet {
 
-std::vector<SheetSection> SectionsOf(const std::vector<SheetRow>& rows) {
+std::vector<SheetSection> SectionsOf(const std::vector<SheetRow>& rows, char separator) {
   std::vector<SheetSection> sections;
   SheetSection current;
   const auto close = [&] {
@@ -19,17 +21,20 @@ std::vector<SheetSection> SectionsOf(const std::vector<SheetRow>& rows) {
       current.title = row.name;
     } else {
       current.rows.push_back(row);
+      current.rows.back().value = ValueText(row, separator);
     }
   }
   close();
   return sections;
 }
 
-std::string SetSummary(const SheetSet& set, int satellites) {
+std::string SetSummary(const SheetSet& set, int satellites, char separator) {
   const checks::GearSet& s = set.set;
+  std::string module = ShortestText(s.mn);
+  std::replace(module.begin(), module.end(), '.', separator);
   return "Sun gear z1 = " + IntegerText(s.z1) + ", " + IntegerText(satellites) +
          " satellites zS = " + IntegerText(s.zS) + ", ring gear z2 = " + IntegerText(s.z2) +
-         ", module mn = " + ShortestText(s.mn) + " mm";
+         ", module mn = " + module + " mm";
 }
 
 }  // namespace planetary::data_sheet

@@ -15,11 +15,11 @@ struct SheetSection {
 };
 
 // The rows in their order, a new section at every heading; a heading without rows makes no
-// section.
-std::vector<SheetSection> SectionsOf(const std::vector<SheetRow>& rows);
+// section. Each value as the sheet shows it, its numbers with `separator` (ValueText).
+std::vector<SheetSection> SectionsOf(const std::vector<SheetRow>& rows, char separator = '.');
 
 // The set in one line for a title: "Sun gear z1 = 24, 3 satellites zS = 25, ring gear z2 = 74,
-// module mn = 2 mm".
-std::string SetSummary(const SheetSet& set, int satellites);
+// module mn = 2.5 mm", the module with `separator`.
+std::string SetSummary(const SheetSet& set, int satellites, char separator = '.');
 
 }  // namespace planetary::data_sheet

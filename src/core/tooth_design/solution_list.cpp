@@ -54,6 +54,7 @@ void ToothDesign::ClearSolutions() {
   view_.RepaintNow(C::Label39);
   store_.Clear();
   chosen_.reset();
+  emptyCause_.clear();
   view_.AllRowsRemoved();
   ReturnFreeMemory();
   view_.SetText(C::Label39, "");

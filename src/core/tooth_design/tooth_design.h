@@ -144,6 +144,9 @@ class ToothDesign {
   // The ratio the listed rows were searched for, and the window the search admitted.
   double ListRatio() const { return listSetup_.RatioEntered; }
   RatioBounds ListRatioWindow() const { return {listSetup_.RatioLow, listSetup_.RatioHigh}; }
+  // Why the last search, run to its end, listed nothing; empty while the list holds rows, a
+  // search runs or after one stopped early.
+  const std::string& EmptyListCause() const { return emptyCause_; }
 
   // The list keeps the teeth of each row and its coefficients' position on the grids of the
   // search that filled it; the coefficients and the other columns are formed again from that
@@ -204,6 +207,7 @@ class ToothDesign {
   SearchSetup listSetup_;                    // of the search that filled the list
   std::optional<std::uint64_t> listBudget_;  // LimitListMemory
   bool listFull_ = false;                    // the last search stopped on the memory budget
+  std::string emptyCause_;                   // EmptyListCause
   std::optional<SolutionRecord> chosen_;     // selected since the list was last cleared
   std::optional<ShownSelection> shown_;
   unsigned workers_ = AvailableCpus();

@@ -16,7 +16,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScopedValueRollback>
-#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -27,6 +26,7 @@
 #include "ui/common/reader_tree.h"
 #include "ui/common/window_fit.h"
 #include "ui/design_window/check_marks.h"
+#include "ui/design_window/solution_list_model.h"
 #include "ui/print/sheet_printing.h"
 
 namespace planetary {
@@ -44,6 +44,11 @@ const char* const kStateLabels[] = {"Version", "T1 [Nm]", "n1 [rev/min]", "nU [r
 const char* const kSteelNames[] = {"Material of the sun gear", "Material of the satellite",
                                    "Material of the ring gear"};
 
+// The region's decimal separator, as the list's cells and copies use it; the fields read points.
+char Separator() {
+  return SolutionListModel::RegionalSeparator().toLatin1();
+}
+
 QString FieldCaption(SheetField field) {
   QString text = FromUtf8(data_sheet::FieldName(field));
   const std::string_view unit = data_sheet::FieldUnit(field);
@@ -56,11 +61,11 @@ QString StateText(int index, const data_sheet::LoadState& load) {
     case 0:
       return QString::number(load.version);
     case 1:
-      return FromUtf8(FixedText(load.t1, 0, 2));
+      return FromUtf8(data_sheet::FigureText(load.t1, 2));
     case 2:
-      return FromUtf8(FixedText(load.n1, 0, 1));
+      return FromUtf8(data_sheet::FigureText(load.n1, 1));
     default:
-      return FromUtf8(FixedText(load.nU, 0, 1));
+      return FromUtf8(data_sheet::FigureText(load.nU, 1));
   }
 }
 
@@ -74,6 +79,12 @@ DataSheetWindow::DataSheetWindow(Reader reader, QWidget* parent)
   // Readers find the shown controls only, in reading order.
   SetReaderRole(this, QAccessible::Window);
   resize(820, 760);
+  // On a small or highly scaled screen the sheet opens smaller, its table scrolling, and
+  // within the available area; the user's own size and place are kept after that.
+  new FrameFit(this, FrameFit::Showing::First, [this](const QRect& area, const QMargins& frame) {
+    resize(size().boundedTo(area.size() - FrameSize(frame)).expandedTo(minimumSizeHint()));
+    move(WithinScreen(pos(), size() + FrameSize(frame), area));
+  });
 
   auto* outer = new QVBoxLayout(this);
   none_ = new QLabel("No gear set is selected: select one in the design window.", this);
@@ -141,6 +152,10 @@ void DataSheetWindow::BuildInputs(QGridLayout* grid) {
     auto* field = new QLineEdit(body_);
     field->setObjectName(QString("State%1").arg(i));
     field->setReadOnly(true);
+    // Read only, and seen so: the window's own background instead of a field's.
+    QPalette look = field->palette();
+    look.setColor(QPalette::Base, look.color(QPalette::Window));
+    field->setPalette(look);
     field->setAccessibleName(kStateNames[i]);
     state_[i] = field;
     const int column = static_cast<int>(i) * 2;
@@ -229,23 +244,8 @@ bool DataSheetWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void DataSheetWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (!placed_) {
-    placed_ = true;
-    FitToScreen();
-  }
   poll_.start();
   Refresh();
-}
-
-void DataSheetWindow::FitToScreen() {
-  // On a small or highly scaled screen the sheet opens smaller, its table scrolling, and
-  // within the available area; the user's own size and place are kept after that.
-  const QScreen* screen = this->screen();
-  if (screen == nullptr) return;
-  const QRect area = screen->availableGeometry();
-  const QSize frame = frameGeometry().size() - size();
-  resize(size().boundedTo(area.size() - frame).expandedTo(minimumSizeHint()));
-  move(WithinScreen(frameGeometry().topLeft(), frameGeometry().size(), area));
 }
 
 void DataSheetWindow::hideEvent(QHideEvent* event) {
@@ -288,8 +288,11 @@ void DataSheetWindow::Refresh() {
 }
 
 void DataSheetWindow::ShowInputs() {
-  for (std::size_t i = 0; i < state_.size(); ++i)
+  for (std::size_t i = 0; i < state_.size(); ++i) {
     state_[i]->setText(StateText(static_cast<int>(i), load_));
+    // The head of a long figure, not its tail.
+    state_[i]->setCursorPosition(0);
+  }
   for (std::size_t g = 0; g < steels_.size(); ++g) steels_[g]->setCurrentIndex(inputs_.steel[g]);
   for (int f = 0; f < data_sheet::kSheetFieldCount; ++f) {
     QLineEdit* edit = fields_[static_cast<std::size_t>(f)];
@@ -312,14 +315,18 @@ void DataSheetWindow::Show() {
   const data_sheet::DataSheet sheet = data_sheet::ComputeSheet(*set_, load_, inputs_);
   rows_ = data_sheet::SheetRows(*set_, load_, inputs_, sheet);
   table_->setRowCount(static_cast<int>(rows_.size()));
+  const char separator = Separator();
   for (int r = 0; r < static_cast<int>(rows_.size()); ++r) {
     const data_sheet::SheetRow& row = rows_[static_cast<std::size_t>(r)];
-    const QString readout = FromUtf8(data_sheet::RowReadout(row));
-    const QString texts[] = {FromUtf8(row.name), FromUtf8(row.value), FromUtf8(row.unit)};
+    const QString readout = FromUtf8(data_sheet::RowReadout(row, separator));
+    const QString texts[] = {FromUtf8(row.name), FromUtf8(data_sheet::ValueText(row, separator)),
+                             FromUtf8(row.unit)};
     for (int c = 0; c < 3; ++c) {
       auto* item = new QTableWidgetItem(texts[c]);
       item->setData(Qt::AccessibleTextRole, readout);
-      item->setToolTip(readout);
+      // A mark explains itself in the tooltip.
+      const std::string note = row.verdict ? data_sheet::MarkNote(*row.verdict) : std::string();
+      item->setToolTip(note.empty() ? readout : readout + "\n" + FromUtf8(note));
       if (row.heading) {
         QFont bold = item->font();
         bold.setBold(true);
@@ -335,7 +342,7 @@ void DataSheetWindow::Show() {
 }
 
 QString DataSheetWindow::SheetText() const {
-  return FromUtf8(data_sheet::CopyText(rows_));
+  return FromUtf8(data_sheet::CopyText(rows_, Separator()));
 }
 
 void DataSheetWindow::Copy() {

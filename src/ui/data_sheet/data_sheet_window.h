@@ -58,7 +58,6 @@ class DataSheetWindow : public QWidget {
   void ShowInputs();
   void Show();
   void Copy();
-  void FitToScreen();
   // The sheet as it prints now; nothing without a set.
   std::optional<print::PrintedSheet> Printed() const;
 
@@ -66,7 +65,6 @@ class DataSheetWindow : public QWidget {
   std::optional<data_sheet::SheetSet> set_;
   data_sheet::LoadState load_;
   data_sheet::SheetInputs inputs_;
-  bool placed_ = false;      // fitted to its screen at its first showing
   bool inputsMade_ = false;  // the defaults were set from a first set
   std::vector<data_sheet::SheetRow> rows_;
   std::array<QLineEdit*, 4> state_{};  // version, T1, n1, nU: read only

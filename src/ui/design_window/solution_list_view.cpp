@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
+#include <climits>
 
 #include "ui/design_window/solution_list_accessible.h"
 
@@ -65,9 +66,8 @@ void SolutionListView::selectRow(int row) {
 
 QRect SolutionListView::visualRect(const QModelIndex& index) const {
   if (!index.isValid() || index.model() != model()) return {};
-  const int y = (index.row() - FirstRow()) * rowHeight_;
-  return {header_->sectionViewportPosition(index.column()), y, header_->sectionSize(index.column()),
-          rowHeight_};
+  return {header_->sectionViewportPosition(index.column()), PixelsDown(index.row() - FirstRow()),
+          header_->sectionSize(index.column()), rowHeight_};
 }
 
 void SolutionListView::scrollTo(const QModelIndex& index, ScrollHint hint) {
@@ -160,7 +160,15 @@ int SolutionListView::horizontalOffset() const {
 }
 
 int SolutionListView::verticalOffset() const {
-  return FirstRow() * rowHeight_;
+  return PixelsDown(FirstRow());
+}
+
+int SolutionListView::PixelsDown(int rows) const {
+  // A list of 2^31 rows spans far more pixels than an int holds: a row that far from the view
+  // lies as far off as a rectangle can, no nearer.
+  constexpr long long kFarthest = INT_MAX / 4;
+  return static_cast<int>(
+      std::clamp(static_cast<long long>(rows) * rowHeight_, -kFarthest, kFarthest));
 }
 
 void SolutionListView::setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags flags) {
@@ -252,9 +260,15 @@ void SolutionListView::rowsInserted(const QModelIndex& parent, int start, int en
 void SolutionListView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
   QAbstractItemView::currentChanged(current, previous);
   if (!hasFocus() || !current.isValid()) return;
-  // The accessible table's children are the header cells, then the cells row by row.
+  // A cell beyond the children an index reaches leaves the event with the table, whose
+  // focused child is still the cell.
   QAccessibleEvent event(this, QAccessible::Focus);
-  event.setChild((current.row() + 1) * model()->columnCount(rootIndex()) + current.column());
+  event.setChild(
+      ListChildIndex(current.row(), current.column(), model()->columnCount(rootIndex())));
+  NotifyReaders(event);
+}
+
+void SolutionListView::NotifyReaders(QAccessibleEvent& event) {
   QAccessible::updateAccessibility(&event);
 }
 

@@ -8,6 +8,8 @@
 #include <QHeaderView>
 #include <QScrollBar>
 
+class QAccessibleEvent;
+
 namespace planetary {
 
 class SolutionListView : public QAbstractItemView {
@@ -41,10 +43,14 @@ class SolutionListView : public QAbstractItemView {
   void rowsInserted(const QModelIndex& parent, int start, int end) override;
   // Readers follow the current cell while the list has the focus.
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  // Hands an event to the screen readers; a test's list keeps them instead.
+  virtual void NotifyReaders(QAccessibleEvent& event);
 
  private:
   int Rows() const;
   int FirstRow() const { return verticalScrollBar()->value(); }
+  // The height of `rows` rows in pixels, within what a rectangle's coordinates carry.
+  int PixelsDown(int rows) const;
   // Rows that fit the viewport whole, at least one.
   int WholeRows() const;
   int RowAt(int y) const;

@@ -206,6 +206,7 @@ void TForm2::ShowStatus() {
   status_->setText(text);
   FitLabel(status_);
   SetReaderName(status_, FromUtf8(StatusReadout(statusText_)));
+  PlaceProgress();
   PlaceCopyStatus();
 }
 
@@ -247,7 +248,9 @@ void TForm2::PlaceCopyStatus() {
   const int width = copyStatus_->fontMetrics().horizontalAdvance(copyStatus_->text());
   QPoint at(status_->x(), status_->y() + kCopyStatusRaise);
   if (!status_->text().isEmpty()) {
-    at.setX(status_->geometry().right() + kCopyStatusGap);
+    // Past the progress of a running search too.
+    const QWidget* last = timeLeft_->isVisible() ? timeLeft_ : status_;
+    at.setX(last->geometry().right() + kCopyStatusGap);
     if (at.x() + width > kClientSize.width()) at = {status_->x(), status_->y() - kCopyStatusAbove};
   }
   copyStatus_->setGeometry(at.x(), at.y(), width, kCopyStatusHeight);

@@ -46,7 +46,6 @@ class TForm1 : public QWidget, public MainView {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
-  void showEvent(QShowEvent* event) override;
 
  private:
   static constexpr int kFieldCount = kEditFields;
@@ -87,7 +86,6 @@ class TForm1 : public QWidget, public MainView {
   bool running_ = false;                          // a power-flow operation is running
   bool painting_ = false;                         // inside the window's paint handler
   bool repainting_ = false;                       // a label is being redrawn at once
-  bool centred_ = false;
 };
 
 }  // namespace planetary

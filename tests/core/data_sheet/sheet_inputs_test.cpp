@@ -58,7 +58,14 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Refusal{SheetField::kFaceWidth, "0",
                 "The face width b must lie between 0.001 and 10000 mm."},
-        Refusal{SheetField::kFaceWidth, "12,5", "Invalid format of the number."},
+        Refusal{SheetField::kFaceWidth, "12,5",
+                "Invalid format of the number: type the decimal separator as a point (12.5, not "
+                "12,5)."},
+        Refusal{SheetField::kKA, "1,5E1",
+                "Invalid format of the number: type the decimal separator as a point (12.5, not "
+                "12,5)."},
+        Refusal{SheetField::kKA, "1,2.5", "Invalid format of the number."},
+        Refusal{SheetField::kKA, "1.2,5", "Invalid format of the number."},
         Refusal{SheetField::kFaceWidth, "", "Invalid format of the number."},
         Refusal{SheetField::kKA, "0.9", "The application factor KA must lie between 1 and 10."},
         Refusal{SheetField::kGrade, "4", "The accuracy grade must be a whole number from 5 to 12."},
@@ -107,6 +114,25 @@ TEST(SheetRows, CopyIsTabSeparatedNameValueUnit) {
             "Geometry\nTip diameter da1 of the sun gear\t59.924\tmm\nZone factor ZH\t2.4946\t\n");
   EXPECT_EQ(RowReadout(rows[1]), "Tip diameter da1 of the sun gear = 59.924 mm");
   EXPECT_EQ(RowReadout(rows[2]), "Zone factor ZH = 2.4946");
+}
+
+// In a comma region numbers take the comma, so that a spreadsheet there reads them as numbers;
+// texts with points of their own (a name, a figure's name as value, "—") stay as they are.
+TEST(SheetRows, NumbersTakeTheRegionalSeparator) {
+  const std::vector<SheetRow> rows = {
+      {"Geometry", {}, {}, {}, true},
+      {"Tip diameter da1 of the sun gear", "59.924", "mm", {}, false},
+      {"Largest sun torque T1", "7.6E303", "Nm", {}, false},
+      {"Teeth z1 of the sun gear", "27", "", {}, false},
+      {"Weakest safety", "SF of the sun gear", "", {}, false},
+      {"Note", "Rating simplified: ZNT = 1.", "", {}, false},
+      {"Root stress", "\u2014", "N/mm\u00b2", {}, false}};
+  EXPECT_EQ(CopyText(rows, ','),
+            "Geometry\nTip diameter da1 of the sun gear\t59,924\tmm\nLargest sun torque "
+            "T1\t7,6E303\tNm\nTeeth z1 of the sun gear\t27\t\nWeakest safety\tSF of the sun "
+            "gear\t\nNote\tRating simplified: ZNT = 1.\t\nRoot stress\t\u2014\tN/mm\u00b2\n");
+  EXPECT_EQ(RowReadout(rows[1], ','), "Tip diameter da1 of the sun gear = 59,924 mm");
+  EXPECT_EQ(ValueText(rows[1]), "59.924");
 }
 
 TEST(SunSpeed, RelativeToTheCarrierWithTheVersionsSenses) {

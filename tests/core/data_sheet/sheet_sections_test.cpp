@@ -58,6 +58,22 @@ TEST(SheetSections, TakeEveryRowOfARatedSheet) {
   EXPECT_EQ(CopyText(regathered), CopyText(rows));
   EXPECT_EQ(SetSummary(set, load.satellites),
             "Sun gear z1 = 24, 3 satellites zS = 25, ring gear z2 = 74, module mn = 2 mm");
+  set.set.mn = 2.5;
+  EXPECT_EQ(SetSummary(set, 4, ','),
+            "Sun gear z1 = 24, 4 satellites zS = 25, ring gear z2 = 74, module mn = 2,5 mm");
+}
+
+TEST(SheetSections, ShowTheValuesWithTheRegionsSeparator) {
+  const std::vector<SheetRow> rows = {Heading("A"),
+                                      {"Tip diameter", "59.924", "mm", {}, false},
+                                      {"Material", "Steel (18CrNiMo7-6) 1.5", "", {}, false},
+                                      {"Teeth", "24", "", {}, false}};
+  const std::vector<SheetSection> sections = SectionsOf(rows, ',');
+  ASSERT_EQ(sections.size(), 1u);
+  EXPECT_EQ(sections[0].rows[0].value, "59,924");
+  EXPECT_EQ(sections[0].rows[1].value, "Steel (18CrNiMo7-6) 1.5");
+  EXPECT_EQ(sections[0].rows[2].value, "24");
+  EXPECT_EQ(SectionsOf(rows)[0].rows[0].value, "59.924");
 }
 
 }  // namespace

@@ -159,7 +159,9 @@ void DataSheetPrintTest::exportsFromTheMenuThroughTheFileDialog() {
   QVERIFY(row("Teeth z1 of the sun gear", "30", ""));
   QVERIFY(row("Teeth zS of the satellite", "30", ""));
   QVERIFY(row("Teeth z2 of the ring gear", "90", ""));
-  QVERIFY(row("Reference diameter d2 of the ring gear", "90.000", "mm"));
+  const QString d2 = "Reference diameter d2 of the ring gear";
+  QCOMPARE(Copied(d2), QString("90.000").replace('.', QLocale::system().decimalPoint()));
+  QVERIFY(row(d2, Copied(d2), "mm"));
   // σH and SH of both meshes as the sheet shows them, with their units and verdicts.
   for (const QString mesh : {"sun\u2013satellite", "satellite\u2013ring"}) {
     const QString sigma = "Contact stress \u03c3H of the " + mesh + " mesh";

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -19,6 +20,7 @@
 
 #include "design_window_fixture.h"
 #include "ui/data_sheet/data_sheet_window.h"
+#include "ui/design_window/solution_list_model.h"
 
 using planetary::DataSheetWindow;
 
@@ -50,6 +52,8 @@ class DataSheetWindowTest : public DesignWindowFixture {
   void followsTheSelectionAndGreysOutOnErase();
   void followsTheLoadCaseOfTheState();
   void copiesTheWholeSheet();
+  void loadFieldsAreReadOnlyAndShowHugeLoads();
+  void amberMarkExplainsItself();
   void readsEveryInputAndResultWithNameAndUnit();
 
  private:
@@ -67,9 +71,17 @@ void DataSheetWindowTest::Search() {
 }
 
 QString DataSheetWindowTest::Value(const QString& name) const {
+  // A number as the program writes it, with a point: these cases hold in any region, and the
+  // region's separator has its own cases (the sheet in the comma-locale window test).
+  const QChar separator = planetary::SolutionListModel::RegionalSeparator();
   const auto* table = Child<QTableWidget>(Sheet(), "SheetTable");
   for (int row = 0; row < table->rowCount(); ++row) {
-    if (table->item(row, 0)->text() == name) return table->item(row, 1)->text();
+    if (table->item(row, 0)->text() != name) continue;
+    QString value = table->item(row, 1)->text();
+    QString pointed = QString(value).replace(separator, '.');
+    bool number = false;
+    QLocale::c().toDouble(pointed, &number);
+    return number ? pointed : value;
   }
   return "(no row " + name + ")";
 }
@@ -179,7 +191,8 @@ void DataSheetWindowTest::refusedInputChangesNothing_data() {
   QTest::newRow("zero face width") << kFaceWidth << "0"
                                    << "The face width b must lie between 0.001 and 10000 mm.";
   QTest::newRow("decimal comma") << kFaceWidth << "12,5"
-                                 << "Invalid format of the number.";
+                                 << "Invalid format of the number: type the decimal separator as "
+                                    "a point (12.5, not 12,5).";
   QTest::newRow("KA below 1") << kKA << "0.5"
                               << "The application factor KA must lie between 1 and 10.";
   QTest::newRow("grade 13") << 9 << "13"
@@ -247,6 +260,48 @@ void DataSheetWindowTest::followsTheLoadCaseOfTheState() {
   QVERIFY(std::abs(Value(root).toDouble() - 2 * sigmaF * kv2 / kv1) < 0.3);
 }
 
+// The load case's fields look read only, unlike the inputs; a sun torque of 7.6e303 Nm (n1 =
+// 1e-300 rev/min in the main window) reads in exponent form, and the sheet rates nothing.
+void DataSheetWindowTest::loadFieldsAreReadOnlyAndShowHugeLoads() {
+  Search();
+  Select(0);
+  QTest::keyClick(List(), Qt::Key_L, Qt::ControlModifier);
+  auto* torque = Child<QLineEdit>(Sheet(), "State1");
+  auto* faceWidth = Child<QLineEdit>(Sheet(), "Field0");
+  QVERIFY(torque->isReadOnly());
+  const QPalette look = torque->palette();
+  QCOMPARE(look.color(QPalette::Base), look.color(QPalette::Window));
+  QVERIFY(look.color(QPalette::Base) != faceWidth->palette().color(QPalette::Base));
+  QVERIFY(!Value(kSunSafety).startsWith("(no row"));
+  state_->T1 = 7.6e303;
+  QTRY_COMPARE(torque->text(), "7.6E303");
+  QCOMPARE(torque->cursorPosition(), 0);
+  QVERIFY(Value("Load capacity").startsWith("not rated: the sun torque T1 = 7.6E303 Nm"));
+  QCOMPARE(Value(kSunSafety), "(no row " + kSunSafety + ")");
+  QVERIFY(!Sheet()->SheetText().contains("\u221e"));
+}
+
+// A required SHmin 5 % below the sun mesh's SH puts that safety in the amber band, and its
+// tooltip says what amber means.
+void DataSheetWindowTest::amberMarkExplainsItself() {
+  Search();
+  Select(4);
+  QTest::keyClick(List(), Qt::Key_L, Qt::ControlModifier);
+  const double safety = Value(kSunSafety).toDouble();
+  QVERIFY(safety > 0.2 && safety < 10);
+  TypeIntoSheet(11, QString::number(safety / 1.05, 'f', 3));  // SHmin
+  const auto* table = Child<QTableWidget>(Sheet(), "SheetTable");
+  int row = 0;
+  while (row < table->rowCount() && table->item(row, 0)->text() != kSunSafety) ++row;
+  QVERIFY(row < table->rowCount());
+  QVERIFY(!table->item(row, 0)->icon().isNull());
+  const QString tip = table->item(row, 1)->toolTip();
+  QVERIFY2(tip.contains("Amber: a warning \u2014 a safety that meets its required value by less "
+                        "than 10 %"),
+           qPrintable(tip));
+  QVERIFY(!tip.contains("Red:"));
+}
+
 void DataSheetWindowTest::copiesTheWholeSheet() {
   Search();
   Select(4);
@@ -267,8 +322,11 @@ void DataSheetWindowTest::copiesTheWholeSheet() {
   QVERIFY(lines.size() > 100);
   QVERIFY(lines.contains("Face width b\t10\tmm"));
   QVERIFY(lines.contains("Application factor KA\t1\t"));
-  QVERIFY(lines.contains("Tip diameter da1 of the sun gear\t32.000\tmm"));
-  QVERIFY(lines.contains("Root diameter df2 of the ring gear (dedendum 1.25\u00b7mn)\t92.500\tmm"));
+  // Numbers with the region's decimal separator, as the list's copy writes them.
+  const QString separator = planetary::SolutionListModel::RegionalSeparator();
+  QVERIFY(lines.contains("Tip diameter da1 of the sun gear\t32" + separator + "000\tmm"));
+  QVERIFY(lines.contains("Root diameter df2 of the ring gear (dedendum 1.25\u00b7mn)\t92" +
+                         separator + "500\tmm"));
   for (const QString& line : lines) {
     const int tabs = static_cast<int>(line.count('\t'));
     QVERIFY2(tabs == 2 || tabs == 0, qPrintable(line));

@@ -180,7 +180,8 @@ void DesignWindowChecksTest::checksOfASet() {
     QVERIFY2(lines[i].endsWith(Ending(verdicts[i])), qPrintable(lines[i]));
   }
   for (int i : {4, 5, 6, 7}) {
-    QVERIFY2(lines[i].contains(" mm") || lines[i].contains("= \u2014"), qPrintable(lines[i]));
+    // A length with its unit, or the cause of its having none.
+    QVERIFY2(lines[i].contains(" mm") || lines[i].contains(" undefined: "), qPrintable(lines[i]));
   }
   QVERIFY2(!tooltip.contains(QRegularExpression("\\d,\\d")), qPrintable(tooltip));
   QCOMPARE(ShownTooltip(row, 0), tooltip);

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -49,6 +50,8 @@ class ListReaderTest : public DesignWindowFixture {
   void shiftF10OffersTheChecks();
   void selectionIsAnnounced();
   void targetRatioIsNamed();
+  void emptySearchSaysWhy();
+  void undefinedFigureReadsItsCause();
 
  private:
   QAccessibleInterface* Table() const { return QAccessible::queryAccessibleInterface(List()); }
@@ -219,6 +222,44 @@ void ListReaderTest::targetRatioIsNamed() {
   QVERIFY(form_->WaitForSearch(120000));
   QCoreApplication::processEvents();
   QCOMPARE(status->toolTip(), "Target of the listed rows: " + wide);
+}
+
+// A search that lists nothing says why when the pointer rests on the status; 41 ring teeth at
+// most miss u = 4 with z1 = 14 (it takes 42).
+void ListReaderTest::emptySearchSaysWhy() {
+  auto* status = form_->findChild<QLabel*>("Label39");
+  Type(6, "41");
+  QTest::mouseClick(form_->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+  QVERIFY(form_->WaitForSearch(120000));
+  QCOMPARE(status->text(), QString("0"));
+  QHelpEvent hover(QEvent::ToolTip, QPoint(2, 2), status->mapToGlobal(QPoint(2, 2)));
+  QApplication::sendEvent(status, &hover);
+  QCOMPARE(status->toolTip(),
+           QString::fromUtf8("The tolerance is 0 %: no ring teeth up to z2max = 41 give u = 4.000 "
+                             "exactly with sun teeth z1 = 14 \u2026 14. Enter a tolerance above "
+                             "0."));
+  Type(6, "42");
+  QTest::mouseClick(form_->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+  QVERIFY(form_->WaitForSearch(120000));
+  QApplication::sendEvent(status, &hover);
+  QVERIFY(status->toolTip().startsWith("Target of the listed rows: "));
+}
+
+// 10/10/30 without shifts: the ring's tip circle lies inside its base circle, so the internal
+// mesh has no contact ratio; the verdict says so instead of "εα = —".
+void ListReaderTest::undefinedFigureReadsItsCause() {
+  const std::pair<int, const char*> fields[] = {
+      {2, "10"}, {3, "10"}, {4, "10"}, {5, "10"}, {6, "30"}};
+  for (const auto& [field, text] : fields) Type(field, text);
+  QTest::mouseClick(form_->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+  QVERIFY(form_->WaitForSearch(120000));
+  QCoreApplication::processEvents();
+  QCOMPARE(Table()->tableInterface()->rowCount(), 1);
+  QAccessibleInterface* first = Table()->tableInterface()->cellAt(0, 0);
+  QCOMPARE(
+      first->text(QAccessible::Description),
+      QString::fromUtf8("fault: Contact ratio satellite\u2013ring \u03b5\u03b1 undefined: the tip "
+                        "circle of the ring gear lies inside its base circle"));
 }
 
 QTEST_MAIN(ListReaderTest)
