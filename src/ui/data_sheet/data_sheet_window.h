@@ -32,7 +32,7 @@ class DataSheetWindow : public QWidget {
   struct Reader {
     std::function<std::optional<data_sheet::SheetSet>()> selectedSet;
     std::function<data_sheet::LoadState()> load;
-    std::function<std::optional<Sketch>()> sketch;  // of the selected set, for the print
+    std::function<std::optional<Sketch>()> sketch = {};  // of the selected set, for the print
   };
 
   DataSheetWindow(Reader reader, QWidget* parent);

@@ -113,8 +113,7 @@ void WindowFitTest::windowsOpenWithinTheScreen() {
 void WindowFitTest::dataSheetOpensWithinTheScreen() {
   // 820 x 760 as it opens on a large screen: taller than this screen's 540.
   planetary::DataSheetWindow sheet({[] { return std::optional<planetary::data_sheet::SheetSet>(); },
-                                    [] { return planetary::data_sheet::LoadState{}; },
-                                    [] { return std::optional<planetary::Sketch>(); }},
+                                    [] { return planetary::data_sheet::LoadState{}; }},
                                    design_.get());
   sheet.show();
   QVERIFY(QTest::qWaitForWindowExposed(&sheet));
