@@ -159,6 +159,9 @@ void DataSheetPrintTest::exportsFromTheMenuThroughTheFileDialog() {
   QVERIFY(row("Teeth z1 of the sun gear", "30", ""));
   QVERIFY(row("Teeth zS of the satellite", "30", ""));
   QVERIFY(row("Teeth z2 of the ring gear", "90", ""));
+  // "fi" as two letters, not as its ligature, for a search or a copy of the text.
+  const QString x1 = "Profile shift x1 of the sun gear";
+  QVERIFY(row(x1, Copied(x1), ""));
   const QString d2 = "Reference diameter d2 of the ring gear";
   QCOMPARE(Copied(d2), QString("90.000").replace('.', QLocale::system().decimalPoint()));
   QVERIFY(row(d2, Copied(d2), "mm"));
