@@ -46,8 +46,10 @@ QFont Font(double points, bool bold = false) {
   font.setPointSizeF(points);
   font.setBold(bold);
   // Any letter spacing turns the shaper's ligatures off: "fi" stays two letters that a reader's
-  // search and a copy into a spreadsheet find, where a ligature would give "\ufb01".
-  font.setLetterSpacing(QFont::AbsoluteSpacing, 1e-3);
+  // search and a copy into a spreadsheet find, where a ligature would give "\ufb01". The
+  // spacing must be at least 1/64 of a device pixel (Qt's fixed point) not to round to none; a
+  // twentieth of a pixel at 1200 dpi is 1 µm.
+  font.setLetterSpacing(QFont::AbsoluteSpacing, 0.05);
   return font;
 }
 
