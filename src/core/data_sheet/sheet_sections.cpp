@@ -7,6 +7,11 @@
 #include "core/gear/number_text.h"
 
 namespace planetary::data_sheet {
+namespace {
+
+constexpr const char* kNoBreak = "\u00a0";
+
+}  // namespace
 
 std::vector<SheetSection> SectionsOf(const std::vector<SheetRow>& rows, char separator) {
   std::vector<SheetSection> sections;
@@ -32,9 +37,13 @@ std::string SetSummary(const SheetSet& set, int satellites, char separator) {
   const checks::GearSet& s = set.set;
   std::string module = ShortestText(s.mn);
   std::replace(module.begin(), module.end(), '.', separator);
-  return "Sun gear z1 = " + IntegerText(s.z1) + ", " + IntegerText(satellites) +
-         " satellites zS = " + IntegerText(s.zS) + ", ring gear z2 = " + IntegerText(s.z2) +
-         ", module mn = " + module + " mm";
+  // No break inside a figure ("z2 = 72", "2 mm"): a title wraps between them only.
+  const auto figure = [](const char* symbol, const std::string& value) {
+    return std::string(symbol) + kNoBreak + "=" + kNoBreak + value;
+  };
+  return "Sun gear " + figure("z1", IntegerText(s.z1)) + ", " + IntegerText(satellites) +
+         " satellites " + figure("zS", IntegerText(s.zS)) + ", ring gear " +
+         figure("z2", IntegerText(s.z2)) + ", module " + figure("mn", module) + kNoBreak + "mm";
 }
 
 }  // namespace planetary::data_sheet

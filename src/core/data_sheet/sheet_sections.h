@@ -19,7 +19,7 @@ struct SheetSection {
 std::vector<SheetSection> SectionsOf(const std::vector<SheetRow>& rows, char separator = '.');
 
 // The set in one line for a title: "Sun gear z1 = 24, 3 satellites zS = 25, ring gear z2 = 74,
-// module mn = 2.5 mm", the module with `separator`.
+// module mn = 2.5 mm", the module with `separator`, no-break spaces inside each figure.
 std::string SetSummary(const SheetSet& set, int satellites, char separator = '.');
 
 }  // namespace planetary::data_sheet

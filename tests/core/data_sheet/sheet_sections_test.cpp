@@ -56,11 +56,14 @@ TEST(SheetSections, TakeEveryRowOfARatedSheet) {
     regathered.insert(regathered.end(), section.rows.begin(), section.rows.end());
   }
   EXPECT_EQ(CopyText(regathered), CopyText(rows));
+  // "\u00a0": a no-break space.
   EXPECT_EQ(SetSummary(set, load.satellites),
-            "Sun gear z1 = 24, 3 satellites zS = 25, ring gear z2 = 74, module mn = 2 mm");
+            "Sun gear z1\u00a0=\u00a024, 3 satellites zS\u00a0=\u00a025, ring gear "
+            "z2\u00a0=\u00a074, module mn\u00a0=\u00a02\u00a0mm");
   set.set.mn = 2.5;
   EXPECT_EQ(SetSummary(set, 4, ','),
-            "Sun gear z1 = 24, 4 satellites zS = 25, ring gear z2 = 74, module mn = 2,5 mm");
+            "Sun gear z1\u00a0=\u00a024, 4 satellites zS\u00a0=\u00a025, ring gear "
+            "z2\u00a0=\u00a074, module mn\u00a0=\u00a02,5\u00a0mm");
 }
 
 TEST(SheetSections, ShowTheValuesWithTheRegionsSeparator) {
