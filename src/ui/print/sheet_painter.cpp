@@ -1,5 +1,5 @@
 // The printed sheet in the device's own units: sizes given in millimetres and fonts in points,
-// measured on the device, so that a PDF and a printer lay out the same pages.
+// every text measured on the device it is painted on, so that its lines fit at any resolution.
 
 #include "ui/print/sheet_painter.h"
 
@@ -46,10 +46,10 @@ QFont Font(double points, bool bold = false) {
   font.setPointSizeF(points);
   font.setBold(bold);
   // Any letter spacing turns the shaper's ligatures off: "fi" stays two letters that a reader's
-  // search and a copy into a spreadsheet find, where a ligature would give "\ufb01". The
-  // spacing must be at least 1/64 of a device pixel (Qt's fixed point) not to round to none; a
-  // twentieth of a pixel at 1200 dpi is 1 µm.
-  font.setLetterSpacing(QFont::AbsoluteSpacing, 0.05);
+  // search and a copy into a spreadsheet find, where a ligature would give "\ufb01". A share of
+  // the width, not pixels, so that it is the same at any resolution, and more than Qt's fixed
+  // point of 1/64 rounds to none.
+  font.setLetterSpacing(QFont::PercentageSpacing, 100.02);
   return font;
 }
 

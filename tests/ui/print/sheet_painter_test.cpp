@@ -1,7 +1,9 @@
 // The painter of a printed sheet on A4 and Letter, read back word by word with `pdftotext -bbox`:
 // wrapped names, notes too long for their column and verdicts never write over each other or
-// beyond the margins, on every page.
+// beyond the margins, on every page, in the PDF writer's file and on a printer of another
+// resolution.
 
+#include <QPrinter>
 #include <QProcess>
 #include <QRectF>
 #include <QRegularExpression>
@@ -10,6 +12,7 @@
 #include <QTest>
 #include <vector>
 
+#include "ui/print/sheet_painter.h"
 #include "ui/print/sheet_pdf.h"
 
 using planetary::Sketch;
@@ -115,20 +118,34 @@ class SheetPainterTest : public QObject {
 
 void SheetPainterTest::nothingOverlapsOrLeavesTheMargins_data() {
   QTest::addColumn<int>("paper");
-  QTest::newRow("A4") << static_cast<int>(QPageSize::A4);
-  QTest::newRow("Letter") << static_cast<int>(QPageSize::Letter);
+  QTest::addColumn<int>("printerDpi");  // 0: the PDF writer
+  QTest::newRow("A4") << static_cast<int>(QPageSize::A4) << 0;
+  QTest::newRow("Letter") << static_cast<int>(QPageSize::Letter) << 0;
+  QTest::newRow("printer, A4 at 300 dpi") << static_cast<int>(QPageSize::A4) << 300;
 }
 
 void SheetPainterTest::nothingOverlapsOrLeavesTheMargins() {
   QFETCH(int, paper);
+  QFETCH(int, printerDpi);
   if (QStandardPaths::findExecutable("pdftotext").isEmpty()) {
     QSKIP("pdftotext (poppler-utils) is not installed");
   }
   QTemporaryDir folder;
   const QString pdf = folder.filePath("mixed.pdf");
-  const std::optional<QString> failed = planetary::print::WriteSheetPdf(
-      pdf, MixedSheet(), QPageSize(static_cast<QPageSize::PageSizeId>(paper)));
-  QVERIFY2(!failed, qPrintable(failed.value_or("")));
+  const QPageSize size(static_cast<QPageSize::PageSizeId>(paper));
+  if (printerDpi == 0) {
+    const std::optional<QString> failed = planetary::print::WriteSheetPdf(pdf, MixedSheet(), size);
+    QVERIFY2(!failed, qPrintable(failed.value_or("")));
+  } else {
+    // The print dialog's printer, printing to a file.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setResolution(printerDpi);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setPageLayout(planetary::print::SheetPageLayout(size));
+    QCOMPARE(printer.resolution(), printerDpi);
+    QVERIFY(planetary::print::PaintSheet(printer, MixedSheet()) >= 4);
+  }
   const std::vector<Page> pages = ReadWords(pdf);
   QVERIFY2(pages.size() >= 4, qPrintable(QString::number(pages.size())));
   constexpr double kMargin = 15 / 25.4 * 72;  // [pt]
