@@ -45,10 +45,10 @@ QFont Font(double points, bool bold = false) {
   font.setStyleHint(QFont::SansSerif);
   font.setPointSizeF(points);
   font.setBold(bold);
-  // Any letter spacing turns the shaper's ligatures off: "fi" stays two letters that a reader's
-  // search and a copy into a spreadsheet find, where a ligature would give "\ufb01". A share of
-  // the width, not pixels, so that it is the same at any resolution, and more than Qt's fixed
-  // point of 1/64 rounds to none.
+  // A letter spacing turns the shaper's ligatures off: "fi" stays two letters that a reader's
+  // search and a copy into a spreadsheet find, where a ligature would give "\ufb01". As a share
+  // of the width (a fiftieth of a percent more) it is the same at every resolution; a spacing
+  // in pixels of 1/1000 rounded to none and left the ligatures on.
   font.setLetterSpacing(QFont::PercentageSpacing, 100.02);
   return font;
 }
