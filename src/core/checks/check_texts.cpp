@@ -24,18 +24,6 @@ std::string Millimetres(double value) {
   return std::isfinite(value) ? Figure(value, 3) + " mm" : std::string(kUndefinedFigure);
 }
 
-const char* VerdictWord(Verdict verdict) {
-  switch (verdict) {
-    case Verdict::kOk:
-      return "ok";
-    case Verdict::kWarning:
-      return "warning";
-    case Verdict::kFault:
-      return "fault";
-  }
-  return "";
-}
-
 struct NamedCircles {
   const GearCircles* circles;
   const char* name;
@@ -190,6 +178,18 @@ struct NameList {
 };
 
 }  // namespace
+
+const char* VerdictWord(Verdict verdict) {
+  switch (verdict) {
+    case Verdict::kOk:
+      return "ok";
+    case Verdict::kWarning:
+      return "warning";
+    case Verdict::kFault:
+      return "fault";
+  }
+  return "";
+}
 
 std::string CheckLine(Check check, const GearSet& set, const CheckResult& result) {
   return Title(check) + FigureOf(check, set, result) + " \u2014 " + VerdictWord(result.verdict);

@@ -10,6 +10,7 @@
 #include <numbers>
 #include <utility>
 
+#include "core/checks/check_texts.h"
 #include "core/gear/arrangement.h"
 #include "core/gear/number_text.h"
 #include "core/power_flow/rotation_sense.h"
@@ -371,8 +372,14 @@ std::string CopyText(const std::vector<SheetRow>& rows, char separator) {
 }
 
 std::string RowReadout(const SheetRow& row, char separator) {
+  // A check's line ends with its verdict already.
   if (row.heading || row.value.empty()) return row.name;
-  std::string text = row.name + " = " + ValueText(row, separator);
+  std::string text;
+  // A marked row's verdict comes first, as the list's first cell reads it.
+  if (row.verdict && *row.verdict != checks::Verdict::kOk) {
+    text = std::string(checks::VerdictWord(*row.verdict)) + ": ";
+  }
+  text += row.name + " = " + ValueText(row, separator);
   if (!row.unit.empty()) text += ' ' + row.unit;
   return text;
 }

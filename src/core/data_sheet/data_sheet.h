@@ -96,7 +96,9 @@ std::string ValueText(const SheetRow& row, char separator = '.');
 // One tab-separated "name, value, unit" line per row, headings as their name alone.
 std::string CopyText(const std::vector<SheetRow>& rows, char separator = '.');
 
-// What a reader says for a row: "Tip diameter da1 of the sun gear = 59.924 mm".
+// What a reader says for a row: "Tip diameter da1 of the sun gear = 59.924 mm", a red or
+// amber one with its verdict first: "fault: Safety against tooth breakage SF of the satellite
+// = 1.033".
 std::string RowReadout(const SheetRow& row, char separator = '.');
 
 }  // namespace planetary::data_sheet

@@ -194,6 +194,31 @@ TEST(SheetRows, CopyIsTabSeparatedNameValueUnit) {
   EXPECT_EQ(RowReadout(rows[2]), "Zone factor ZH = 2.4946");
 }
 
+// A marked row says its mark as the list's first cell does, before the figure; a check's line
+// ends with its verdict already, and an unmarked row says none.
+TEST(SheetRows, MarkedRowsReadTheirVerdict) {
+  using checks::Verdict;
+  const SheetRow satellite = {"Safety against tooth breakage SF of the satellite", "1.033", "",
+                              Verdict::kFault, false};
+  const SheetRow sun = {"Safety against pitting SH of the sun\u2013satellite mesh", "1.045", "",
+                        Verdict::kWarning, false};
+  const SheetRow ring = {"Safety against tooth breakage SF of the ring gear", "2.817", "",
+                         Verdict::kOk, false};
+  const SheetRow weakest = {"Weakest safety", "SF of the satellite", "", Verdict::kFault, false};
+  const SheetRow check = {"Undercut sun gear: x1 = 0.000 below x_min = 0.181 \u2014 fault",
+                          {},
+                          {},
+                          Verdict::kFault,
+                          false};
+  EXPECT_EQ(RowReadout(satellite),
+            "fault: Safety against tooth breakage SF of the satellite = 1.033");
+  EXPECT_EQ(RowReadout(sun),
+            "warning: Safety against pitting SH of the sun\u2013satellite mesh = 1.045");
+  EXPECT_EQ(RowReadout(ring), "Safety against tooth breakage SF of the ring gear = 2.817");
+  EXPECT_EQ(RowReadout(weakest), "fault: Weakest safety = SF of the satellite");
+  EXPECT_EQ(RowReadout(check), check.name);
+}
+
 // In a comma region numbers take the comma, so that a spreadsheet there reads them as numbers;
 // texts with points of their own (a name, a figure's name as value, "—") stay as they are.
 TEST(SheetRows, NumbersTakeTheRegionalSeparator) {

@@ -4,6 +4,7 @@
 // erasure greying it out, the copy and what a screen reader reads.
 
 #include <QAbstractItemModel>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -13,9 +14,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <cmath>
 
 #include "design_window_fixture.h"
@@ -61,6 +64,12 @@ class DataSheetWindowTest : public DesignWindowFixture {
   void loadFieldsAreReadOnlyAndShowHugeLoads();
   void amberMarkExplainsItself();
   void readsEveryInputAndResultWithNameAndUnit();
+  void tabLeavesTheTable();
+  void shiftF10OpensTheTablesMenu();
+  void escapeClosesTheSheet();
+  void typedValueIsEnteredOnWindowSwitch_data();
+  void typedValueIsEnteredOnWindowSwitch();
+  void marksAreSpoken();
 
  private:
   void Search();
@@ -423,17 +432,176 @@ void DataSheetWindowTest::readsEveryInputAndResultWithNameAndUnit() {
   for (QLineEdit* edit : Sheet()->findChildren<QLineEdit*>()) {
     QVERIFY2(!edit->accessibleName().isEmpty(), qPrintable(edit->objectName()));
   }
-  const auto* table = Child<QTableWidget>(Sheet(), "SheetTable");
+  // A row reads whole in its first cell, as a reader walking down the table hears it.
+  auto* table = Child<QTableWidget>(Sheet(), "SheetTable");
+  QAccessibleTableInterface* cells = QAccessible::queryAccessibleInterface(table)->tableInterface();
   for (int row = 0; row < table->rowCount(); ++row) {
     const QString name = table->item(row, 0)->text();
     const QString unit = table->item(row, 2)->text();
-    for (int column = 0; column < 3; ++column) {
-      const QString readout = table->item(row, column)->data(Qt::AccessibleTextRole).toString();
-      QVERIFY2(readout.startsWith(name), qPrintable(readout));
-      QVERIFY2(readout.endsWith(unit), qPrintable(readout));
-    }
+    const QString readout = cells->cellAt(row, 0)->text(QAccessible::Name);
+    // A red or amber row says its verdict first.
+    QVERIFY2(readout.startsWith(name) || readout.startsWith("fault: " + name) ||
+                 readout.startsWith("warning: " + name),
+             qPrintable(readout));
+    QVERIFY2(readout.endsWith(unit), qPrintable(readout));
   }
-  QCOMPARE(table->item(1, 1)->data(Qt::AccessibleTextRole).toString(), "Version = 3");
+  QCOMPARE(cells->cellAt(1, 0)->text(QAccessible::Name), "Version = 3");
+}
+
+// Tab and Shift+Tab leave the table for the controls around it, as they leave the results list,
+// instead of walking its cells; the arrow keys walk them. (The sheet's own focus: the offscreen
+// platform keeps the modal design window the active one.)
+void DataSheetWindowTest::tabLeavesTheTable() {
+  Search();
+  Select(4);
+  QTest::keyClick(List(), Qt::Key_L, Qt::ControlModifier);
+  auto* table = Child<QTableWidget>(Sheet(), "SheetTable");
+  // The last control before the table in the tab order, however many inputs the sheet has.
+  QWidget* last = table->previousInFocusChain();
+  while (!(last->focusPolicy() & Qt::TabFocus) || !last->isVisible()) {
+    last = last->previousInFocusChain();
+  }
+  last->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(last, Qt::Key_Tab);
+  QCOMPARE(Sheet()->focusWidget(), table);
+  table->setCurrentCell(3, 0);
+  QTest::keyClick(table, Qt::Key_Down);
+  QCOMPARE(table->currentRow(), 4);
+  for (const Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::ControlModifier}) {
+    table->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(table, Qt::Key_Tab, modifiers);
+    QCOMPARE(table->currentRow(), 4);
+    QCOMPARE(table->currentColumn(), 0);
+    QVERIFY(Sheet()->focusWidget() != table);
+  }
+  table->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(table, Qt::Key_Backtab, Qt::ShiftModifier);
+  QCOMPARE(Sheet()->focusWidget(), last);
+  QCOMPARE(table->currentColumn(), 0);
+}
+
+// On a keyboard without a menu key: the table's menu by Shift+F10, at its current cell.
+void DataSheetWindowTest::shiftF10OpensTheTablesMenu() {
+  Search();
+  Select(4);
+  QTest::keyClick(List(), Qt::Key_L, Qt::ControlModifier);
+  auto* table = Child<QTableWidget>(Sheet(), "SheetTable");
+  table->setCurrentCell(5, 1);
+  QStringList entries;
+  QPoint place;
+  QObject scope;
+  QTimer::singleShot(0, &scope, [&] {
+    if (!QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; })) return;
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) return;
+    for (QAction* action : menu->actions()) entries << action->text();
+    place = menu->pos();
+    menu->close();
+  });
+  QTest::keyClick(table, Qt::Key_F10, Qt::ShiftModifier);
+  QCOMPARE(entries, QStringList{"Copy sheet"});
+  const QRect cell = table->visualRect(table->model()->index(5, 1));
+  QCOMPARE(place, table->viewport()->mapToGlobal(cell.center()));
+}
+
+// Escape closes the sheet from any of its controls, and the design window is the active one
+// again with the focus where it was.
+void DataSheetWindowTest::escapeClosesTheSheet() {
+  Search();
+  Select(4);
+  QTest::keyClick(List(), Qt::Key_L, Qt::ControlModifier);
+  for (const char* control : {"SheetTable", "Field0", "Steel1"}) {
+    QTest::keyClick(List(), Qt::Key_L, Qt::ControlModifier);
+    QTRY_VERIFY(Sheet()->isVisible());
+    // As a click on the sheet makes it: the offscreen platform leaves the modal design window
+    // the active one by itself.
+    QApplication::setActiveWindow(Sheet());
+    QCOMPARE(QApplication::activeWindow(), Sheet());
+    auto* widget = Child<QWidget>(Sheet(), control);
+    widget->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(widget, Qt::Key_Escape);
+    QVERIFY2(!Sheet()->isVisible(), control);
+    QTRY_COMPARE(QApplication::activeWindow(), form_.get());
+    QCOMPARE(QApplication::focusWidget(), List());
+  }
+}
+
+void DataSheetWindowTest::typedValueIsEnteredOnWindowSwitch_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("inForce");
+  QTest::newRow("admitted") << "20"
+                            << "20";
+  QTest::newRow("refused") << "0"
+                           << "10";
+}
+
+// A text typed into a field and left by switching to another window is entered as leaving the
+// field by Tab enters it; one that would be refused gives way to the value in force, without a
+// message over the window the user went to. The field and the figures never disagree, also
+// when a text typed and not entered meets new figures.
+void DataSheetWindowTest::typedValueIsEnteredOnWindowSwitch() {
+  QFETCH(QString, typed);
+  QFETCH(QString, inForce);
+  Search();
+  Select(4);
+  QTest::keyClick(List(), Qt::Key_L, Qt::ControlModifier);
+  QApplication::setActiveWindow(Sheet());
+  auto* edit = Child<QLineEdit>(Sheet(), "Field0");
+  edit->setFocus(Qt::TabFocusReason);
+  edit->selectAll();
+  QTest::keyClicks(edit, typed);
+  QCOMPARE(Value("Face width b"), QString("10"));
+  form_->activateWindow();
+  QTRY_COMPARE(QApplication::activeWindow(), form_.get());
+  QCOMPARE(edit->text(), inForce);
+  QCOMPARE(Value("Face width b"), inForce);
+  QVERIFY(watch_->Take().isEmpty());
+  // A steel chosen by the wheel while a text is typed and not entered: the field shows the face
+  // width the figures were worked with.
+  QApplication::setActiveWindow(Sheet());
+  edit->setFocus(Qt::TabFocusReason);
+  edit->selectAll();
+  QTest::keyClicks(edit, "30");
+  auto* steel = Child<QComboBox>(Sheet(), "Steel0");
+  steel->setCurrentIndex(1);
+  emit steel->activated(1);
+  QCOMPARE(edit->text(), inForce);
+  QCOMPARE(Value("Face width b"), inForce);
+}
+
+// A reader hears a red or amber row's verdict with its figure, as the sign and tint show it. At
+// the start's 80 kW and 13000 rev/min the module-1 set's sun mesh is overloaded at its default
+// face width of 10 mm; at 100 mm its safety rises by about √10, above its required value.
+void DataSheetWindowTest::marksAreSpoken() {
+  Search();
+  Select(4);
+  QTest::keyClick(List(), Qt::Key_L, Qt::ControlModifier);
+  auto* table = Child<QTableWidget>(Sheet(), "SheetTable");
+  QAccessibleTableInterface* cells = QAccessible::queryAccessibleInterface(table)->tableInterface();
+  const auto spoken = [&](const QString& name) {
+    for (int row = 0; row < table->rowCount(); ++row) {
+      if (table->item(row, 0)->text() == name)
+        return cells->cellAt(row, 0)->text(QAccessible::Name);
+    }
+    return QString();
+  };
+  // The value as the table shows it, in the region's numbers.
+  const auto shown = [&](const QString& name) {
+    for (int row = 0; row < table->rowCount(); ++row) {
+      if (table->item(row, 0)->text() == name) return table->item(row, 1)->text();
+    }
+    return QString();
+  };
+  TypeIntoSheet(kFaceWidth, "100");
+  QVERIFY(Value(kSunSafety).toDouble() > 1.1);
+  QCOMPARE(spoken(kSunSafety), kSunSafety + " = " + shown(kSunSafety));
+  TypeIntoSheet(kFaceWidth, "10");
+  QVERIFY(Value(kSunSafety).toDouble() < 1);
+  QCOMPARE(spoken(kSunSafety), "fault: " + kSunSafety + " = " + shown(kSunSafety));
+  QVERIFY2(spoken("Weakest safety").startsWith("fault: Weakest safety = "),
+           qPrintable(spoken("Weakest safety")));
+  // The copy keeps its columns as they are.
+  QVERIFY(Sheet()->SheetText().contains('\n' + kSunSafety + '\t' + shown(kSunSafety) + "\t\n"));
 }
 
 QTEST_MAIN(DataSheetWindowTest)
