@@ -196,7 +196,7 @@ void CommaLocaleWindowTest::sheetUsesTheComma() {
   while (row < table->rowCount() && table->item(row, 0)->text() != name) ++row;
   QVERIFY(row < table->rowCount());
   QCOMPARE(table->item(row, 1)->text(), QString("29,000"));
-  QCOMPARE(table->item(row, 1)->data(Qt::AccessibleTextRole).toString(), name + " = 29,000 mm");
+  QCOMPARE(table->item(row, 0)->data(Qt::AccessibleTextRole).toString(), name + " = 29,000 mm");
   QVERIFY(sheet->SheetText().contains(name + "\t29,000\tmm\n"));
   QVERIFY(sheet->SheetText().contains("Teeth z1 of the sun gear\t27\t\n"));
   QCOMPARE(sheet->findChild<QLineEdit*>("Field7")->text(), QString("1"));

@@ -13,19 +13,6 @@
 #include "core/gear/number_text.h"
 
 namespace planetary::checks {
-
-const char* VerdictWord(Verdict verdict) {
-  switch (verdict) {
-    case Verdict::kOk:
-      return "ok";
-    case Verdict::kWarning:
-      return "warning";
-    case Verdict::kFault:
-      return "fault";
-  }
-  return "";
-}
-
 namespace {
 
 std::string Figure(double value, int decimals) {
@@ -191,6 +178,18 @@ struct NameList {
 };
 
 }  // namespace
+
+const char* VerdictWord(Verdict verdict) {
+  switch (verdict) {
+    case Verdict::kOk:
+      return "ok";
+    case Verdict::kWarning:
+      return "warning";
+    case Verdict::kFault:
+      return "fault";
+  }
+  return "";
+}
 
 std::string CheckLine(Check check, const GearSet& set, const CheckResult& result) {
   return Title(check) + FigureOf(check, set, result) + " \u2014 " + VerdictWord(result.verdict);

@@ -18,13 +18,13 @@ struct CheckTexts {
   std::string firstFailing;        // the line of MostSevere; empty when every check passes
 };
 
-// "ok", "warning" or "fault".
-const char* VerdictWord(Verdict verdict);
-
 // E.g. "Contact ratio sun–satellite εα = 1.62 — ok",
 // "Undercut sun gear: x1 = -0.100 below x_min = 0.152 — fault".
 std::string CheckLine(Check check, const GearSet& set, const CheckResult& result);
 CheckTexts DescribeChecks(const GearSet& set, const GearSetChecks& checks);
+
+// "ok", "warning" or "fault".
+const char* VerdictWord(Verdict verdict);
 
 // A set's verdict as a word, "ok", "warning" or "fault", and its first failing check without
 // the verdict ("Undercut sun gear: x1 = 0.000 below x_min = 0.181"; empty when all pass).

@@ -119,6 +119,7 @@ void ToothDesign::BeginSearch() {
   view_.SetStatusStyle(StatusStyle::Progress);
   view_.SetText(C::Label39, "Calculation is in progress");
   listSetup_ = MakeSearchSetup(NextSearchInputs());
+  listInputs_ = Inputs;
   store_.Start(listSetup_);
   session_ = std::make_unique<SearchSession>(listSetup_, workers_);
   store_.SetCapacity(ListCapacity(*session_));

@@ -48,7 +48,7 @@ std::optional<Sketch> ToothDesign::SelectedSketch() const {
   // corner, which the ring's circle leaves free.
   if (chosen_) {
     const checks::SketchCaptions said =
-        checks::CaptionsOf(checks::CheckGearSet(GearSetOf(*chosen_, Inputs)));
+        checks::CaptionsOf(checks::CheckGearSet(GearSetOf(*chosen_, listInputs_)));
     constexpr int kInset = 5;
     if (!said.undercut.empty()) sketch.captions.push_back({kInset, kInset - 1, said.undercut});
     if (!said.pointed.empty()) {

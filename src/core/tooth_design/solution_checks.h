@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 
 #include "core/checks/gear_checks.h"
 #include "core/tooth_design/solution_record.h"
@@ -11,11 +12,14 @@
 
 namespace planetary {
 
-// The record's teeth, shifts and centre distance with the design's module, angles and addendum
-// factor as they are now: like the sketch of a selection, the figures follow the inputs of the
-// moment, not those of the search that listed the row.
+// The record's teeth, shifts and centre distance with the module, angles and addendum factor of
+// `in`. A listed row takes those of the search that listed it, with which its centre distance
+// was worked: a module typed since changes the next search, not the rows listed.
 checks::GearSet GearSetOf(const SolutionRecord& record, const DesignInputs& in);
 checks::GearSet RowGearSet(const ToothDesign& design, std::size_t row);
+// The last line of a row's checks, which names the inputs they were worked with:
+// "Checked with its search's inputs: mn = 1 mm, αn = 20°, β = 0°, h*aS = 1".
+std::string ListedInputsLine(const DesignInputs& in);
 
 // The checks of the last rows asked for, one slot per row modulo kRows: a repaint asks for
 // every cell and role of a row, and a screen of rows fits without evicting its own.

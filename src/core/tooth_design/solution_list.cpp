@@ -74,7 +74,9 @@ void ToothDesign::SelectSolution() {
   Geometry.Gap = r.Gap;
   Geometry.Aw = r.Aw;
   s_.RatioFromTeeth(s_.Version);
-  shown_ = ShownSelection{r, s_.Ratio, Inputs.Mn, Inputs.AlphaNDeg, Inputs.BetaDeg, Inputs.HaS};
+  // The row's centre distance was worked with the inputs of its search: so are its checks.
+  const DesignInputs& in = listInputs_;
+  shown_ = ShownSelection{r, s_.Ratio, in.Mn, in.AlphaNDeg, in.BetaDeg, in.HaS};
   view_.SetText(C::Label28, "z  = " + IntegerText(r.Z1));
   view_.SetText(C::Label30, "z  = " + IntegerText(r.ZS));
   view_.SetText(C::Label32, "z  = " + IntegerText(r.Z2));
@@ -83,7 +85,7 @@ void ToothDesign::SelectSolution() {
   view_.SetText(C::Label38, "x  = " + Fixed3Text(r.X2));
   view_.SetText(C::Label49, "u  = " + Fixed3Text(s_.Ratio));
   view_.SetText(C::Label59, "a  = " + Fixed3Text(r.Aw));
-  const checks::GearSet set = GearSetOf(r, Inputs);
+  const checks::GearSet set = GearSetOf(r, in);
   view_.ShowSelectionChecks(checks::DescribeChecks(set, checks::CheckGearSet(set)));
   chosen_ = r;
   SketchDiameters();

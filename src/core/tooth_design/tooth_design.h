@@ -157,6 +157,10 @@ class ToothDesign {
   void SkipListRows(std::size_t rows) { store_.SkipSets(rows); }
   // The setup of the search that filled the list: its ratio window and coefficient grids.
   const SearchSetup& ListSetup() const { return listSetup_; }
+  // The inputs of the search that filled the list, as it took them at its start: the module,
+  // angles and addendum factor with which it worked each row's centre distance, and with which
+  // its rows and their selection are checked.
+  const DesignInputs& ListInputs() const { return listInputs_; }
   SolutionRecord Solution(std::size_t row) const;
   // The text of a list cell, columns 0 … 8 as in kSolutionHeaders; real columns use
   // `separator` as decimal separator. Empty outside the list.
@@ -205,6 +209,7 @@ class ToothDesign {
   DesignView& view_;
   SolutionStore store_;
   SearchSetup listSetup_;                    // of the search that filled the list
+  DesignInputs listInputs_;                  // of the search that filled the list
   std::optional<std::uint64_t> listBudget_;  // LimitListMemory
   bool listFull_ = false;                    // the last search stopped on the memory budget
   std::string emptyCause_;                   // EmptyListCause

@@ -23,8 +23,11 @@
 #include "core/gear/user_messages.h"
 #include "core/strength/gear_steels.h"
 #include "ui/common/classic_controls.h"
+#include "ui/common/menu_key.h"
+#include "ui/common/named_combo_box.h"
 #include "ui/common/reader_tree.h"
 #include "ui/common/window_fit.h"
+#include "ui/data_sheet/sheet_table.h"
 #include "ui/design_window/check_marks.h"
 #include "ui/design_window/solution_list_model.h"
 #include "ui/print/sheet_printing.h"
@@ -105,12 +108,14 @@ DataSheetWindow::DataSheetWindow(Reader reader, QWidget* parent)
   BuildInputs(grid);
   column->addLayout(grid);
 
-  table_ = new QTableWidget(0, 3, body_);
+  table_ = new SheetTable(0, 3, body_);
   table_->setObjectName("SheetTable");
   table_->setAccessibleName("Gear set data sheet");
   table_->setHorizontalHeaderLabels({"Name", "Value", "Unit"});
   table_->verticalHeader()->hide();
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Tab leaves the table, as it leaves the results list; the arrow keys walk its cells.
+  table_->setTabKeyNavigation(false);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setWordWrap(false);
   table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -131,6 +136,7 @@ DataSheetWindow::DataSheetWindow(Reader reader, QWidget* parent)
   printing_ = new print::SheetPrinting(this, table_, [this] { return Printed(); });
   table_->setContextMenuPolicy(Qt::ActionsContextMenu);
   table_->installEventFilter(this);
+  OpenMenuOnShiftF10(table_);
 
   poll_.setInterval(kPollMs);
   connect(&poll_, &QTimer::timeout, this, [this] { Refresh(); });
@@ -167,6 +173,7 @@ void DataSheetWindow::BuildInputs(QGridLayout* grid) {
     edit->setObjectName(QString("Field%1").arg(static_cast<int>(field)));
     edit->setAccessibleName(FieldCaption(field));
     edit->installEventFilter(this);
+    OpenMenuOnShiftF10(edit);
     fields_[static_cast<std::size_t>(field)] = edit;
     return edit;
   };
@@ -177,7 +184,7 @@ void DataSheetWindow::BuildInputs(QGridLayout* grid) {
   const char* const gears[] = {"Sun gear", "Satellite", "Ring gear"};
   for (std::size_t g = 0; g < steels_.size(); ++g) {
     const int row = 2 + static_cast<int>(g);
-    auto* box = new QComboBox(body_);
+    auto* box = new NamedComboBox(body_);
     box->setObjectName(QString("Steel%1").arg(g));
     box->setAccessibleName(kSteelNames[g]);
     box->view()->setAccessibleName(kSteelNames[g]);
@@ -207,7 +214,19 @@ void DataSheetWindow::BuildInputs(QGridLayout* grid) {
       {SheetField::kGrade, "Grade (ISO 1328)"},
       {SheetField::kKHBeta, "KH\u03b2 = KF\u03b2"},
       {SheetField::kSHMin, "SHmin"},
-      {SheetField::kSFMin, "SFmin"}};
+      {SheetField::kSFMin, "SFmin"},
+      {SheetField::kRootRadiusSun, "\u03c1fP sun [mn]"},
+      {SheetField::kRootRadiusSatellite, "\u03c1fP satellite [mn]"},
+      {SheetField::kCutterTeeth, "Ring cutter z0"},
+      {SheetField::kCutterShift, "x0"},
+      {SheetField::kCutterTipRadius, "\u03c1a0 [mn]"},
+      {SheetField::kLife, "Lh [h]"},
+      {SheetField::kPeakFactor, "Peak / T1"},
+      {SheetField::kOil, "\u03bd40 [mm\u00b2/s]"},
+      {SheetField::kFlankRoughness, "Rz flanks [\u00b5m]"},
+      {SheetField::kRootRoughness, "Rz roots [\u00b5m]"},
+      {SheetField::kRingRim, "Ring rim sR [mm]"},
+      {SheetField::kKV, "KV"}};
   int place = 0;
   for (const auto& [field, text] : factors) {
     QLineEdit* edit = makeField(field);
@@ -219,11 +238,20 @@ void DataSheetWindow::BuildInputs(QGridLayout* grid) {
 }
 
 bool DataSheetWindow::eventFilter(QObject* watched, QEvent* event) {
-  // The table would copy its current cell; Ctrl+C copies the whole sheet.
-  if (watched == table_ && event->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
-    Copy();
-    return true;
+  if (watched == table_ && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    // The table would copy its current cell; Ctrl+C copies the whole sheet.
+    if (key->matches(QKeySequence::Copy)) {
+      Copy();
+      return true;
+    }
+    // Ctrl+Tab leaves it too, as it leaves a control that takes Tab itself.
+    if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+        key->modifiers().testFlag(Qt::ControlModifier)) {
+      focusNextPrevChild(key->key() == Qt::Key_Tab &&
+                         !key->modifiers().testFlag(Qt::ShiftModifier));
+      return true;
+    }
   }
   for (int f = 0; f < data_sheet::kSheetFieldCount; ++f) {
     if (watched != fields_[static_cast<std::size_t>(f)]) continue;
@@ -235,8 +263,14 @@ bool DataSheetWindow::eventFilter(QObject* watched, QEvent* event) {
         return true;
       }
     } else if (event->type() == QEvent::FocusOut && !entering_) {
+      // A popup menu is no exit from the field; a switch to another window is, without a
+      // message over the window the user went to.
       const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-      if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) Enter(field);
+      if (reason == Qt::ActiveWindowFocusReason) {
+        Enter(field, true);
+      } else if (reason != Qt::PopupFocusReason) {
+        Enter(field);
+      }
     }
   }
   return QWidget::eventFilter(watched, event);
@@ -248,22 +282,42 @@ void DataSheetWindow::showEvent(QShowEvent* event) {
   Refresh();
 }
 
+void DataSheetWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void DataSheetWindow::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  // Back to the design window, where the sheet was opened from, with the focus where it was.
+  if (QWidget* owner = parentWidget(); owner != nullptr && owner->isVisible()) {
+    owner->activateWindow();
+  }
+}
+
 void DataSheetWindow::hideEvent(QHideEvent* event) {
   poll_.stop();
   QWidget::hideEvent(event);
 }
 
-void DataSheetWindow::Enter(SheetField field) {
+void DataSheetWindow::Enter(SheetField field, bool quietly) {
   QLineEdit* edit = fields_[static_cast<std::size_t>(field)];
   const std::string text = edit->text().toStdString();
   if (text == data_sheet::FieldText(inputs_, field)) return;
   if (const std::optional<std::string> refused = data_sheet::EnterField(inputs_, field, text)) {
+    // Nothing changes: the field shows the value in force again.
+    if (quietly) {
+      edit->setText(FromUtf8(data_sheet::FieldText(inputs_, field)));
+      return;
+    }
     const QScopedValueRollback<bool> guard(entering_, true);
     QMessageBox box(QMessageBox::NoIcon, FromUtf8(kErrorTitle), FromUtf8(*refused), QMessageBox::Ok,
                     this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
-    // Nothing changes: the field shows the value in force again.
     edit->setText(FromUtf8(data_sheet::FieldText(inputs_, field)));
     activateWindow();
     edit->setFocus(Qt::OtherFocusReason);
@@ -280,9 +334,11 @@ void DataSheetWindow::Refresh() {
   set_ = std::move(set);
   load_ = load;
   if (set_) {
-    if (!inputsMade_) inputs_ = data_sheet::DefaultInputs(set_->set.mn, load_.satellites);
+    if (!inputsMade_) {
+      inputs_ = data_sheet::DefaultInputs(set_->set.mn, load_.satellites, set_->set.zS);
+    }
     inputsMade_ = true;
-    data_sheet::FollowSet(inputs_, set_->set.mn, load_.satellites);
+    data_sheet::FollowSet(inputs_, set_->set.mn, load_.satellites, set_->set.zS);
   }
   Show();
 }
@@ -295,9 +351,9 @@ void DataSheetWindow::ShowInputs() {
   }
   for (std::size_t g = 0; g < steels_.size(); ++g) steels_[g]->setCurrentIndex(inputs_.steel[g]);
   for (int f = 0; f < data_sheet::kSheetFieldCount; ++f) {
+    // Every field shows the value its figures were worked with: a text typed and not entered
+    // gives way (leaving the field, by Tab or to another window, enters it first).
     QLineEdit* edit = fields_[static_cast<std::size_t>(f)];
-    // A text being typed stays until it is entered.
-    if (edit->hasFocus() && edit->isModified()) continue;
     edit->setText(FromUtf8(data_sheet::FieldText(inputs_, static_cast<SheetField>(f))));
   }
 }
@@ -323,7 +379,9 @@ void DataSheetWindow::Show() {
                              FromUtf8(row.unit)};
     for (int c = 0; c < 3; ++c) {
       auto* item = new QTableWidgetItem(texts[c]);
-      item->setData(Qt::AccessibleTextRole, readout);
+      // A reader hears the row whole, its mark included, in its first cell; the value and the
+      // unit beside it as they stand.
+      if (c == 0) item->setData(Qt::AccessibleTextRole, readout);
       // A mark explains itself in the tooltip.
       const std::string note = row.verdict ? data_sheet::MarkNote(*row.verdict) : std::string();
       item->setToolTip(note.empty() ? readout : readout + "\n" + FromUtf8(note));

@@ -50,11 +50,16 @@ class DataSheetWindow : public QWidget {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  // Escape closes the sheet; closed, it hands the focus back to the design window.
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
   void hideEvent(QHideEvent* event) override;
 
  private:
   void BuildInputs(QGridLayout* grid);
-  void Enter(data_sheet::SheetField field);
+  // Enters the field's text; a refused one shows a message, or `quietly` (on a switch to
+  // another window) none, and the field shows the value in force again.
+  void Enter(data_sheet::SheetField field, bool quietly = false);
   void ShowInputs();
   void Show();
   void Copy();

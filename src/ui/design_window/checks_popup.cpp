@@ -2,10 +2,12 @@
 
 #include "ui/design_window/checks_popup.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QPointer>
 #include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -17,9 +19,13 @@
 namespace planetary {
 namespace {
 
+// A frameless tool window rather than a popup: readers list the popups of an application
+// nowhere, so a reader's review of its windows would not find the checks. It closes as a popup
+// does when another window takes the activation.
 class ChecksPopup : public QFrame {
  public:
-  explicit ChecksPopup(QWidget* parent) : QFrame(parent, Qt::Popup) {
+  explicit ChecksPopup(QWidget* parent)
+      : QFrame(parent, Qt::Tool | Qt::FramelessWindowHint), owner_(parent->window()) {
     setObjectName(kChecksPopupName);
     setAttribute(Qt::WA_DeleteOnClose);
     setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -61,16 +67,27 @@ class ChecksPopup : public QFrame {
     const QRect place = PopupPlace(anchor, wanted, available);
     setGeometry(place);
     show();
+    activateWindow();
     lines_->setFocus(Qt::PopupFocusReason);
     lines_->scrollToItem(lines_->currentItem());
   }
 
  protected:
+  void changeEvent(QEvent* event) override {
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible()) close();
+  }
+  void closeEvent(QCloseEvent* event) override {
+    QFrame::closeEvent(event);
+    // Back to the list, where the checks were opened from.
+    if (owner_ != nullptr && owner_->isVisible()) owner_->activateWindow();
+  }
+
   bool eventFilter(QObject* watched, QEvent* event) override {
     // Enter closes it as Escape does: there is nothing to choose.
     if (watched == lines_ && event->type() == QEvent::KeyPress) {
       const int key = static_cast<QKeyEvent*>(event)->key();
-      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
         close();
         return true;
       }
@@ -80,6 +97,7 @@ class ChecksPopup : public QFrame {
 
  private:
   QListWidget* lines_;
+  QPointer<QWidget> owner_;  // the design window
 };
 
 }  // namespace

@@ -126,6 +126,8 @@ void TForm2::HideProgress() {
 void TForm2::ShowSelectionChecks(const checks::CheckTexts& texts) {
   QStringList lines;
   for (const std::string& line : texts.lines) lines << FromUtf8(line);
+  // As in the row's tooltip, the inputs its checks were worked with.
+  if (!lines.isEmpty()) lines << FromUtf8(ListedInputsLine(design_.ListInputs()));
   auto* group = findChild<QGroupBox*>("GroupBox1");
   group->setToolTip(lines.join('\n'));
   group->setAccessibleDescription(lines.join('\n'));

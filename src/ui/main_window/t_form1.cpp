@@ -15,6 +15,7 @@
 
 #include "core/power_flow/main_readout.h"
 #include "ui/common/classic_controls.h"
+#include "ui/common/menu_key.h"
 #include "ui/common/reader_tree.h"
 #include "ui/common/window_fit.h"
 #include "ui/main_window/t_form1_layout.h"
@@ -147,6 +148,7 @@ void TForm1::BuildFields() {
       menu->addAction(copyValues_);
       menu->exec(field->mapToGlobal(at));
     });
+    OpenMenuOnShiftF10(field);
     fields_[static_cast<std::size_t>(i)] = field;
     Register(field);
   }

@@ -300,17 +300,22 @@ void WindowFitTest::checksPopupStaysOnTheScreen() {
   list->setFocus(Qt::TabFocusReason);
   list->setCurrentIndex(list->model()->index(2, 0));
   QTest::keyClick(list, Qt::Key_F1, Qt::ShiftModifier);
-  QWidget* popup = QApplication::activePopupWidget();
+  // The checks' own window.
+  QWidget* popup = nullptr;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->objectName() == "ChecksPopup" && window->isVisible()) popup = window;
+  }
   QVERIFY(popup != nullptr);
   auto* lines = popup->findChild<QListWidget*>("ChecksLines");
-  QVERIFY(lines != nullptr && lines->hasFocus());
+  QVERIFY(lines != nullptr);
+  QTRY_VERIFY(lines->hasFocus());
   const QRect area = popup->screen()->availableGeometry();
   QVERIFY2(area.contains(popup->frameGeometry()), qPrintable(QString("popup at %1,%2 %3x%4")
                                                                  .arg(popup->frameGeometry().x())
                                                                  .arg(popup->frameGeometry().y())
                                                                  .arg(popup->width())
                                                                  .arg(popup->height())));
-  QCOMPARE(lines->count(), 9);
+  QCOMPARE(lines->count(), 10);  // the nine checks and the inputs they were worked with
   QVERIFY2(lines->sizeHintForColumn(0) <= lines->viewport()->width(),
            "a line is wider than the list shows");
   for (int line = 0; line < lines->count(); ++line) {

@@ -86,6 +86,8 @@ void ListTableTest::Focus(RecordingList& list, QAbstractItemModel& model) {
 }
 
 int ListTableTest::FocusOn(RecordingList& list, int row, int column) {
+  // From no current cell: the focus has made the first one current.
+  list.selectionModel()->clearCurrentIndex();
   list.focusChildren.clear();
   list.selectionModel()->setCurrentIndex(list.model()->index(row, column),
                                          QItemSelectionModel::NoUpdate);
