@@ -46,7 +46,7 @@ TEST(SheetSections, TakeEveryRowOfARatedSheet) {
   set.ratio = 1 + 74.0 / 24;
   set.target = 4;
   const LoadState load{3, 58.76, 13000, 3250, 3};
-  const SheetInputs inputs = DefaultInputs(2, 3);
+  const SheetInputs inputs = DefaultInputs(2, 3, set.set.zS);
   const std::vector<SheetRow> rows = SheetRows(set, load, inputs, ComputeSheet(set, load, inputs));
 
   std::vector<SheetRow> regathered;

@@ -69,6 +69,12 @@ QString PdfText(const QString& pdf) {
   return Poppler("pdftotext", {"-layout", pdf, "-"});
 }
 
+// The text without any white space: what stays of it however its lines wrap.
+QString Squeezed(QString text) {
+  text.remove(QRegularExpression("\\s"));
+  return text;
+}
+
 }  // namespace
 
 class DataSheetPrintTest : public DesignWindowFixture {
@@ -149,32 +155,30 @@ void DataSheetPrintTest::exportsFromTheMenuThroughTheFileDialog() {
                             QDate::currentDate().toString(Qt::ISODate) +
                             " Program Planetary Gearbox 1.0.0 "),
            qPrintable(words.left(300)));
-  const auto row = [&](const QString& name, const QString& value, const QString& unit) {
-    const QString after = unit.isEmpty() ? "" : "\\s+" + QRegularExpression::escape(unit);
-    const QRegularExpression line("^\\s*" + QRegularExpression::escape(name) + "\\s+" +
-                                      QRegularExpression::escape(value) + after + "\\s*$",
-                                  QRegularExpression::MultilineOption);
-    return text.contains(line);
-  };
-  QVERIFY(row("Teeth z1 of the sun gear", "30", ""));
-  QVERIFY(row("Teeth zS of the satellite", "30", ""));
-  QVERIFY(row("Teeth z2 of the ring gear", "90", ""));
-  // "fi" as two letters, not as its ligature, for a search or a copy of the text.
-  const QString x1 = "Profile shift x1 of the sun gear";
-  QVERIFY(row(x1, Copied(x1), ""));
-  const QString d2 = "Reference diameter d2 of the ring gear";
-  QCOMPARE(Copied(d2), QString("90.000").replace('.', QLocale::system().decimalPoint()));
-  QVERIFY(row(d2, Copied(d2), "mm"));
-  // σH and SH of both meshes as the sheet shows them, with their units and verdicts.
-  for (const QString mesh : {"sun\u2013satellite", "satellite\u2013ring"}) {
-    const QString sigma = "Contact stress \u03c3H of the " + mesh + " mesh";
-    QVERIFY2(row(sigma, Copied(sigma), "N/mm\u00b2"), qPrintable(sigma + " " + Copied(sigma)));
-    const QString safety = "Safety against pitting SH of the " + mesh + " mesh";
-    QVERIFY2(text.contains(QRegularExpression(QRegularExpression::escape(safety) + "\\s+" +
-                                              QRegularExpression::escape(Copied(safety)) +
-                                              "\\s+(ok|warning|fault)")),
-             qPrintable(safety));
+  // Every row of the sheet, in its order: name, value, unit and verdict one after the other in
+  // the order the page draws them, whatever lines a long name wraps into.
+  const QString drawn = Squeezed(Poppler("pdftotext", {"-raw", pdf + ".pdf", "-"}));
+  qsizetype at = 0;
+  int contactStresses = 0;
+  for (const QString& line : Sheet()->SheetText().split('\n', Qt::SkipEmptyParts)) {
+    QString expected = Squeezed(line);
+    if (line.startsWith("Safety against") || line.startsWith("Weakest safety\t")) {
+      expected += "(ok|warning|fault)";
+    } else {
+      expected = QRegularExpression::escape(expected);
+    }
+    const QRegularExpressionMatch found = QRegularExpression(expected).match(drawn, at);
+    QVERIFY2(found.hasMatch(), qPrintable("not printed in order: " + line));
+    at = found.capturedEnd();
+    if (line.startsWith("Contact stress \u03c3H")) ++contactStresses;
   }
+  // The set's teeth and its contact stresses among them.
+  QCOMPARE(Copied("Teeth z1 of the sun gear"), "30");
+  QCOMPARE(Copied("Teeth zS of the satellite"), "30");
+  QCOMPARE(Copied("Teeth z2 of the ring gear"), "90");
+  QVERIFY(contactStresses >= 4);
+  // "fi" as two letters, not as its ligature, for a search or a copy of the text.
+  QVERIFY(drawn.contains("Profileshiftx1ofthesungear"));
   QVERIFY(text.contains("Page 1 of "));
 }
 
