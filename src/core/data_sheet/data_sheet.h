@@ -63,14 +63,19 @@ std::string MarkNote(checks::Verdict verdict);
 inline constexpr std::string_view kRequiredFaceWidthName =
     "Smallest face width at which every safety meets its required value";
 
-// The endurance rating's simplifications, as the sheet states them.
+// What the rating covers and what it still simplifies, as the sheet states it.
 inline constexpr std::string_view kRatingNote =
-    "Endurance rating after ISO 6336 (parts 1, 2, 3, 5), simplified: life factors ZNT = YNT = 1; "
-    "lubrication, speed, roughness, work-hardening and size factors 1; KH\u03b1 = KF\u03b1 = 1, "
-    "KF\u03b2 = KH\u03b2; YB = YDT = 1; KV by the simplified method B; YF, YS by method B "
-    "(ISO 6336-3:2019) for the load at the outer point of single tooth contact; sun and "
-    "satellite cut by the rack of ISO 53 profile A, ring gear by a pinion cutter of the "
-    "satellite's teeth (addendum 1.25 mn, tip radius 0.38 mn).";
+    "Rating after ISO 6336-1, -2 and -3:2019 (method B) with the limits of ISO 6336-5 (quality "
+    "MQ): each flank with its ZB or ZD, life factors ZNT, YNT for the required life, ZL, ZV, ZR, "
+    "ZW, Y\u03b4relT, YRrelT, YX, YB of the ring, YM by material, KH\u03b1 and KF\u03b1, and a "
+    "static check at the peak torque. Still simplified: KV by the simplified method B unless "
+    "entered; the mesh stiffness c\u03b3\u03b1 = 20 N/(mm\u00b7\u00b5m); KF\u03b2 = "
+    "KH\u03b2 (an input); YDT = 1; ZX = 1; ZW at 285 HB; the life factors beyond their knee on "
+    "the standard's lower line (0.85 at 10^10 cycles), \"endurance\" with ZNT = YNT = 1; the "
+    "static check without ZL, ZV, ZR, Y\u03b4relT, YRrelT, YX; YF, YS with the load at the outer "
+    "point of single tooth contact (of double contact from \u03b5\u03b1n = 2 on); racks of "
+    "dedendum 1.25 mn, the ring's pinion cutter of addendum 1.25 mn; K\u03b3 by the number of "
+    "satellites; a steady load without tooth modifications.";
 
 struct SheetRow {
   std::string name;

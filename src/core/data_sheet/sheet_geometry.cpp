@@ -7,18 +7,14 @@
 
 #include "core/checks/gear_checks.h"
 #include "core/strength/contact_factors.h"
+#include "core/strength/root_form.h"
 
 namespace planetary::data_sheet {
 namespace {
 
-// Root diameters of teeth cut to a dedendum of hf [mn]; the ring's shift in the signed convention
-// of the set (a positive x2 moves its profile towards the axis).
+// The root diameter of external teeth cut by a rack of dedendum hf [mn].
 double ExternalRootDiameter(double d, double x, double mn, double hf) {
   return d - 2 * (hf - x) * mn;
-}
-
-double InternalRootDiameter(double d, double x, double mn, double hf) {
-  return d + 2 * (hf - x) * mn;
 }
 
 GearFigures Figures(int z, double x, const checks::GearCircles& c, double df) {
@@ -51,16 +47,25 @@ std::optional<SatelliteClearance> ClearanceOf(const SheetGeometry& g, int satell
   return SatelliteClearance{centres - g.satellite.da, centres - ringMeshTip};
 }
 
-SheetGeometry DescribeGeometry(const checks::GearSet& set, double faceWidth, double ratio,
-                               double target, double deviation) {
+strength::PinionCutter RingCutterOf(const checks::GearSet& set, strength::PinionCutter cutter) {
+  if (cutter.z0 <= 0) cutter.z0 = set.zS;
+  return cutter;
+}
+
+SheetGeometry DescribeGeometry(const checks::GearSet& set, const strength::RatingInputs& rating,
+                               double ratio, double target, double deviation) {
   SheetGeometry s;
   s.derived = checks::DeriveGeometry(set);
   const checks::SetGeometry& g = s.derived;
-  const double hf = kDedendumFactor;
-  s.sun = Figures(set.z1, set.x1, g.sun, ExternalRootDiameter(g.sun.d, set.x1, set.mn, hf));
-  s.satellite =
-      Figures(set.zS, set.xS, g.satellite, ExternalRootDiameter(g.satellite.d, set.xS, set.mn, hf));
-  s.ring = Figures(set.z2, set.x2, g.ring, InternalRootDiameter(g.ring.d, set.x2, set.mn, hf));
+  const auto& racks = rating.racks;
+  s.sun =
+      Figures(set.z1, set.x1, g.sun, ExternalRootDiameter(g.sun.d, set.x1, set.mn, racks[0].hfP));
+  s.satellite = Figures(set.zS, set.xS, g.satellite,
+                        ExternalRootDiameter(g.satellite.d, set.xS, set.mn, racks[1].hfP));
+  s.ring = Figures(set.z2, set.x2, g.ring,
+                   strength::InternalRootDiameter(RingCutterOf(set, rating.ringCutter), set.z2,
+                                                  set.x2, set.mn, set.alphaN, set.beta));
+  const double faceWidth = rating.faceWidth;
   const double epsilonBeta = strength::OverlapRatio(faceWidth, set.beta, set.mn);
   const checks::GearSetChecks results = checks::CheckGearSet(set);
   s.sunSatellite =

@@ -7,11 +7,9 @@
 
 #include "core/checks/check_texts.h"
 #include "core/checks/gear_set.h"
+#include "core/strength/set_rating.h"
 
 namespace planetary::data_sheet {
-
-// Root diameters come from the dedendum of the generating basic rack, 1.25·mn.
-inline constexpr double kDedendumFactor = 1.25;
 
 // Diameters as magnitudes [mm]; the ring's x in the list's signed convention.
 struct GearFigures {
@@ -50,8 +48,13 @@ struct SatelliteClearance {
 };
 std::optional<SatelliteClearance> ClearanceOf(const SheetGeometry& g, int satellites);
 
-// `faceWidth` [mm] enters the overlap ratios.
-SheetGeometry DescribeGeometry(const checks::GearSet& set, double faceWidth, double ratio,
-                               double target, double deviation);
+// The rating's tools give the root diameters that it rates: the racks' dedendum for the sun and
+// the satellite, the pinion cutter's path for the ring (of the satellite's teeth while its z0 is
+// 0); its face width [mm] enters the overlap ratios.
+SheetGeometry DescribeGeometry(const checks::GearSet& set, const strength::RatingInputs& rating,
+                               double ratio, double target, double deviation);
+
+// The ring's cutter with its teeth resolved: the satellite's while z0 is 0.
+strength::PinionCutter RingCutterOf(const checks::GearSet& set, strength::PinionCutter cutter);
 
 }  // namespace planetary::data_sheet

@@ -212,7 +212,19 @@ void DataSheetWindow::BuildInputs(QGridLayout* grid) {
       {SheetField::kGrade, "Grade (ISO 1328)"},
       {SheetField::kKHBeta, "KH\u03b2 = KF\u03b2"},
       {SheetField::kSHMin, "SHmin"},
-      {SheetField::kSFMin, "SFmin"}};
+      {SheetField::kSFMin, "SFmin"},
+      {SheetField::kRootRadiusSun, "\u03c1fP sun [mn]"},
+      {SheetField::kRootRadiusSatellite, "\u03c1fP satellite [mn]"},
+      {SheetField::kCutterTeeth, "Ring cutter z0"},
+      {SheetField::kCutterShift, "x0"},
+      {SheetField::kCutterTipRadius, "\u03c1a0 [mn]"},
+      {SheetField::kLife, "Lh [h]"},
+      {SheetField::kPeakFactor, "Peak / T1"},
+      {SheetField::kOil, "\u03bd40 [mm\u00b2/s]"},
+      {SheetField::kFlankRoughness, "Rz flanks [\u00b5m]"},
+      {SheetField::kRootRoughness, "Rz roots [\u00b5m]"},
+      {SheetField::kRingRim, "Ring rim sR [mm]"},
+      {SheetField::kKV, "KV"}};
   int place = 0;
   for (const auto& [field, text] : factors) {
     QLineEdit* edit = makeField(field);
@@ -320,9 +332,11 @@ void DataSheetWindow::Refresh() {
   set_ = std::move(set);
   load_ = load;
   if (set_) {
-    if (!inputsMade_) inputs_ = data_sheet::DefaultInputs(set_->set.mn, load_.satellites);
+    if (!inputsMade_) {
+      inputs_ = data_sheet::DefaultInputs(set_->set.mn, load_.satellites, set_->set.zS);
+    }
     inputsMade_ = true;
-    data_sheet::FollowSet(inputs_, set_->set.mn, load_.satellites);
+    data_sheet::FollowSet(inputs_, set_->set.mn, load_.satellites, set_->set.zS);
   }
   Show();
 }

@@ -39,7 +39,7 @@ TEST(SheetClearance, BySatelliteTipBesideTheListsGap) {
   const std::optional<SheetSet> set = SelectedSheetSet(f.design, f.state);
   ASSERT_TRUE(set);
   const LoadState load = LoadOf(f.design, f.state);
-  const SheetInputs inputs = DefaultInputs(set->set.mn, load.satellites);
+  const SheetInputs inputs = DefaultInputs(set->set.mn, load.satellites, set->set.zS);
   const DataSheet sheet = ComputeSheet(*set, load, inputs);
   const std::vector<SheetRow> rows = SheetRows(*set, load, inputs, sheet);
   const auto value = [&](const std::string& name) {
@@ -70,8 +70,8 @@ TEST(SheetClearance, NoneForTwoSatellites) {
   const std::optional<SheetSet> set = SelectedSheetSet(f.design, f.state);
   ASSERT_TRUE(set);
   const LoadState load = LoadOf(f.design, f.state);
-  EXPECT_FALSE(ClearanceOf(ComputeSheet(*set, load, DefaultInputs(1, 2)).geometry, 2));
-  EXPECT_TRUE(ClearanceOf(ComputeSheet(*set, load, DefaultInputs(1, 2)).geometry, 3));
+  EXPECT_FALSE(ClearanceOf(ComputeSheet(*set, load, DefaultInputs(1, 2, set->set.zS)).geometry, 2));
+  EXPECT_TRUE(ClearanceOf(ComputeSheet(*set, load, DefaultInputs(1, 2, set->set.zS)).geometry, 3));
 }
 
 }  // namespace

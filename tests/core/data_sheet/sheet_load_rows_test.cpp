@@ -38,7 +38,7 @@ TEST(SheetLoad, BeyondTheRatingIsNamed) {
   const std::optional<SheetSet> set = SelectedSheetSet(f.design, f.state);
   ASSERT_TRUE(set);
   LoadState load = LoadOf(f.design, f.state);
-  const SheetInputs inputs = DefaultInputs(set->set.mn, load.satellites);
+  const SheetInputs inputs = DefaultInputs(set->set.mn, load.satellites, set->set.zS);
   for (const LoadCase c : {LoadCase{58.76, true}, LoadCase{1e29, true}, LoadCase{1e31, false},
                            LoadCase{7.6e303, false}}) {
     SCOPED_TRACE(c.t1);
@@ -51,7 +51,8 @@ TEST(SheetLoad, BeyondTheRatingIsNamed) {
                           [&](const SheetRow& r) { return r.name == name; });
     };
     const auto capacity = named("Load capacity");
-    const auto safety = named("Safety against pitting SH of the sun\u2013satellite mesh");
+    const auto safety =
+        named("Safety against pitting SH of the sun gear's flank of the sun\u2013satellite mesh");
     if (c.rated) {
       EXPECT_EQ(capacity, rows.end());
       ASSERT_NE(safety, rows.end());
@@ -93,7 +94,7 @@ TEST(SheetLoad, RequiredFaceWidthIsTheSmallestThatPassesEverySafety) {
       SCOPED_TRACE(std::string(width) + " mm, " + std::to_string(torque) + " Nm");
       LoadState load = start;
       load.t1 = torque;
-      SheetInputs inputs = DefaultInputs(set->set.mn, load.satellites);
+      SheetInputs inputs = DefaultInputs(set->set.mn, load.satellites, set->set.zS);
       ASSERT_FALSE(EnterField(inputs, SheetField::kFaceWidth, width));
       const double required = ComputeSheet(*set, load, inputs).rating.requiredFaceWidth;
       ASSERT_TRUE(required > 0);

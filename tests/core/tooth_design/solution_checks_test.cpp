@@ -195,8 +195,9 @@ TEST_P(SketchCaptions, NameTheGearInACornerOfTheFrame) {
 
 // Top left: the undercut gears; bottom left, its line box ending 4 px above the bitmap's edge:
 // the pointed ones. A 16-tooth sun shifted by 1.4 and a 15-tooth satellite shifted by 1.1 have
-// their flanks meet below the tip circle; a ring shifted to -4.45 in a 59-tooth ring thins its
-// teeth to nothing at the tip.
+// their flanks meet below the tip circle. A 59-tooth ring shifted to -4.45 is not pointed: its
+// mesh's tip alteration is strongly negative, and a tip is never lengthened by it, so its teeth
+// stay short and thick.
 INSTANTIATE_TEST_SUITE_P(
     UndercutAndPointed, SketchCaptions,
     testing::Values(
@@ -206,8 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
         CaptionCase{"PointedSun", 16, 22, 59, "1.4", "-0.2", {{5, 287, "Pointed teeth: sun gear"}}},
         CaptionCase{
             "PointedSatellite", 26, 15, 58, "-0.5", "1.1", {{5, 287, "Pointed teeth: satellite"}}},
-        CaptionCase{
-            "PointedRing", 16, 25, 59, "0.2", "-0.4", {{5, 287, "Pointed teeth: ring gear"}}},
+        CaptionCase{"NoneForAShortenedRing", 16, 25, 59, "0.2", "-0.4", {}},
         CaptionCase{"NoneForALowContactRatio", 15, 14, 45, "0.9", "0.7", {}}),
     [](const testing::TestParamInfo<CaptionCase>& info) { return std::string(info.param.name); });
 

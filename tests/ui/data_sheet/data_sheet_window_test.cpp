@@ -33,9 +33,13 @@ namespace {
 constexpr int kFaceWidth = 0;
 constexpr int kHlimSun = 1;
 constexpr int kKA = 7;
+constexpr int kLife = 18;
+constexpr int kPeakFactor = 19;
 
-const QString kSunContact = "Contact stress \u03c3H of the sun\u2013satellite mesh";
-const QString kSunSafety = "Safety against pitting SH of the sun\u2013satellite mesh";
+const QString kSunContact =
+    "Contact stress \u03c3H of the sun gear's flank of the sun\u2013satellite mesh";
+const QString kSunSafety =
+    "Safety against pitting SH of the sun gear's flank of the sun\u2013satellite mesh";
 
 }  // namespace
 
@@ -50,6 +54,7 @@ class DataSheetWindowTest : public DesignWindowFixture {
   void opensFromTheMenusAndTheShortcut_data();
   void opensFromTheMenusAndTheShortcut();
   void figuresFollowFaceWidthMaterialAndKA();
+  void figuresFollowLifeAndPeak();
   void refusedInputChangesNothing_data();
   void refusedInputChangesNothing();
   void followsTheSelectionAndGreysOutOnErase();
@@ -166,17 +171,21 @@ void DataSheetWindowTest::figuresFollowFaceWidthMaterialAndKA() {
   const double sigma10 = Value(kSunContact).toDouble();
   QVERIFY(sigma10 > 0);
 
-  // σH goes with √(KV/b): at twice the face width by √(KV20/KV10 / 2), KV read off the sheet.
+  // σH goes with √(KV·KHα/b): at twice the face width by √(KV20·KHα20/(KV10·KHα10) / 2), KV
+  // and KHα read off the sheet.
   const QString kv = "Dynamic factor KV of the sun\u2013satellite mesh";
-  const double kv10 = Value(kv).toDouble();
+  const QString kHAlpha = "Transverse load factor KH\u03b1 of the sun\u2013satellite mesh";
+  const double kv10 = Value(kv).toDouble() * Value(kHAlpha).toDouble();
   TypeIntoSheet(kFaceWidth, "20");
   const double sigma20 = Value(kSunContact).toDouble();
-  const double expected = sigma10 * std::sqrt(Value(kv).toDouble() / kv10 / 2);
+  const double kv20 = Value(kv).toDouble() * Value(kHAlpha).toDouble();
+  const double expected = sigma10 * std::sqrt(kv20 / kv10 / 2);
   QVERIFY2(std::abs(sigma20 - expected) < 0.2,
            qPrintable(QString("%1 → %2, expected %3").arg(sigma10).arg(sigma20).arg(expected)));
   QCOMPARE(Value("Face width b"), "20");
 
-  // Through-hardened sun: its σHlim 767 limits the pair, and SH falls with it.
+  // Through-hardened sun: its σHlim 767 limits the pair, and SH falls with it, to σHlim times
+  // the flank's factors (now ZW of the softer flank too) over its stress.
   const double safetyCaseHardened = Value(kSunSafety).toDouble();
   auto* steel = Child<QComboBox>(Sheet(), "Steel0");
   steel->setFocus();
@@ -185,12 +194,60 @@ void DataSheetWindowTest::figuresFollowFaceWidthMaterialAndKA() {
   QCOMPARE(Child<QLineEdit>(Sheet(), qPrintable(QString("Field%1").arg(kHlimSun)))->text(), "767");
   QCOMPARE(Value("Material of the sun gear"), "Through-hardened steel (42CrMo4, 300 HV)");
   const double safetyThroughHardened = Value(kSunSafety).toDouble();
-  QVERIFY(std::abs(safetyThroughHardened - safetyCaseHardened * 767 / 1500) < 0.002);
+  QVERIFY(safetyThroughHardened < 0.6 * safetyCaseHardened);
+  const QString flank = " of the sun gear's flank of the sun\u2013satellite mesh";
+  double permissible = 767;
+  for (const char* factor : {"Life factor ZNT", "Lubricant factor ZL", "Speed factor ZV",
+                             "Roughness factor ZR", "Work hardening factor ZW", "Size factor ZX"}) {
+    permissible *= Value(factor + flank).toDouble();
+  }
+  QVERIFY(Value("Work hardening factor ZW" + flank).toDouble() > 1);
+  const double shown = permissible / Value(kSunContact).toDouble();
+  QVERIFY2(std::abs(safetyThroughHardened - shown) < 0.002,
+           qPrintable(QString("%1 against %2").arg(safetyThroughHardened).arg(shown)));
 
   // KA = 1.5 raises σH by √1.5 and by what the higher line load takes off KV.
   TypeIntoSheet(kKA, "1.5");
   const double sigmaKA = Value(kSunContact).toDouble();
   QVERIFY(sigmaKA > sigma20 && sigmaKA < sigma20 * std::sqrt(1.5));
+}
+
+void DataSheetWindowTest::figuresFollowLifeAndPeak() {
+  Search();
+  Select(0);
+  QTest::keyClick(List(), Qt::Key_L, Qt::ControlModifier);
+  QVERIFY(Sheet() != nullptr);
+  // 27/27/81 in version 3 at 9750 rev/min against the carrier, three satellites: 1000 h give the
+  // sun 3·9750·60·1000 = 1 755 000 000 cycles, beyond the knee of case-hardened steel.
+  QCOMPARE(Child<QLineEdit>(Sheet(), qPrintable(QString("Field%1").arg(kLife)))->text(),
+           "endurance");
+  const QString sunCycles = "Load cycles NL of the sun gear";
+  QCOMPARE(Value(sunCycles), "\u221e");
+  const QString zNT = "Life factor ZNT of the sun gear's flank of the sun\u2013satellite mesh";
+  QCOMPARE(Value(zNT), "1.0000");
+  const double safetyEndurance = Value(kSunSafety).toDouble();
+  TypeIntoSheet(kLife, "1000");
+  QCOMPARE(Value("Required life Lh"), "1000");
+  QCOMPARE(Value(sunCycles), "1.755E9");
+  const double factor = Value(zNT).toDouble();
+  QVERIFY2(factor < 1 && factor > 0.85, qPrintable(Value(zNT)));
+  QVERIFY(std::abs(Value(kSunSafety).toDouble() - safetyEndurance * factor) < 0.002);
+  TypeIntoSheet(kLife, "endurance");
+  QCOMPARE(Value(sunCycles), "\u221e");
+
+  // The peak: twice T1 by default, three times when entered.
+  const QString peakTorque = "Peak sun torque T1";
+  const double t1 = Value("Sun torque T1").toDouble();
+  QVERIFY2(std::abs(Value(peakTorque).toDouble() - 2 * t1) < 0.011,
+           qPrintable(Value(peakTorque) + " / " + Value("Sun torque T1")));
+  const QString peakStress =
+      "Contact stress \u03c3H of the sun gear's flank of the sun\u2013satellite mesh at the peak "
+      "torque";
+  const double stress2 = Value(peakStress).toDouble();
+  TypeIntoSheet(kPeakFactor, "3");
+  QVERIFY(std::abs(Value(peakTorque).toDouble() - 3 * t1) < 0.016);
+  QVERIFY(Value(peakStress).toDouble() > stress2);
+  QVERIFY(Sheet()->SheetText().contains("Peak torque of the static check over T1\t3\t"));
 }
 
 void DataSheetWindowTest::refusedInputChangesNothing_data() {
@@ -206,6 +263,14 @@ void DataSheetWindowTest::refusedInputChangesNothing_data() {
                               << "The application factor KA must lie between 1 and 10.";
   QTest::newRow("grade 13") << 9 << "13"
                             << "The accuracy grade must be a whole number from 5 to 12.";
+  QTest::newRow("life of no hours")
+      << kLife << "0"
+      << "The required life Lh must lie between 1 and 10000000 h, or read \"endurance\".";
+  QTest::newRow("life as a word") << kLife << "forever"
+                                  << "The required life Lh must lie between 1 and 10000000 h, or "
+                                     "read \"endurance\".";
+  QTest::newRow("peak below T1") << kPeakFactor << "0.8"
+                                 << "The peak factor must lie between 1 and 20.";
 }
 
 void DataSheetWindowTest::refusedInputChangesNothing() {
@@ -258,15 +323,19 @@ void DataSheetWindowTest::followsTheLoadCaseOfTheState() {
   // The main window's torque doubles (as an entry there would make it), 2·58.7648 = 117.530 Nm:
   // Ft doubles.
   const QString kv = "Dynamic factor KV of the sun\u2013satellite mesh";
+  const QString kFAlpha = "Transverse load factor KF\u03b1 of the sun\u2013satellite mesh";
   const QString root = "Root stress \u03c3F of the sun gear";
   const double sigmaF = Value(root).toDouble(), kv1 = Value(kv).toDouble();
+  const double kFAlpha1 = Value(kFAlpha).toDouble();
   state_->T1 *= 2;
   QTRY_COMPARE(Child<QLineEdit>(Sheet(), "State1")->text(), "117.53");
   QVERIFY(Value(kSunContact) != sigma);
-  // σF goes with Ft·KV, and KV falls with the higher line load.
+  // σF goes with Ft·KV·KFα, and KV falls with the higher line load.
   const double kv2 = Value(kv).toDouble();
   QVERIFY(kv2 < kv1);
-  QVERIFY(std::abs(Value(root).toDouble() - 2 * sigmaF * kv2 / kv1) < 0.3);
+  const double expected = 2 * sigmaF * kv2 / kv1 * Value(kFAlpha).toDouble() / kFAlpha1;
+  QVERIFY2(std::abs(Value(root).toDouble() - expected) < 0.01 * expected,
+           qPrintable(Value(root) + " against " + QString::number(expected)));
 }
 
 // The load case's fields look read only, unlike the inputs; a sun torque of 7.6e303 Nm (n1 =
@@ -334,7 +403,7 @@ void DataSheetWindowTest::copiesTheWholeSheet() {
   // Numbers with the region's decimal separator, as the list's copy writes them.
   const QString separator = planetary::SolutionListModel::RegionalSeparator();
   QVERIFY(lines.contains("Tip diameter da1 of the sun gear\t32" + separator + "000\tmm"));
-  QVERIFY(lines.contains("Root diameter df2 of the ring gear (dedendum 1.25\u00b7mn)\t92" +
+  QVERIFY(lines.contains("Root diameter df2 of the ring gear (cut by its pinion cutter)\t92" +
                          separator + "500\tmm"));
   for (const QString& line : lines) {
     const int tabs = static_cast<int>(line.count('\t'));

@@ -149,17 +149,18 @@ void DesignWindowChecksTest::checksOfASet_data() {
   set("contact ratio sun-satellite", 15, 14, 45, "0.9", "0.7", "foooooooo", "");
   set("contact ratio satellite-ring", 19, 18, 59, "-0.1", "1", "ofooooooo", "");
   // Undercut limit 1 - z·sin²20°/2 = 0.123 for 15 teeth.
-  set("undercut sun", 15, 15, 42, "-0.5", "0.2", "oofoooooo", "top");
-  set("undercut satellite", 15, 15, 42, "0.2", "-0.2", "ooofooooo", "top");
-  set("pointed sun", 16, 22, 59, "1.4", "-0.2", "wooofoooo", "bottom");
+  // The ring's negative shift shortens its teeth (a negative tip alteration lengthens none), so
+  // the internal mesh's contact ratio of these sets is short too.
+  set("undercut sun", 15, 15, 42, "-0.5", "0.2", "owfoooooo", "top");
+  set("undercut satellite", 15, 15, 42, "0.2", "-0.2", "owofooooo", "top");
+  set("pointed sun", 16, 22, 59, "1.4", "-0.2", "wwoofoooo", "bottom");
   set("pointed satellite", 26, 15, 58, "-0.5", "1.1", "owooofooo", "bottom");
-  set("pointed ring", 16, 25, 59, "0.2", "-0.4", "oooooofoo", "bottom");
-  // 56 teeth shifted positively: the ring's tip circle falls inside its base circle, so neither
+  // 40 teeth shifted positively: the ring's tip circle falls inside its base circle, so neither
   // its tip thickness nor its contact has a value.
-  set("ring tip inside its base circle", 16, 18, 56, "0.6", "0.4", "ofoooofff", "");
-  set("tip interference", 16, 19, 53, "0.1", "-0.1", "oooooooof", "");
+  set("ring tip inside its base circle", 11, 13, 40, "0.6", "0.3", "wfoooofff", "");
+  set("tip interference", 11, 14, 40, "0.4", "0.2", "oooooooof", "");
   set("contact ratio warning", 9, 10, 30, "0.5", "0.5", "woooooooo", "");
-  set("thin sun tip", 14, 20, 52, "0.8", "-0.1", "oooowoooo", "");
+  set("thin sun tip", 14, 20, 52, "0.8", "-0.1", "owoowoooo", "");
   set("passes all", 30, 30, 90, "0", "0", "ooooooooo", "");
 }
 

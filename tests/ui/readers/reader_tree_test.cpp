@@ -335,11 +335,13 @@ void ReaderTreeTest::dataSheetReadsTopToBottom() {
   QList<Node> nodes = Tree(sheet);
   QCOMPARE(names(childrenOf(nodes, "DataSheet")), QStringList{"SheetBody"});
   const QList<const Node*> body = childrenOf(nodes, "SheetBody");
-  QCOMPARE(names(body),
-           QStringList({"RatingNote", "State0",  "State1",  "State2",    "State3", "Steel0",
-                        "Field1",     "Field4",  "Steel1",  "Field2",    "Field5", "Steel2",
-                        "Field3",     "Field6",  "Field0",  "Field7",    "Field8", "Field9",
-                        "Field10",    "Field11", "Field12", "SheetTable"}));
+  QCOMPARE(
+      names(body),
+      QStringList({"RatingNote", "State0",  "State1",  "State2",  "State3",  "Steel0",    "Field1",
+                   "Field4",     "Steel1",  "Field2",  "Field5",  "Steel2",  "Field3",    "Field6",
+                   "Field0",     "Field7",  "Field8",  "Field9",  "Field10", "Field11",   "Field12",
+                   "Field13",    "Field14", "Field15", "Field16", "Field17", "Field18",   "Field19",
+                   "Field20",    "Field21", "Field22", "Field23", "Field24", "SheetTable"}));
   for (const Node* child : body) {
     QVERIFY2(!Fragment(child->name), qPrintable(child->path + " reads \"" + child->name + '"'));
   }
