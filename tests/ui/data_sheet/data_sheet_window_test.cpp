@@ -446,7 +446,11 @@ void DataSheetWindowTest::tabLeavesTheTable() {
   Select(4);
   QTest::keyClick(List(), Qt::Key_L, Qt::ControlModifier);
   auto* table = Child<QTableWidget>(Sheet(), "SheetTable");
-  auto* last = Child<QLineEdit>(Sheet(), "Field12");  // SFmin, the last field before the table
+  // The last field before the table, whichever it is.
+  QWidget* last = table->previousInFocusChain();
+  while (last != table && !(last->focusPolicy() & Qt::TabFocus))
+    last = last->previousInFocusChain();
+  QVERIFY(qobject_cast<QLineEdit*>(last) != nullptr);
   last->setFocus(Qt::TabFocusReason);
   QTest::keyClick(last, Qt::Key_Tab);
   QCOMPARE(Sheet()->focusWidget(), table);
