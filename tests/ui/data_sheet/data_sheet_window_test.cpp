@@ -499,7 +499,7 @@ void DataSheetWindowTest::shiftF10OpensTheTablesMenu() {
     menu->close();
   });
   QTest::keyClick(table, Qt::Key_F10, Qt::ShiftModifier);
-  QCOMPARE(entries, QStringList{"Copy sheet"});
+  QCOMPARE(entries, (QStringList{"Copy sheet", "Print\u2026", "Export PDF\u2026"}));
   const QRect cell = table->visualRect(table->model()->index(5, 1));
   QCOMPARE(place, table->viewport()->mapToGlobal(cell.center()));
 }
