@@ -11,13 +11,18 @@
 namespace planetary {
 
 std::optional<Sketch> ToothDesign::PaintBox1Paint() {
+  std::optional<Sketch> sketch = SelectedSketch();
+  if (sketch) sketchDrawn_ = true;
+  return sketch;
+}
+
+std::optional<Sketch> ToothDesign::SelectedSketch() const {
   if (!s_.SketchReady) return std::nullopt;
   Sketch sketch;
   sketch.width = kSketchSize;
   sketch.height = kSketchSize;
   // The one pen keeps the width 2 that the circles set, from the second drawing on.
   sketch.framePenWidth = sketchDrawn_ ? 2 : 1;
-  sketchDrawn_ = true;
 
   const int cx = sketch.width / 2, cy = sketch.height / 2;
   const double s = 294 / (Geometry.DW2 + 5);  // [px/mm]

@@ -174,6 +174,8 @@ class ToothDesign {
 
   // Sketch: one drawing of the sketch bitmap, or nothing while no solution is selected.
   std::optional<Sketch> PaintBox1Paint();
+  // The drawing the next repaint makes, without counting as one (a printed sheet reads it).
+  std::optional<Sketch> SelectedSketch() const;
   static constexpr int kSketchSize = 305;  // bitmap width and height [px]
 
  private:

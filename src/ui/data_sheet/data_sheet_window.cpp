@@ -30,6 +30,7 @@
 #include "ui/data_sheet/sheet_table.h"
 #include "ui/design_window/check_marks.h"
 #include "ui/design_window/solution_list_model.h"
+#include "ui/print/sheet_printing.h"
 
 namespace planetary {
 namespace {
@@ -132,6 +133,7 @@ DataSheetWindow::DataSheetWindow(Reader reader, QWidget* parent)
   connect(copy, &QAction::triggered, this, [this] { Copy(); });
   addAction(copy);
   table_->addAction(copy);
+  printing_ = new print::SheetPrinting(this, table_, [this] { return Printed(); });
   table_->setContextMenuPolicy(Qt::ActionsContextMenu);
   table_->installEventFilter(this);
   OpenMenuOnShiftF10(table_);
@@ -359,6 +361,7 @@ void DataSheetWindow::ShowInputs() {
 void DataSheetWindow::Show() {
   none_->setVisible(!set_);
   body_->setEnabled(set_.has_value());
+  printing_->Enable(set_.has_value());
   if (!set_) {
     rows_.clear();
     table_->setRowCount(0);

@@ -12,6 +12,8 @@
 
 #include "core/data_sheet/data_sheet.h"
 #include "core/data_sheet/sheet_inputs.h"
+#include "core/tooth_design/sketch.h"
+#include "ui/print/printed_sheet.h"
 
 class QComboBox;
 class QGridLayout;
@@ -21,11 +23,16 @@ class QTableWidget;
 
 namespace planetary {
 
+namespace print {
+class SheetPrinting;
+}
+
 class DataSheetWindow : public QWidget {
  public:
   struct Reader {
     std::function<std::optional<data_sheet::SheetSet>()> selectedSet;
     std::function<data_sheet::LoadState()> load;
+    std::function<std::optional<Sketch>()> sketch = {};  // of the selected set, for the print
   };
 
   DataSheetWindow(Reader reader, QWidget* parent);
@@ -38,6 +45,11 @@ class DataSheetWindow : public QWidget {
   std::optional<data_sheet::SheetInputs> Inputs() const {
     return inputsMade_ ? std::optional(inputs_) : std::nullopt;
   }
+  // The name a printed sheet gives the design ("Untitled design" until one is set).
+  void SetDesignName(const QString& name) { designName_ = name; }
+  const QString& DesignName() const { return designName_; }
+  // "Print…" and "Export PDF…".
+  print::SheetPrinting* Printing() const { return printing_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -55,6 +67,8 @@ class DataSheetWindow : public QWidget {
   void ShowInputs();
   void Show();
   void Copy();
+  // The sheet as it prints now; nothing without a set.
+  std::optional<print::PrintedSheet> Printed() const;
 
   Reader reader_;
   std::optional<data_sheet::SheetSet> set_;
@@ -70,6 +84,8 @@ class DataSheetWindow : public QWidget {
   QWidget* body_ = nullptr;  // everything that greys out without a set
   QTimer poll_;              // the main window's state changes without telling
   bool entering_ = false;    // a message of a refused entry is up
+  QString designName_ = "Untitled design";
+  print::SheetPrinting* printing_ = nullptr;
 };
 
 }  // namespace planetary

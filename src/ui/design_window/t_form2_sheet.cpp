@@ -27,7 +27,8 @@ void TForm2::OpenDataSheet() {
   if (!design_.Shown()) return;
   if (dataSheet_ == nullptr) {
     DataSheetWindow::Reader reader{[this] { return data_sheet::SelectedSheetSet(design_, state_); },
-                                   [this] { return data_sheet::LoadOf(design_, state_); }};
+                                   [this] { return data_sheet::LoadOf(design_, state_); },
+                                   [this] { return design_.SelectedSketch(); }};
     dataSheet_ = new DataSheetWindow(std::move(reader), this);
   }
   dataSheet_->Refresh();
