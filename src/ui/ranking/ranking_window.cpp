@@ -131,6 +131,8 @@ void RankingWindow::Refresh() {
   if (!ruled_ || !(*ruled_ == source)) {
     ruled_ = source;
     source_.ranking.SetRule(ranking::RuleFor(source));
+    // A re-rank's time counts from its start.
+    behind_.invalidate();
   }
   const ranking::RankingState state = source_.ranking.State();
   if (!SameSets(state, shown_)) {
