@@ -18,9 +18,14 @@ int main(int argc, char* argv[]) {
 
   planetary::GearTrain state;
   planetary::TForm2* form2 = nullptr;
-  planetary::TForm1 form1(state, [&form2] { form2->exec(); });
+  planetary::TForm1 form1(state, [&form2] {
+    form2->exec();
+    return form2->Design().TakeHandOver();
+  });
   planetary::TForm2 design(state, &form1);
   form2 = &design;
+  QObject::connect(&form1, &planetary::TForm1::stateChanged, &design,
+                   &planetary::TForm2::LoadChanged);
   form1.show();
   return QApplication::exec();
 }

@@ -34,6 +34,13 @@ SetGeometry DeriveGeometry(const GearSet& set) {
   g.satellite = circles(set.zS, set.haS + set.xS - g.tipShort1S);
   // Internal teeth: the tip circle lies inside the reference circle.
   g.ring = circles(set.z2, -(set.haS + set.x2 - g.tipShortS2));
+
+  const double sun1S = static_cast<double>(set.z1) + set.zS;
+  const double ringS2 = static_cast<double>(set.z2) - set.zS;
+  g.dw1 = 2 * set.aw * set.z1 / sun1S;
+  g.dwS1 = 2 * set.aw * set.zS / sun1S;
+  g.dwS2 = 2 * set.aw * set.zS / ringS2;
+  g.dw2 = 2 * set.aw * set.z2 / ringS2;
   return g;
 }
 

@@ -133,8 +133,8 @@ double SunSpeedOverCarrier(const LoadState& load) {
 
 DataSheet ComputeSheet(const SheetSet& set, const LoadState& load, const SheetInputs& inputs) {
   DataSheet sheet;
-  sheet.geometry =
-      DescribeGeometry(set.set, inputs.faceWidth, set.ratio, set.target, set.deviation);
+  sheet.geometry = DescribeGeometry(set.derived, set.results, inputs.faceWidth, set.ratio,
+                                    set.target, set.deviation);
   sheet.rating = strength::RateSet(
       sheet.geometry.derived,
       RatingInputsOf(inputs, load.t1, SunSpeedOverCarrier(load), load.satellites));
@@ -195,9 +195,8 @@ std::vector<SheetRow> SheetRows(const SheetSet& set, const LoadState& load,
   rows.Real("Deviation of the ratio", g.deviation, 3, "%");
 
   rows.Heading("Checks");
-  const checks::GearSetChecks results = checks::CheckGearSet(s);
   for (std::size_t i = 0; i < g.checks.lines.size(); ++i) {
-    rows.Add(g.checks.lines[i], {}, {}, results.results[i].verdict);
+    rows.Add(g.checks.lines[i], {}, {}, g.results.results[i].verdict);
   }
 
   const strength::SetRating& r = sheet.rating;

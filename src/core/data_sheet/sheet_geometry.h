@@ -4,6 +4,7 @@
 // so that they agree with the sketch, the list and the tooltips.
 
 #include "core/checks/check_texts.h"
+#include "core/checks/gear_checks.h"
 #include "core/checks/gear_set.h"
 
 namespace planetary::data_sheet {
@@ -36,10 +37,16 @@ struct SheetGeometry {
   double ratio = 0;      // u of the teeth in the version of the selection
   double target = 0;     // the ratio the main window asks for
   double deviation = 0;  // [%], as the list shows it
+  checks::GearSetChecks results;
   checks::CheckTexts checks;
 };
 
+// The sheet's figures of a set's derived geometry and its checks, as a selection holds them;
 // `faceWidth` [mm] enters the overlap ratios.
+SheetGeometry DescribeGeometry(const checks::SetGeometry& derived,
+                               const checks::GearSetChecks& results, double faceWidth, double ratio,
+                               double target, double deviation);
+// The same for a set not yet derived and checked.
 SheetGeometry DescribeGeometry(const checks::GearSet& set, double faceWidth, double ratio,
                                double target, double deviation);
 

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "core/gear/gear_train.h"
+#include "core/gear/hand_over.h"
 #include "core/power_flow/main_view.h"
 
 namespace planetary {
@@ -53,7 +54,11 @@ class PowerFlow {
   void RadioGroup2Click();
   void RecomputeForVersion();
   void RecomputeFromDifferential();
+  // Every repaint: the fields from the state, nothing adopted.
   void FormPaint();
+  // Once, when the design window hands a selected set over: its teeth and ratio, the output's
+  // speed and the torques carried over from the input member (RecomputeForVersion).
+  void AdoptDesign(const HandOver& handOver);
 
   // Version label, ratio text, arrows, read-only fields, ratio symbol and picture.
   void ShowVersion();

@@ -183,10 +183,17 @@ void PowerFlow::CarryOver(double power) {
 }
 
 void PowerFlow::FormPaint() {
-  if (s_.SolutionChosen) {
-    RecomputeForVersion();
-    ShowField(MainControl::Edit10, FixedText(s_.Ratio, 4, 3));
-  }
+  ShowResults();
+}
+
+void PowerFlow::AdoptDesign(const HandOver& handOver) {
+  s_.Z1 = handOver.z1;
+  s_.ZS = handOver.zS;
+  s_.Z2 = handOver.z2;
+  s_.Ratio = handOver.ratio;
+  if (handOver.entered) s_.RatioEntered = handOver.ratio;
+  RecomputeForVersion();
+  ShowField(MainControl::Edit10, FixedText(s_.Ratio, 4, 3));
   ShowResults();
 }
 

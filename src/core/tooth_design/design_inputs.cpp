@@ -65,12 +65,6 @@ void ToothDesign::FormCreate() {
   s_.StartDesignWindow();
   Geometry.Rejected = 0;
   Geometry.Gap = 10.0;
-  Geometry.DW1 = 40;
-  Geometry.DW2 = 120;
-  Geometry.DWS = 40;
-  Geometry.DA1 = 45;
-  Geometry.DA2 = 115;
-  Geometry.DAS = 45;
 }
 
 template <typename T>

@@ -40,11 +40,9 @@ struct SetGeometry {
   double XSPlusX2 = 0;  // shift sum of the satellite–ring mesh (ring teeth counted negative)
   double X2 = 0;        // AMC of the ring
   double X1PlusXS = 0;
-  double Aw = 0;                     // working centre distance of both meshes [mm]
-  int Rejected = 0;                  // 1: the set failed a test of SolveMesh
-  double Gap = 0;                    // tip clearance of neighbouring satellites [mm]
-  double DW1 = 0, DW2 = 0, DWS = 0;  // working pitch diameters of the sketch [mm]
-  double DA1 = 0, DA2 = 0, DAS = 0;  // tip diameters of the sketch [mm]
+  double Aw = 0;     // working centre distance of both meshes [mm]
+  int Rejected = 0;  // 1: the set failed a test of SolveMesh
+  double Gap = 0;    // tip clearance of neighbouring satellites [mm]
 };
 
 }  // namespace planetary

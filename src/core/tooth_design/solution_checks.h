@@ -6,15 +6,14 @@
 #include <cstddef>
 
 #include "core/checks/gear_checks.h"
+#include "core/tooth_design/selection.h"
 #include "core/tooth_design/solution_record.h"
 #include "core/tooth_design/tooth_design.h"
 
 namespace planetary {
 
-// The record's teeth, shifts and centre distance with the design's module, angles and addendum
-// factor as they are now: like the sketch of a selection, the figures follow the inputs of the
-// moment, not those of the search that listed the row.
-checks::GearSet GearSetOf(const SolutionRecord& record, const DesignInputs& in);
+// The row's teeth, shifts and centre distance with the design's module, angles and addendum
+// factor as they are now.
 checks::GearSet RowGearSet(const ToothDesign& design, std::size_t row);
 
 // The checks of the last rows asked for, one slot per row modulo kRows: a repaint asks for

@@ -34,8 +34,6 @@ namespace {
 using data_sheet::SheetField;
 using strength::Gear;
 
-constexpr int kPollMs = 250;
-
 const char* const kStateNames[] = {"Version", "Sun torque T1 [Nm], from the main window",
                                    "Sun speed n1 [rev/min], from the main window",
                                    "Carrier speed nU [rev/min], from the main window"};
@@ -65,8 +63,7 @@ QString StateText(int index, const data_sheet::LoadState& load) {
 
 }  // namespace
 
-DataSheetWindow::DataSheetWindow(Reader reader, QWidget* parent)
-    : QWidget(parent, Qt::Window), reader_(std::move(reader)) {
+DataSheetWindow::DataSheetWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName("DataSheet");
   setWindowTitle("Gear set data sheet");
   setAccessibleName(windowTitle());
@@ -119,9 +116,6 @@ DataSheetWindow::DataSheetWindow(Reader reader, QWidget* parent)
   table_->setContextMenuPolicy(Qt::ActionsContextMenu);
   table_->installEventFilter(this);
 
-  poll_.setInterval(kPollMs);
-  connect(&poll_, &QTimer::timeout, this, [this] { Refresh(); });
-  Refresh();
   Show();
 }
 
@@ -231,8 +225,6 @@ void DataSheetWindow::showEvent(QShowEvent* event) {
     placed_ = true;
     FitToScreen();
   }
-  poll_.start();
-  Refresh();
 }
 
 void DataSheetWindow::FitToScreen() {
@@ -244,11 +236,6 @@ void DataSheetWindow::FitToScreen() {
   const QSize frame = frameGeometry().size() - size();
   resize(size().boundedTo(area.size() - frame).expandedTo(minimumSizeHint()));
   move(WithinScreen(frameGeometry().topLeft(), frameGeometry().size(), area));
-}
-
-void DataSheetWindow::hideEvent(QHideEvent* event) {
-  poll_.stop();
-  QWidget::hideEvent(event);
 }
 
 void DataSheetWindow::Enter(SheetField field) {
@@ -271,10 +258,8 @@ void DataSheetWindow::Enter(SheetField field) {
   Show();
 }
 
-void DataSheetWindow::Refresh() {
-  std::optional<data_sheet::SheetSet> set = reader_.selectedSet();
-  const data_sheet::LoadState load = reader_.load();
-  if (set == set_ && load == load_) return;
+void DataSheetWindow::Follow(std::optional<data_sheet::SheetSet> set,
+                             const data_sheet::LoadState& load) {
   set_ = std::move(set);
   load_ = load;
   if (set_) {

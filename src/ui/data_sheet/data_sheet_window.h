@@ -1,12 +1,10 @@
 #pragma once
 // The "Gear set data sheet" window: the whole geometry of the selected set, its checks and its
-// load capacity, with the rating's inputs. Non-modal, one per design window; it follows the
-// selection and the load case it reads through `Reader`, and writes nothing back.
+// load capacity, with the rating's inputs. Non-modal, one per design window; it is told the
+// selection and the load case whenever they change, and writes nothing back.
 
-#include <QTimer>
 #include <QWidget>
 #include <array>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -23,22 +21,17 @@ namespace planetary {
 
 class DataSheetWindow : public QWidget {
  public:
-  struct Reader {
-    std::function<std::optional<data_sheet::SheetSet>()> selectedSet;
-    std::function<data_sheet::LoadState()> load;
-  };
+  explicit DataSheetWindow(QWidget* parent);
 
-  DataSheetWindow(Reader reader, QWidget* parent);
-
-  // Reads the selection and the load case again and shows the sheet of what they are now.
-  void Refresh();
+  // The selected set (none: greyed out) and the load case as they are now; the sheet shows
+  // their figures at once.
+  void Follow(std::optional<data_sheet::SheetSet> set, const data_sheet::LoadState& load);
   // The sheet as the copy puts it on the clipboard.
   QString SheetText() const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  void hideEvent(QHideEvent* event) override;
 
  private:
   void BuildInputs(QGridLayout* grid);
@@ -48,7 +41,6 @@ class DataSheetWindow : public QWidget {
   void Copy();
   void FitToScreen();
 
-  Reader reader_;
   std::optional<data_sheet::SheetSet> set_;
   data_sheet::LoadState load_;
   data_sheet::SheetInputs inputs_;
@@ -61,7 +53,6 @@ class DataSheetWindow : public QWidget {
   QLabel* none_ = nullptr;  // says that no set is selected
   QTableWidget* table_ = nullptr;
   QWidget* body_ = nullptr;  // everything that greys out without a set
-  QTimer poll_;              // the main window's state changes without telling
   bool entering_ = false;    // a message of a refused entry is up
 };
 

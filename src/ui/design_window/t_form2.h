@@ -81,6 +81,8 @@ class TForm2 : public QDialog, public DesignView {
 
   // The "Gear set data sheet" of the selected set, once it has been opened.
   DataSheetWindow* DataSheet() const { return dataSheet_; }
+  // The main window's load case changed: the data sheet shows the new one at once.
+  void LoadChanged();
 
  signals:
   // A search ended: ran out, filled the list, or was stopped by a handler.
@@ -90,7 +92,8 @@ class TForm2 : public QDialog, public DesignView {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-  // The close box: a running search ends as at its end, then the window closes.
+  // The close box: a running search ends as at its end, a selection of this showing is handed
+  // over (its ratio only), then the window closes.
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -131,7 +134,7 @@ class TForm2 : public QDialog, public DesignView {
   void OpenDataSheet();
   void SelectionChanged();
 
-  GearTrain& state_;  // read by the data sheet only
+  GearTrain& state_;  // the load case, read for the data sheet only
   ToothDesign design_;
   std::function<void()> endProgram_;
   HandlerGuard handlers_;

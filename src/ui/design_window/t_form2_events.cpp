@@ -119,7 +119,7 @@ void TForm2::keyPressEvent(QKeyEvent* event) {
 }
 
 void TForm2::closeEvent(QCloseEvent* event) {
-  Handle([this] { design_.StopSearch(); });
+  Handle([this] { design_.FormClose(); });
   PublishRows();
   QDialog::closeEvent(event);
 }
@@ -226,7 +226,7 @@ void TForm2::CopyAllRows() {
 }
 
 void TForm2::CopySelection() {
-  const std::optional<ShownSelection>& shown = design_.Shown();
+  const std::optional<Selection>& shown = design_.Selected();
   if (!shown) return;
   QGuiApplication::clipboard()->setText(FromUtf8(SelectionLines(*shown)));
   ShowCopyStatus(std::string(kCopiedSelectionText));

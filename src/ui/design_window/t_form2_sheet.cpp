@@ -1,5 +1,5 @@
 // The design window's entry to the data sheet of its selected set: the one place that hands
-// the sheet the selection and the load case.
+// the sheet the selection and the load case, at the sheet's opening and whenever either changes.
 
 #include <QAction>
 #include <QGroupBox>
@@ -24,21 +24,27 @@ void TForm2::BuildDataSheetEntry() {
 }
 
 void TForm2::OpenDataSheet() {
-  if (!design_.Shown()) return;
-  if (dataSheet_ == nullptr) {
-    DataSheetWindow::Reader reader{[this] { return data_sheet::SelectedSheetSet(design_, state_); },
-                                   [this] { return data_sheet::LoadOf(design_, state_); }};
-    dataSheet_ = new DataSheetWindow(std::move(reader), this);
-  }
-  dataSheet_->Refresh();
+  if (!design_.Selected()) return;
+  if (dataSheet_ == nullptr) dataSheet_ = new DataSheetWindow(this);
+  LoadChanged();
   dataSheet_->show();
   dataSheet_->raise();
   dataSheet_->activateWindow();
 }
 
+void TForm2::LoadChanged() {
+  if (dataSheet_ == nullptr) return;
+  const std::optional<Selection>& selection = design_.Selected();
+  if (!selection) {
+    dataSheet_->Follow(std::nullopt, {});
+    return;
+  }
+  dataSheet_->Follow(data_sheet::SheetSetOf(*selection), data_sheet::LoadOf(state_, *selection));
+}
+
 void TForm2::SelectionChanged() {
-  if (openDataSheet_ != nullptr) openDataSheet_->setEnabled(design_.Shown().has_value());
-  if (dataSheet_ != nullptr) dataSheet_->Refresh();
+  if (openDataSheet_ != nullptr) openDataSheet_->setEnabled(design_.Selected().has_value());
+  LoadChanged();
 }
 
 }  // namespace planetary

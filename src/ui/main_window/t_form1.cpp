@@ -23,7 +23,7 @@ namespace planetary {
 
 using namespace main_window_layout;
 
-TForm1::TForm1(GearTrain& state, std::function<void()> openDesign, QWidget* parent)
+TForm1::TForm1(GearTrain& state, OpenDesign openDesign, QWidget* parent)
     : QWidget(parent), s_(state), flow_(state, *this), openDesign_(std::move(openDesign)) {
   setObjectName("Form1");
   setWindowTitle(

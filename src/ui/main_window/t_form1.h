@@ -7,8 +7,10 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "core/gear/gear_train.h"
+#include "core/gear/hand_over.h"
 #include "core/power_flow/main_view.h"
 #include "core/power_flow/power_flow.h"
 #include "ui/common/control_table.h"
@@ -25,8 +27,10 @@ namespace planetary {
 class TForm1 : public QWidget, public MainView {
   Q_OBJECT
  public:
-  // `openDesign` shows the design window modally and returns when it is closed.
-  TForm1(GearTrain& state, std::function<void()> openDesign, QWidget* parent = nullptr);
+  // `openDesign` shows the design window modally and returns, when it is closed, what it hands
+  // over.
+  using OpenDesign = std::function<std::optional<HandOver>()>;
+  TForm1(GearTrain& state, OpenDesign openDesign, QWidget* parent = nullptr);
   ~TForm1() override;
 
   std::string Text(MainControl control) const override;
@@ -42,6 +46,11 @@ class TForm1 : public QWidget, public MainView {
   void SetItemEnabled(MainControl group, int index, bool enabled) override;
   bool Checked(MainControl box) const override;
   void SetChecked(MainControl box, bool checked) override;
+
+ signals:
+  // An operation may have changed the powers, speeds, torques, ratio or version: windows that
+  // follow the load case read it again.
+  void stateChanged();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -78,7 +87,7 @@ class TForm1 : public QWidget, public MainView {
 
   GearTrain& s_;
   PowerFlow flow_;
-  std::function<void()> openDesign_;
+  OpenDesign openDesign_;
   ControlTable<MainControl, kMainControls> controls_;
   std::array<QLineEdit*, kFieldCount> fields_{};  // Edit1 … Edit10
   QButtonGroup* blocked_ = nullptr;               // items of RadioGroup1

@@ -29,6 +29,7 @@ void TForm1::Run(void (PowerFlow::*operation)()) {
     (flow_.*operation)();
   }
   ShowReadouts();
+  emit stateChanged();
 }
 
 void TForm1::RunField(void (PowerFlow::*event)(MainControl), int field) {
@@ -38,6 +39,7 @@ void TForm1::RunField(void (PowerFlow::*event)(MainControl), int field) {
     (flow_.*event)(static_cast<MainControl>(field));
   }
   ShowReadouts();
+  emit stateChanged();
 }
 
 void TForm1::ShowReadouts() {
@@ -137,11 +139,15 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Button2Click() {
-  s_.SolutionChosen = false;
-  if (openDesign_) openDesign_();
-  // A chosen solution's ratio is adopted on the next repaint, which closing the design window
-  // need not cause by itself.
-  update();
+  if (!openDesign_) return;
+  const std::optional<HandOver> handOver = openDesign_();
+  if (!handOver) return;
+  {
+    const QScopedValueRollback<bool> guard(running_, true);
+    flow_.AdoptDesign(*handOver);
+  }
+  ShowReadouts();
+  emit stateChanged();
 }
 
 }  // namespace planetary

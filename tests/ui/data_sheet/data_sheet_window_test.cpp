@@ -49,6 +49,7 @@ class DataSheetWindowTest : public DesignWindowFixture {
   void refusedInputChangesNothing();
   void followsTheSelectionAndGreysOutOnErase();
   void followsTheLoadCaseOfTheState();
+  void ratesWithTheInputsInForceAtTheSelection();
   void copiesTheWholeSheet();
   void readsEveryInputAndResultWithNameAndUnit();
 
@@ -238,13 +239,43 @@ void DataSheetWindowTest::followsTheLoadCaseOfTheState() {
   const QString kv = "Dynamic factor KV of the sun\u2013satellite mesh";
   const QString root = "Root stress \u03c3F of the sun gear";
   const double sigmaF = Value(root).toDouble(), kv1 = Value(kv).toDouble();
+  // Told of the change as it happens (what the main window's stateChanged calls): a copy made
+  // right after it holds the new load.
   state_->T1 *= 2;
-  QTRY_COMPARE(Child<QLineEdit>(Sheet(), "State1")->text(), "117.53");
+  form_->LoadChanged();
+  QCOMPARE(Child<QLineEdit>(Sheet(), "State1")->text(), "117.53");
+  QVERIFY(Sheet()->SheetText().contains("Sun torque T1\t117.53\tNm"));
   QVERIFY(Value(kSunContact) != sigma);
   // σF goes with Ft·KV, and KV falls with the higher line load.
   const double kv2 = Value(kv).toDouble();
   QVERIFY(kv2 < kv1);
   QVERIFY(std::abs(Value(root).toDouble() - 2 * sigmaF * kv2 / kv1) < 0.3);
+}
+
+// K typed in the design window after the selection is no input of the selected set: the sheet
+// keeps rating it with the K in force when it was selected (27/27/81 with 7 satellites would
+// not even assemble, 108/7 being no whole number), as do its figures.
+void DataSheetWindowTest::ratesWithTheInputsInForceAtTheSelection() {
+  Search();
+  Select(0);
+  QTest::keyClick(List(), Qt::Key_L, Qt::ControlModifier);
+  QCOMPARE(Value("Satellites K"), "3");
+  const QString before = Sheet()->SheetText();
+  form_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  auto* k = Child<QLineEdit>(form_.get(), "Edit1");
+  QTest::mouseClick(k, Qt::LeftButton);
+  k->selectAll();
+  QTest::keyClicks(k, "7");
+  QTest::keyClick(k, Qt::Key_Return);
+  QCOMPARE(form_->Design().Inputs.K, 7);
+  // Long enough for any refresh of the sheet to have come.
+  QTest::qWait(400);
+  QCOMPARE(Value("Satellites K"), "3");
+  QCOMPARE(Sheet()->SheetText(), before);
+  // A new selection takes the K in force now.
+  Select(0);
+  QCOMPARE(Value("Satellites K"), "7");
 }
 
 void DataSheetWindowTest::copiesTheWholeSheet() {
