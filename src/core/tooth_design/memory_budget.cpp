@@ -38,23 +38,25 @@ std::uint64_t PhysicalMemory() {
 }
 
 // The address space that RLIMIT_AS leaves beyond the program's present size.
-std::uint64_t AddressSpaceLeft() {
+std::uint64_t SystemAddressSpaceLeft() {
   rlimit limit{};
   if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return kNoLimit;
   std::ifstream statm("/proc/self/statm");
   std::uint64_t pages = 0;
   if (!(statm >> pages)) return 0;
-  const std::uint64_t used = pages * PageSize();
-  const auto cap = static_cast<std::uint64_t>(limit.rlim_cur);
-  return cap > used ? cap - used : 0;
+  return AddressSpaceLeft(static_cast<std::uint64_t>(limit.rlim_cur), pages * PageSize());
 }
 
-// The memory limit of the program's cgroup, v2 or v1, if one is set.
-std::uint64_t CgroupLimit() {
+}  // namespace
+
+std::uint64_t AddressSpaceLeft(std::uint64_t limit, std::uint64_t mapped) {
+  return limit > mapped ? limit - mapped : 0;
+}
+
+std::uint64_t CgroupLimit(std::istream& cgroupList, const std::string& root) {
   std::uint64_t limit = kNoLimit;
-  std::ifstream groups("/proc/self/cgroup");
   std::string line;
-  while (std::getline(groups, line)) {
+  while (std::getline(cgroupList, line)) {
     // "0::/path" (v2) or "4:memory:/path" (v1)
     const std::size_t first = line.find(':');
     const std::size_t second = line.find(':', first + 1);
@@ -63,9 +65,9 @@ std::uint64_t CgroupLimit() {
     const std::string path = line.substr(second + 1);
     std::string directory, file;
     if (controllers.empty()) {
-      directory = "/sys/fs/cgroup", file = "/memory.max";
+      directory = root, file = "/memory.max";
     } else if (controllers == "memory") {
-      directory = "/sys/fs/cgroup/memory", file = "/memory.limit_in_bytes";
+      directory = root + "/memory", file = "/memory.limit_in_bytes";
     } else {
       continue;
     }
@@ -77,10 +79,9 @@ std::uint64_t CgroupLimit() {
   return limit;
 }
 
-}  // namespace
-
 MemoryLimits SystemMemoryLimits() {
-  return {PhysicalMemory(), CgroupLimit(), AddressSpaceLeft()};
+  std::ifstream groups("/proc/self/cgroup");
+  return {PhysicalMemory(), CgroupLimit(groups, "/sys/fs/cgroup"), SystemAddressSpaceLeft()};
 }
 
 std::uint64_t ListMemoryBudget(const MemoryLimits& limits, std::uint64_t addressSpaceTaken) {

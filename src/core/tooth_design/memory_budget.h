@@ -2,6 +2,8 @@
 // How much memory the results list may take, and handing freed memory back to the system.
 
 #include <cstdint>
+#include <iosfwd>
+#include <string>
 
 namespace planetary {
 
@@ -22,6 +24,14 @@ struct MemoryLimits {
 };
 // The limits of this process, read from the system.
 MemoryLimits SystemMemoryLimits();
+// The address space that a `limit` on it leaves beyond the `mapped` bytes in use; none once
+// they reach it.
+std::uint64_t AddressSpaceLeft(std::uint64_t limit, std::uint64_t mapped);
+// The smallest memory limit of the cgroups that `cgroupList` names (lines as in
+// /proc/self/cgroup), read from the cgroup file system at `root` (v2 memory.max, v1
+// memory/memory.limit_in_bytes), of each cgroup's own directory or, where that is not
+// visible, the root's; the largest count where none is set.
+std::uint64_t CgroupLimit(std::istream& cgroupList, const std::string& root);
 // The budget of ListMemoryBudget from the given limits.
 std::uint64_t ListMemoryBudget(const MemoryLimits& limits, std::uint64_t addressSpaceTaken);
 

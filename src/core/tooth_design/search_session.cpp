@@ -2,6 +2,9 @@
 
 #include "core/tooth_design/search_session.h"
 
+#include <atomic>
+#include <utility>
+
 #include "core/tooth_design/search_progress.h"
 
 namespace planetary {
@@ -15,7 +18,35 @@ constexpr std::chrono::milliseconds kWaitForRows{4};
 constexpr std::size_t kRowsPerTake = std::size_t{1} << 16;
 constexpr std::chrono::milliseconds kTakeTime{4};
 
+std::atomic<int> alive{0};
+std::atomic<int> mostAlive{0};
+
 }  // namespace
+
+SearchSession::SearchSession(const SearchSetup& setup, unsigned workers,
+                             std::function<Clock::time_point()> now)
+    : search_(setup, workers), now_(std::move(now)) {
+  const int count = ++alive;
+  int most = mostAlive.load();
+  while (count > most && !mostAlive.compare_exchange_weak(most, count)) {
+  }
+}
+
+SearchSession::~SearchSession() {
+  --alive;
+}
+
+int SearchSession::Alive() {
+  return alive.load();
+}
+
+int SearchSession::MostAlive() {
+  return mostAlive.load();
+}
+
+void SearchSession::ResetMostAlive() {
+  mostAlive = alive.load();
+}
 
 std::size_t SearchSession::TakeRows(RowSink& list) {
   search_.WaitForProgress(kWaitForRows);
@@ -30,19 +61,19 @@ std::size_t SearchSession::TakeRows(RowSink& list) {
 
 void SearchSession::Hold() {
   search_.Hold();
-  if (running_) busy_ += Clock::now() - since_;
+  if (running_) busy_ += now_() - since_;
   running_ = false;
 }
 
 void SearchSession::Resume() {
   search_.Resume();
-  if (!running_) since_ = Clock::now();
+  if (!running_) since_ = now_();
   running_ = true;
 }
 
 double SearchSession::SecondsLeft() const {
   Clock::duration busy = busy_;
-  if (running_) busy += Clock::now() - since_;
+  if (running_) busy += now_() - since_;
   return RemainingSeconds(std::chrono::duration<double>(busy).count(), EvaluationsDone(),
                           EvaluationsTotal());
 }

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 #include "core/search/row_sink.h"
 #include "core/search/search_engine.h"
@@ -15,9 +16,19 @@ namespace planetary {
 
 class SearchSession {
  public:
-  SearchSession(const SearchSetup& setup, unsigned workers) : search_(setup, workers) {}
+  using Clock = std::chrono::steady_clock;
+  // `now`: the clock of the progress (the steady clock, or a test's).
+  SearchSession(const SearchSetup& setup, unsigned workers,
+                std::function<Clock::time_point()> now = Clock::now);
   SearchSession(const SearchSession&) = delete;
   SearchSession& operator=(const SearchSession&) = delete;
+  ~SearchSession();
+
+  // The sessions alive in the program, and the most alive at once since ResetMostAlive: a
+  // search started anew ends the old one before it builds its own plan, table and workers.
+  static int Alive();
+  static int MostAlive();
+  static void ResetMostAlive();
 
   // One step: waits a few milliseconds at most for the workers' next rows, then hands what is
   // ready to `list` for a few milliseconds at most; returns how many rows it kept.
@@ -39,10 +50,10 @@ class SearchSession {
   double SecondsLeft() const;
 
  private:
-  using Clock = std::chrono::steady_clock;
   ParallelSearch search_;
+  std::function<Clock::time_point()> now_;
   Clock::duration busy_{};  // run time before the last hold
-  Clock::time_point since_ = Clock::now();
+  Clock::time_point since_ = now_();
   bool running_ = true;
 };
 

@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QItemSelectionModel>
 #include <QPointer>
+#include <algorithm>
+#include <climits>
 
 #include "ui/design_window/solution_list_view.h"
 
@@ -108,8 +110,10 @@ class ListTable : public QAccessibleWidget, public QAccessibleTableInterface {
     return QAccessibleWidget::interface_cast(t);
   }
 
-  // The header cells, then the list cells row by row.
-  int childCount() const override { return Columns() * (Rows() + 1); }
+  // The header cells, then the list cells row by row, as many as an int counts.
+  int childCount() const override {
+    return static_cast<int>(std::min<qint64>(qint64{Columns()} * (qint64{Rows()} + 1), INT_MAX));
+  }
   QAccessibleInterface* child(int index) const override {
     const int columns = Columns();
     if (index < 0 || columns == 0 || index >= childCount()) return nullptr;
@@ -119,7 +123,7 @@ class ListTable : public QAccessibleWidget, public QAccessibleTableInterface {
     for (auto it = cells_.cbegin(); it != cells_.cend(); ++it) {
       if (QAccessible::accessibleInterface(it.value()) == child) {
         const auto [row, column] = Position(it.key());
-        return (row + 1) * Columns() + column;
+        return ListChildIndex(row, column, Columns());
       }
     }
     return -1;
@@ -194,6 +198,11 @@ class ListTable : public QAccessibleWidget, public QAccessibleTableInterface {
 };
 
 }  // namespace
+
+int ListChildIndex(int row, int column, int columns) {
+  const qint64 index = (qint64{row} + 1) * columns + column;
+  return index < INT_MAX ? static_cast<int>(index) : -1;
+}
 
 QAccessibleInterface* SolutionListAccessible(const QString&, QObject* object) {
   if (auto* view = qobject_cast<SolutionListView*>(object)) return new ListTable(view);

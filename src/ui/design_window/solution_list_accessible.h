@@ -14,4 +14,9 @@ namespace planetary {
 // The accessibility factory of the results list (SolutionListView); nothing for other objects.
 QAccessibleInterface* SolutionListAccessible(const QString& key, QObject* object);
 
+// The index of a cell among the list table's children, the header cells (row -1) first, then
+// the cells row by row, of `columns` a row; -1 beyond the INT_MAX children an int counts, as
+// a list of 2^31 - 1 rows has about nine times as many.
+int ListChildIndex(int row, int column, int columns);
+
 }  // namespace planetary

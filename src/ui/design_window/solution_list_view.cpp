@@ -252,9 +252,15 @@ void SolutionListView::rowsInserted(const QModelIndex& parent, int start, int en
 void SolutionListView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
   QAbstractItemView::currentChanged(current, previous);
   if (!hasFocus() || !current.isValid()) return;
-  // The accessible table's children are the header cells, then the cells row by row.
+  // A cell beyond the children an index reaches leaves the event with the table, whose
+  // focused child is still the cell.
   QAccessibleEvent event(this, QAccessible::Focus);
-  event.setChild((current.row() + 1) * model()->columnCount(rootIndex()) + current.column());
+  event.setChild(
+      ListChildIndex(current.row(), current.column(), model()->columnCount(rootIndex())));
+  NotifyReaders(event);
+}
+
+void SolutionListView::NotifyReaders(QAccessibleEvent& event) {
   QAccessible::updateAccessibility(&event);
 }
 

@@ -8,6 +8,8 @@
 #include <QHeaderView>
 #include <QScrollBar>
 
+class QAccessibleEvent;
+
 namespace planetary {
 
 class SolutionListView : public QAbstractItemView {
@@ -41,6 +43,8 @@ class SolutionListView : public QAbstractItemView {
   void rowsInserted(const QModelIndex& parent, int start, int end) override;
   // Readers follow the current cell while the list has the focus.
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  // Hands an event to the screen readers; a test's list keeps them instead.
+  virtual void NotifyReaders(QAccessibleEvent& event);
 
  private:
   int Rows() const;

@@ -6,11 +6,14 @@
 #include <ostream>
 #include <span>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/search/listed_set.h"
 #include "core/search/row_sink.h"
 #include "core/search/sequential_search.h"
+#include "core/tooth_design/search_progress.h"
+#include "core/tooth_design/search_session.h"
 #include "design_fixture.h"
 
 namespace planetary {
@@ -311,8 +314,13 @@ TEST(StartDuringASearch, OverAndOverEndsWithTheWholeList) {
     ++starts;
     f.design.Button1Click();
   };
+  SearchSession::ResetMostAlive();
   f.Start();
   EXPECT_EQ(starts, 50);
+  // One search at a time: each Start freed the old plan, table and workers before it built
+  // its own, and the last one's went at its end.
+  EXPECT_EQ(SearchSession::MostAlive(), 1);
+  EXPECT_EQ(SearchSession::Alive(), 0);
   const std::vector<SolutionRecord> rows = Records(f.design);
   ASSERT_GT(rows.size(), 1000u);
   ExpectSameRecords(rows, SequentialRows(setup, rows.size() + 1));
@@ -490,6 +498,51 @@ TEST(Progress, CountsTowardsTheExactTotalAndHidesAtTheEnd) {
   EXPECT_EQ(small.view.progress.back().done, 8u);
   EXPECT_EQ(small.view.progress.back().total, 8u);
   EXPECT_EQ(small.view.progressHides, 1);
+}
+
+// The time left across holds, on a clock the test moves by hand: the run time is what ran
+// before each hold and since the last resume, never the held time. The workers count on
+// meanwhile, so each figure is compared with the one worked from the count read beside it;
+// they never finish, as nothing takes their rows and they stay a few hundred units ahead of
+// the thousands of the search.
+TEST(Progress, TimeLeftLeavesTheHoldsOut) {
+  DesignFixture f;
+  Heavy(f);
+  const SearchSetup setup = SetupOf(f);
+  SearchSession::Clock::time_point now{};
+  SearchSession session(setup, 2, [&now] { return now; });
+  while (session.EvaluationsDone() == 0) std::this_thread::yield();
+
+  enum class Act { kLook, kHold, kResume };
+  struct Moment {
+    double at;    // [s] on the test's clock
+    Act act;      // then
+    double busy;  // [s] run so far
+  };
+  const Moment timeline[] = {
+      {1.5, Act::kLook, 1.5},                              // running since the start
+      {1.5, Act::kHold, 1.5},   {4.5, Act::kLook, 1.5},    // held for 3 s
+      {4.5, Act::kResume, 1.5}, {5.0, Act::kLook, 2.0},    // the clock runs again
+      {5.0, Act::kHold, 2.0},   {9.0, Act::kResume, 2.0},  // a second hold adds to the first
+      {9.5, Act::kResume, 2.5},                            // a second resume restarts nothing
+      {10.0, Act::kHold, 3.0},  {12.0, Act::kHold, 3.0},   // nor a second hold
+  };
+  for (const Moment& m : timeline) {
+    now = SearchSession::Clock::time_point{} +
+          std::chrono::duration_cast<SearchSession::Clock::duration>(
+              std::chrono::duration<double>(m.at));
+    if (m.act == Act::kHold) session.Hold();
+    if (m.act == Act::kResume) session.Resume();
+    for (;;) {
+      const std::uint64_t done = session.EvaluationsDone();
+      const double left = session.SecondsLeft();
+      if (session.EvaluationsDone() != done) continue;
+      ASSERT_LT(done, session.EvaluationsTotal());
+      const double expected = RemainingSeconds(m.busy, done, session.EvaluationsTotal());
+      EXPECT_NEAR(left, expected, 1e-9 * expected) << "at " << m.at << " s";
+      break;
+    }
+  }
 }
 
 struct RefusalCase {
