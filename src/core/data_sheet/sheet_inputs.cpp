@@ -127,9 +127,7 @@ void ChooseSteel(SheetInputs& inputs, Gear gear, int steel) {
 
 std::string FieldText(const SheetInputs& inputs, SheetField field) {
   if (field == SheetField::kGrade) return IntegerText(inputs.grade);
-  SheetInputs copy = inputs;
-  const double value = *RealOf(copy, field);
-  return ShortestText(value);
+  return ShortestText(RealField(inputs, field));
 }
 
 std::string_view FieldName(SheetField field) {
@@ -161,6 +159,11 @@ strength::RatingInputs RatingInputsOf(const SheetInputs& in, double t1, double s
   r.sHMin = in.sHMin;
   r.sFMin = in.sFMin;
   return r;
+}
+
+double RealField(const SheetInputs& inputs, SheetField field) {
+  SheetInputs copy = inputs;
+  return *RealOf(copy, field);
 }
 
 }  // namespace planetary::data_sheet

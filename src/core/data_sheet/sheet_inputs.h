@@ -41,6 +41,7 @@ struct SheetInputs {
   double sHMin = 1.0, sFMin = 1.4;
   // Face width and Kγ follow the set (10·mn, the table by K) until the user enters them.
   bool faceWidthEntered = false, kGammaEntered = false;
+  friend bool operator==(const SheetInputs&, const SheetInputs&) = default;
 };
 
 // The defaults for a set of module mn with K satellites: b = 10·mn, case-hardened steel for all
@@ -55,6 +56,9 @@ std::optional<std::string> EnterField(SheetInputs& inputs, SheetField field, std
 
 // A steel from the table for a gear, with its limits.
 void ChooseSteel(SheetInputs& inputs, strength::Gear gear, int steel);
+
+// The value of a real field (every field but the grade).
+double RealField(const SheetInputs& inputs, SheetField field);
 
 // The field's text as the sheet shows it.
 std::string FieldText(const SheetInputs& inputs, SheetField field);

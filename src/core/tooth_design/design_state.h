@@ -21,6 +21,7 @@ struct DesignInputs {
   double X1Min = 0, X1Max = 0;  // AMC range of the sun gear
   double XSMin = 0, XSMax = 0;  // AMC range of the satellite
   double X2Min = 0, X2Max = 0;  // admissible AMC range of the ring gear
+  friend bool operator==(const DesignInputs&, const DesignInputs&) = default;
 };
 
 // The constants of the mesh geometry that follow from the inputs (PrepareMeshConstants).
