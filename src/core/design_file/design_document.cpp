@@ -26,33 +26,10 @@ using Kind = JsonValue::Kind;
 using data_sheet::SheetField;
 using data_sheet::SheetInputs;
 
-// The design inputs in the order of their fields Edit1 … Edit18, by the names of the file.
-struct DesignKey {
-  std::string_view key;
-  bool whole;
-  double DesignInputs::*real;
-  int DesignInputs::*integer;
-};
-constexpr DesignKey kDesignKeys[kDesignFields] = {
-    {"K", true, nullptr, &DesignInputs::K},
-    {"Z1Min", true, nullptr, &DesignInputs::Z1Min},
-    {"Z1Max", true, nullptr, &DesignInputs::Z1Max},
-    {"ZSMin", true, nullptr, &DesignInputs::ZSMin},
-    {"ZSMax", true, nullptr, &DesignInputs::ZSMax},
-    {"Z2Max", true, nullptr, &DesignInputs::Z2Max},
-    {"Tolerance", false, &DesignInputs::Tolerance, nullptr},
-    {"Mn", false, &DesignInputs::Mn, nullptr},
-    {"AlphaNDeg", false, &DesignInputs::AlphaNDeg, nullptr},
-    {"BetaDeg", false, &DesignInputs::BetaDeg, nullptr},
-    {"HaS", false, &DesignInputs::HaS, nullptr},
-    {"XStep", false, &DesignInputs::XStep, nullptr},
-    {"X1Min", false, &DesignInputs::X1Min, nullptr},
-    {"X1Max", false, &DesignInputs::X1Max, nullptr},
-    {"XSMin", false, &DesignInputs::XSMin, nullptr},
-    {"XSMax", false, &DesignInputs::XSMax, nullptr},
-    {"X2Min", false, &DesignInputs::X2Min, nullptr},
-    {"X2Max", false, &DesignInputs::X2Max, nullptr},
-};
+// The names of the design inputs in the file, in the order of their fields Edit1 … Edit18.
+constexpr std::string_view kDesignKeys[kDesignFields] = {
+    "K",       "Z1Min", "Z1Max", "ZSMin", "ZSMax", "Z2Max", "Tolerance", "Mn",    "AlphaNDeg",
+    "BetaDeg", "HaS",   "XStep", "X1Min", "X1Max", "XSMin", "XSMax",     "X2Min", "X2Max"};
 
 constexpr std::string_view kQuantityKeys[9] = {"P1", "P2", "PU", "N1", "N2",
                                                "NU", "T1", "T2", "TU"};
@@ -75,11 +52,12 @@ int QuantityIndex(MemberQuantity q) {
 
 void WriteInputs(JsonWriter& w, std::string_view key, const DesignInputs& in) {
   w.BeginObject(key);
-  for (const DesignKey& k : kDesignKeys) {
-    if (k.whole) {
-      w.Integer(k.key, in.*k.integer);
+  for (std::size_t i = 0; i < kDesignFields; ++i) {
+    const InputField& f = kInputFields[i];
+    if (f.whole != nullptr) {
+      w.Integer(kDesignKeys[i], in.*f.whole);
     } else {
-      w.Real(k.key, in.*k.real);
+      w.Real(kDesignKeys[i], in.*f.real);
     }
   }
   w.EndObject();
@@ -100,6 +78,9 @@ void WriteMain(JsonWriter& w, const MainState& m) {
   w.Text("lastEntry", kQuantityKeys[QuantityIndex(m.lastEntry)]);
   w.BeginObject("differentialInputs");
   for (int i = 0; i < 3; ++i) w.Bool(kInputKeys[i], m.inputs[static_cast<std::size_t>(i)]);
+  w.EndObject();
+  w.BeginObject("differentialBoxesEnabled");
+  for (int i = 0; i < 3; ++i) w.Bool(kInputKeys[i], m.boxesEnabled[static_cast<std::size_t>(i)]);
   w.EndObject();
   w.EndObject();
 }
@@ -263,14 +244,14 @@ DesignInputs ReadInputs(Reader& r, const JsonValue& parent, const std::string& p
   EntryView view;
   ToothDesign entries(state, view);
   for (std::size_t i = 0; i < kDesignFields; ++i) {
-    const DesignKey& k = kDesignKeys[i];
+    const std::string_view name = kDesignKeys[i];
     const auto field = static_cast<DesignControl>(i);
-    view.SetText(field, k.whole ? IntegerText(r.Integer(group, at, k.key))
-                                : ShortestText(r.Real(group, at, k.key)));
+    view.SetText(field, kInputFields[i].whole != nullptr ? IntegerText(r.Integer(group, at, name))
+                                                         : ShortestText(r.Real(group, at, name)));
     view.refused.clear();
     entries.EditExit(field);
     if (!view.refused.empty()) {
-      throw Fault{Reader::Path(at, k.key) + ": " + view.Text(field) +
+      throw Fault{Reader::Path(at, name) + ": " + view.Text(field) +
                   " is refused: " + view.refused};
     }
   }
@@ -332,6 +313,14 @@ MainState ReadMain(Reader& r, const JsonValue& root) {
   const std::array<bool, 3> expected = a.DifferentialKind() ? a.inputs : std::array<bool, 3>{};
   Admit(m.inputs == expected, "main.differentialInputs",
         "the boxes do not give version " + std::to_string(m.version));
+  const JsonValue& enabled = r.Group(g, "main", "differentialBoxesEnabled");
+  int disabled = 0;
+  for (std::size_t i = 0; i < 3; ++i) {
+    m.boxesEnabled[i] = r.Bool(enabled, "main.differentialBoxesEnabled", kInputKeys[i]);
+    if (!m.boxesEnabled[i]) ++disabled;
+  }
+  // Two ticked boxes disable the third: never more than one.
+  Admit(disabled <= 1, "main.differentialBoxesEnabled", "more than one box disabled");
   return m;
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/gear/gear_train.h"
 #include "core/gear/hand_over.h"
+#include "core/power_flow/main_state.h"
 #include "core/power_flow/main_view.h"
 
 namespace planetary {
@@ -63,6 +64,11 @@ class PowerFlow {
   // Version label, ratio text, arrows, read-only fields, ratio symbol and picture.
   void ShowVersion();
 
+  // The window's state as a design file holds it, and a state opened from one: the choices,
+  // boxes, shown controls and fields as the operations that reach that state leave them.
+  MainState State() const;
+  void Restore(const MainState& state);
+
   // Shown when a value passes its own checks but the quantities derived from it would leave
   // the range of doubles.
   static constexpr std::string_view kOutOfRangeMessage =
@@ -77,6 +83,8 @@ class PowerFlow {
   bool PassesOutputLimit(MemberQuantity entered, double value, MainControl field);
   void DeriveBlocked(MemberQuantity entered);
   void CheckBoxClick(int k);
+  // Shows the controls of blocked mode with `blocked` (0 … 2) held, or of differential mode (3).
+  void ShowMode(int blocked);
   void CarryOver(double power);
   double& Quantity(MemberQuantity q);
   // Keeps the field's text through repaints until the field is entered again.

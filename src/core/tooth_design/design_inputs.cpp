@@ -27,6 +27,11 @@ constexpr double kMostRingShift = 5;
 
 }  // namespace
 
+std::string InputText(const DesignInputs& inputs, DesignControl field) {
+  const InputField& f = kInputFields[static_cast<std::size_t>(field)];
+  return f.whole != nullptr ? IntegerText(inputs.*f.whole) : ShortestText(inputs.*f.real);
+}
+
 void ToothDesign::FormCreate() {
   ShareOneAllocationArena();
   struct Start {
@@ -60,6 +65,7 @@ void ToothDesign::FormCreate() {
   Inputs.X2Min = -5.0;
   Inputs.X2Max = 0.0;
   static_assert(std::size(kTexts) == kDesignFields, "a start text for each of Edit1 … Edit18");
+  static_assert(std::size(kInputFields) == kDesignFields, "an input for each of Edit1 … Edit18");
   for (const Start& t : kTexts) view_.SetText(t.field, t.text);
 
   s_.StartDesignWindow();

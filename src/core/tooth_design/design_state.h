@@ -24,6 +24,22 @@ struct DesignInputs {
   friend bool operator==(const DesignInputs&, const DesignInputs&) = default;
 };
 
+// The input of each field Edit1 … Edit18: a whole number or a real, the angles in degrees.
+struct InputField {
+  int DesignInputs::*whole = nullptr;
+  double DesignInputs::*real = nullptr;
+};
+inline constexpr InputField kInputFields[] = {
+    {&DesignInputs::K, nullptr},         {&DesignInputs::Z1Min, nullptr},
+    {&DesignInputs::Z1Max, nullptr},     {&DesignInputs::ZSMin, nullptr},
+    {&DesignInputs::ZSMax, nullptr},     {&DesignInputs::Z2Max, nullptr},
+    {nullptr, &DesignInputs::Tolerance}, {nullptr, &DesignInputs::Mn},
+    {nullptr, &DesignInputs::AlphaNDeg}, {nullptr, &DesignInputs::BetaDeg},
+    {nullptr, &DesignInputs::HaS},       {nullptr, &DesignInputs::XStep},
+    {nullptr, &DesignInputs::X1Min},     {nullptr, &DesignInputs::X1Max},
+    {nullptr, &DesignInputs::XSMin},     {nullptr, &DesignInputs::XSMax},
+    {nullptr, &DesignInputs::X2Min},     {nullptr, &DesignInputs::X2Max}};
+
 // The constants of the mesh geometry that follow from the inputs (PrepareMeshConstants).
 struct MeshConstants {
   double TanAlphaN = 0;

@@ -25,6 +25,16 @@ struct Selection {
   checks::CheckTexts texts;  // the checks as the tooltip, the copy and readers say them
 };
 
+// The selected set as it was listed, with what its selection was made under; its geometry and
+// checks follow from these again when it is opened.
+struct SavedSelection {
+  SolutionRecord set;
+  DesignInputs inputs;  // in force at the selection
+  int version = 3;
+  double target = 4;  // the ratio the list was searched for
+  friend bool operator==(const SavedSelection&, const SavedSelection&) = default;
+};
+
 // The set of a listed row with the module, angles and addendum factor of `inputs`.
 checks::GearSet GearSetOf(const SolutionRecord& record, const DesignInputs& inputs);
 

@@ -69,6 +69,11 @@ void ToothDesign::SelectSolution() {
   selection_ = SelectionOf(r, Inputs, s_.Version, ListRatio());
   selectedSinceFilled_ = true;
   selectedThisShowing_ = true;
+  ShowSelection();
+}
+
+void ToothDesign::ShowSelection() {
+  const SolutionRecord& r = selection_->set;
   view_.SetText(C::Label28, "z  = " + IntegerText(r.Z1));
   view_.SetText(C::Label30, "z  = " + IntegerText(r.ZS));
   view_.SetText(C::Label32, "z  = " + IntegerText(r.Z2));
@@ -80,6 +85,36 @@ void ToothDesign::SelectSolution() {
   view_.ShowSelectionChecks(selection_->texts);
   sketchReady_ = true;
   view_.RepaintSketch();
+}
+
+std::optional<SavedSelection> ToothDesign::SavedSelected() const {
+  if (!selection_) return std::nullopt;
+  return SavedSelection{selection_->set, selection_->inputs, selection_->version,
+                        selection_->target};
+}
+
+void ToothDesign::Restore(const DesignInputs& inputs,
+                          const std::optional<SavedSelection>& selection) {
+  AbandonSearch();
+  Inputs = inputs;
+  for (std::size_t i = 0; i < kDesignFields; ++i) {
+    view_.SetText(static_cast<C>(i), InputText(inputs, static_cast<C>(i)));
+  }
+  view_.SetText(C::Label39, "");
+  ClearSolutions();
+  s_.RatioChanged = false;
+  s_.ListErased = true;
+  if (!selection) {
+    ResetSelectionLabels();
+    view_.PaintSketchWhite();
+    sketchReady_ = false;
+    return;
+  }
+  Geometry.Gap = selection->set.Gap;
+  selection_ =
+      SelectionOf(selection->set, selection->inputs, selection->version, selection->target);
+  selectedThisShowing_ = false;
+  ShowSelection();
 }
 
 void ToothDesign::ListView1KeyPress(char key) {

@@ -40,6 +40,9 @@
 
 namespace planetary {
 
+// The input of a field Edit1 … Edit18 as the text that converts back to it exactly.
+std::string InputText(const DesignInputs& inputs, DesignControl field);
+
 class ToothDesign {
  public:
   ToothDesign(GearTrain& state, DesignView& view) : s_(state), view_(view) {}
@@ -146,6 +149,12 @@ class ToothDesign {
 
   // The set the "Selected solution" group shows, from the selection until its labels are reset.
   const std::optional<Selection>& Selected() const { return selection_; }
+  // What a design file keeps of the selection, and a design opened: its inputs into the fields
+  // (as their shortest exact texts), the list emptied ("Start" makes it again), and its
+  // selection made again from the row and the inputs it was made under, sketch and checks
+  // included. A running search ends first.
+  std::optional<SavedSelection> SavedSelected() const;
+  void Restore(const DesignInputs& inputs, const std::optional<SavedSelection>& selection);
   // The ratio the listed rows were searched for, and the window the search admitted.
   double ListRatio() const { return listSetup_.RatioEntered; }
   RatioBounds ListRatioWindow() const { return {listSetup_.RatioLow, listSetup_.RatioHigh}; }
@@ -202,6 +211,8 @@ class ToothDesign {
   // The end of a running search: its session goes, the window shows the count.
   void EndSearch();
   void ResetSelectionLabels();
+  // "Selected solution" and the sketch of selection_.
+  void ShowSelection();
   // The selection's teeth and their ratio in the version in force.
   std::optional<HandOver> HandOverOf(bool entered) const;
 

@@ -46,6 +46,7 @@ class TForm1 : public QWidget, public MainView {
   void SetItemEnabled(MainControl group, int index, bool enabled) override;
   bool Checked(MainControl box) const override;
   void SetChecked(MainControl box, bool checked) override;
+  bool Enabled(MainControl control) const override;
 
  signals:
   // An operation may have changed the powers, speeds, torques, ratio or version: windows that

@@ -95,6 +95,7 @@ class RandomDocuments {
     m.lastEntry = QuantityOf(Whole(0, 2), static_cast<QuantityKind>(Whole(0, 2)));
     const Arrangement& a = ArrangementOf(m.version);
     if (a.DifferentialKind()) m.inputs = a.inputs;
+    if (Chance(0.3)) m.boxesEnabled[static_cast<std::size_t>(Whole(0, 2))] = false;
     return m;
   }
 

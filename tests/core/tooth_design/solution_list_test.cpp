@@ -280,5 +280,43 @@ TEST(Destroy, ReleasesTheRecords) {
   EXPECT_EQ(f.view.rows, 0u);
 }
 
+// A selection kept in a design file and restored into a fresh design window: the same labels,
+// checks, sketch and selection value, with the inputs of the file in the fields as exact texts
+// and no list.
+TEST(Restore, GivesTheSelectionTheSketchAndTheFieldsAsSaved) {
+  ListFixture saved;
+  saved.Type(C::Edit8, "1.25");
+  saved.Select(1);
+  saved.Type(C::Edit1, "4");
+  const std::optional<SavedSelection> kept = saved.design.SavedSelected();
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->inputs.Mn, 1.25);
+  EXPECT_EQ(kept->inputs.K, 3);
+
+  DesignFixture opened;
+  opened.Start();
+  opened.design.Restore(saved.design.Inputs, kept);
+  EXPECT_EQ(opened.design.SolutionRows(), 0u);
+  EXPECT_EQ(opened.design.Inputs, saved.design.Inputs);
+  EXPECT_EQ(opened.view.Text(C::Edit1), "4");
+  EXPECT_EQ(opened.view.Text(C::Edit8), "1.25");
+  for (C label : {C::Label28, C::Label30, C::Label32, C::Label34, C::Label36, C::Label38,
+                  C::Label49, C::Label59}) {
+    EXPECT_EQ(opened.view.Text(label), saved.view.Text(label)) << ControlName(label);
+  }
+  EXPECT_EQ(opened.view.selectionChecks->lines, saved.view.selectionChecks->lines);
+  EXPECT_EQ(opened.design.PaintBox1Paint()->circles, saved.design.PaintBox1Paint()->circles);
+  EXPECT_EQ(opened.design.SavedSelected(), kept);
+  // No list to hand over from: "Back" adopts nothing, the close box neither.
+  opened.design.Button2Click();
+  EXPECT_FALSE(opened.design.TakeHandOver());
+
+  // A design without a selection resets the group and the sketch.
+  opened.design.Restore(saved.design.Inputs, std::nullopt);
+  EXPECT_FALSE(opened.design.Selected());
+  EXPECT_FALSE(opened.design.PaintBox1Paint());
+  EXPECT_EQ(opened.view.Text(C::Label28), "z  = ");
+}
+
 }  // namespace
 }  // namespace planetary
