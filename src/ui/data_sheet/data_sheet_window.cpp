@@ -164,6 +164,7 @@ void DataSheetWindow::BuildInputs(QGridLayout* grid) {
     connect(box, &QComboBox::activated, this, [this, g](int index) {
       data_sheet::ChooseSteel(inputs_, static_cast<Gear>(g), index);
       Show();
+      if (inputsChanged) inputsChanged();
     });
     steels_[g] = box;
     grid->addWidget(caption(gears[g], box), row, 0);
@@ -256,6 +257,7 @@ void DataSheetWindow::Enter(SheetField field) {
     return;
   }
   Show();
+  if (inputsChanged) inputsChanged();
 }
 
 void DataSheetWindow::Follow(std::optional<data_sheet::SheetSet> set,
@@ -314,6 +316,24 @@ void DataSheetWindow::Show() {
       table_->setItem(r, c, item);
     }
   }
+}
+
+std::optional<data_sheet::SheetInputs> DataSheetWindow::Inputs() const {
+  if (!inputsMade_) return std::nullopt;
+  return inputs_;
+}
+
+void DataSheetWindow::SetInputs(const std::optional<data_sheet::SheetInputs>& inputs) {
+  inputsMade_ = inputs.has_value();
+  if (inputs) {
+    inputs_ = *inputs;
+  } else if (set_) {
+    inputs_ = data_sheet::DefaultInputs(set_->set.mn, load_.satellites);
+    inputsMade_ = true;
+  }
+  if (set_) data_sheet::FollowSet(inputs_, set_->set.mn, load_.satellites);
+  for (QLineEdit* field : fields_) field->setModified(false);
+  Show();
 }
 
 QString DataSheetWindow::SheetText() const {

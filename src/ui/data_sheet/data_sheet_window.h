@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -28,6 +29,12 @@ class DataSheetWindow : public QWidget {
   void Follow(std::optional<data_sheet::SheetSet> set, const data_sheet::LoadState& load);
   // The sheet as the copy puts it on the clipboard.
   QString SheetText() const;
+
+  // The rating inputs, none before the sheet first showed a set (they then follow it), and
+  // inputs opened from a design file. `inputsChanged` runs after every accepted entry.
+  std::optional<data_sheet::SheetInputs> Inputs() const;
+  void SetInputs(const std::optional<data_sheet::SheetInputs>& inputs);
+  std::function<void()> inputsChanged;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

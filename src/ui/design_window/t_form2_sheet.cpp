@@ -25,7 +25,13 @@ void TForm2::BuildDataSheetEntry() {
 
 void TForm2::OpenDataSheet() {
   if (!design_.Selected()) return;
-  if (dataSheet_ == nullptr) dataSheet_ = new DataSheetWindow(this);
+  if (dataSheet_ == nullptr) {
+    dataSheet_ = new DataSheetWindow(this);
+    dataSheet_->addActions(windowActions_);
+    dataSheet_->inputsChanged = [this] { emit changed(); };
+    LoadChanged();
+    if (sheetInputs_) dataSheet_->SetInputs(sheetInputs_);
+  }
   LoadChanged();
   dataSheet_->show();
   dataSheet_->raise();
@@ -40,6 +46,16 @@ void TForm2::LoadChanged() {
     return;
   }
   dataSheet_->Follow(data_sheet::SheetSetOf(*selection), data_sheet::LoadOf(state_, *selection));
+}
+
+std::optional<data_sheet::SheetInputs> TForm2::SheetInputs() const {
+  return dataSheet_ != nullptr ? dataSheet_->Inputs() : sheetInputs_;
+}
+
+void TForm2::AddWindowActions(const QList<QAction*>& actions) {
+  windowActions_ = actions;
+  addActions(actions);
+  if (dataSheet_ != nullptr) dataSheet_->addActions(actions);
 }
 
 void TForm2::SelectionChanged() {

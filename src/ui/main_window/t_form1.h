@@ -27,6 +27,10 @@ namespace planetary {
 class TForm1 : public QWidget, public MainView {
   Q_OBJECT
  public:
+  static constexpr const char* kCaption =
+      "FREE Transformation and splitting of power and torque - simple planetary gearbox "
+      "(differential)";
+
   // `openDesign` shows the design window modally and returns, when it is closed, what it hands
   // over.
   using OpenDesign = std::function<std::optional<HandOver>()>;
@@ -48,6 +52,18 @@ class TForm1 : public QWidget, public MainView {
   void SetChecked(MainControl box, bool checked) override;
   bool Enabled(MainControl control) const override;
 
+  // The window's state as a design file keeps it, and a state opened from a file.
+  MainState State() const { return flow_.State(); }
+  void RestoreState(const MainState& state);
+  // The name of the open design file, without folder and extension; empty while none is open.
+  // The title shows it after the window's caption, marked while it has unsaved changes.
+  QString DesignName() const { return designName_; }
+  void ShowDesignName(const QString& name, bool modified);
+  // Actions of the program's files: entries of the window's menu and shortcuts.
+  void AddFileActions(const QList<QAction*>& actions);
+  // Asked before "End" or the close box ends the program; false keeps it running.
+  void SetMayEnd(std::function<bool()> mayEnd) { mayEnd_ = std::move(mayEnd); }
+
  signals:
   // An operation may have changed the powers, speeds, torques, ratio or version: windows that
   // follow the load case read it again.
@@ -57,6 +73,7 @@ class TForm1 : public QWidget, public MainView {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   static constexpr int kFieldCount = kEditFields;
@@ -89,6 +106,8 @@ class TForm1 : public QWidget, public MainView {
   GearTrain& s_;
   PowerFlow flow_;
   OpenDesign openDesign_;
+  std::function<bool()> mayEnd_;
+  QString designName_;
   ControlTable<MainControl, kMainControls> controls_;
   std::array<QLineEdit*, kFieldCount> fields_{};  // Edit1 … Edit10
   QButtonGroup* blocked_ = nullptr;               // items of RadioGroup1

@@ -5,6 +5,7 @@
 #include "ui/main_window/t_form1.h"
 
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -134,8 +135,27 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::Button1Click() {
-  // Nothing is saved: the program's event loop ends right after this event.
+  // Without an open design nothing is asked and nothing saved: the program's event loop ends
+  // right after this event.
+  if (mayEnd_ && !mayEnd_()) return;
   QCoreApplication::exit(EXIT_SUCCESS);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (mayEnd_ && !mayEnd_()) {
+    event->ignore();
+    return;
+  }
+  QWidget::closeEvent(event);
+}
+
+void TForm1::RestoreState(const MainState& state) {
+  {
+    const QScopedValueRollback<bool> guard(running_, true);
+    flow_.Restore(state);
+  }
+  ShowReadouts();
+  emit stateChanged();
 }
 
 void TForm1::Button2Click() {
