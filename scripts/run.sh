@@ -3,7 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-scripts/build.sh default
+# The program alone: scripts/test.sh builds the tests and benchmarks.
+scripts/build.sh default planetary
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display found (DISPLAY and WAYLAND_DISPLAY are empty): start build/default/src/app/planetary from a desktop session."
   exit 1

@@ -44,14 +44,14 @@ for size in 16 32 48 64 128 256; do
 done
 
 if [ -f "$desktop" ]; then
-  # Hints (such as an entry listed under two main categories) are advice; errors and warnings are faults.
-  if ! report="$(desktop-file-validate "$desktop" 2>&1)" || grep -Eq ': (error|warning):' <<<"$report"; then
+  # Clean: no error, warning or hint (an entry under two main categories shows twice in menus).
+  if ! report="$(desktop-file-validate "$desktop" 2>&1)" || [ -n "$report" ]; then
     fail "desktop-file-validate: $report"
   fi
   field() { sed -n "s/^$1=//p" "$desktop" | head -n 1; }
   [ "$(field Name)" = "Planetary Gearbox" ] || fail "desktop entry Name is '$(field Name)'"
   [ "$(field Terminal)" = "false" ] || fail "desktop entry Terminal is '$(field Terminal)'"
-  [ "$(field Categories)" = "Education;Engineering;Science;" ] || fail "desktop entry Categories is '$(field Categories)'"
+  [ "$(field Categories)" = "Science;Engineering;" ] || fail "desktop entry Categories is '$(field Categories)'"
   icon="$(field Icon)"
   [ -f "$icons/scalable/apps/$icon.svg" ] || fail "desktop entry Icon '$icon' names no installed icon"
   exec_line="$(field Exec)"

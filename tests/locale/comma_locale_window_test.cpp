@@ -1,18 +1,21 @@
 // Both windows under a decimal-comma locale: QApplication adopts the environment's locale, the
-// fields keep their point texts and only the design list writes the regional comma.
+// fields keep their point texts and only the design list and the data sheet write the regional
+// comma.
 
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <clocale>
 #include <memory>
-#include "ui/design_window/solution_list_view.h"
 
 #include "core/gear/gear_train.h"
+#include "ui/data_sheet/data_sheet_window.h"
 #include "ui/design_window/solution_list_model.h"
+#include "ui/design_window/solution_list_view.h"
 #include "ui/design_window/t_form2.h"
 #include "ui/main_window/t_form1.h"
 
@@ -34,6 +37,7 @@ class CommaLocaleWindowTest : public QObject {
   void designFieldsUsePoints();
   void listUsesTheComma_data();
   void listUsesTheComma();
+  void sheetUsesTheComma();
 
  private:
   QLineEdit* Edit(QWidget* form, int n) const {
@@ -171,6 +175,34 @@ void CommaLocaleWindowTest::listUsesTheComma() {
     if (texts[column].isEmpty()) shown[column].clear();
   }
   QCOMPARE(shown, texts);
+}
+
+// The data sheet of 27/27/81 writes its numbers with the comma in its table, its readers' texts
+// and its copy; its fields read points, and a comma typed there is answered with the point.
+void CommaLocaleWindowTest::sheetUsesTheComma() {
+  form_->show();
+  form_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  QTest::mouseClick(form_->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+  QVERIFY(form_->WaitForSearch(120000));
+  auto* list = form_->findChild<planetary::SolutionListView*>("ListView1");
+  list->setFocus();
+  list->setCurrentIndex(list->model()->index(0, 0));
+  QTest::keyClick(list, Qt::Key_Return);
+  QTest::keyClick(list, Qt::Key_L, Qt::ControlModifier);
+  planetary::DataSheetWindow* sheet = form_->DataSheet();
+  QVERIFY(sheet != nullptr);
+  const auto* table = sheet->findChild<QTableWidget*>("SheetTable");
+  QVERIFY(table->rowCount() > 100);
+  const QString name = "Tip diameter da1 of the sun gear";
+  int row = 0;
+  while (row < table->rowCount() && table->item(row, 0)->text() != name) ++row;
+  QVERIFY(row < table->rowCount());
+  QCOMPARE(table->item(row, 1)->text(), QString("29,000"));
+  QCOMPARE(table->item(row, 0)->data(Qt::AccessibleTextRole).toString(), name + " = 29,000 mm");
+  QVERIFY(sheet->SheetText().contains(name + "\t29,000\tmm\n"));
+  QVERIFY(sheet->SheetText().contains("Teeth z1 of the sun gear\t27\t\n"));
+  QCOMPARE(sheet->findChild<QLineEdit*>("Field7")->text(), QString("1"));
 }
 
 QTEST_MAIN(CommaLocaleWindowTest)

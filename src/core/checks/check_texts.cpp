@@ -5,8 +5,10 @@
 
 #include <cmath>
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "core/gear/number_text.h"
 
@@ -22,19 +24,40 @@ std::string Millimetres(double value) {
   return std::isfinite(value) ? Figure(value, 3) + " mm" : std::string(kUndefinedFigure);
 }
 
-const char* VerdictWord(Verdict verdict) {
-  switch (verdict) {
-    case Verdict::kOk:
-      return "ok";
-    case Verdict::kWarning:
-      return "warning";
-    case Verdict::kFault:
-      return "fault";
+struct NamedCircles {
+  const GearCircles* circles;
+  const char* name;
+};
+
+// Why a figure has no value: the centre distance fits no working pressure angle of the mesh, or
+// a tip circle of the gears it reads lies inside its base circle (no involute reaches the tip);
+// empty when neither explains it.
+std::string UndefinedCause(std::initializer_list<NamedCircles> gears, double alphaTW) {
+  // The centre distance first: the tip circles follow from it.
+  if (std::isnan(alphaTW)) return "the centre distance fits no working pressure angle of the mesh";
+  std::vector<const char*> inside;
+  for (const NamedCircles& g : gears) {
+    if (!(g.circles->da > g.circles->db)) inside.push_back(g.name);
   }
-  return "";
+  if (inside.size() == 1) {
+    return std::string("the tip circle of the ") + inside[0] + " lies inside its base circle";
+  }
+  if (inside.size() == 2) {
+    return std::string("the tip circles of the ") + inside[0] + " and the " + inside[1] +
+           " lie inside their base circles";
+  }
+  return {};
 }
 
-std::string ContactRatioFigure(const CheckResult& r) {
+// The figure `symbol = value`, or where it has none and a cause explains it, `symbol undefined:
+// cause`.
+std::string Undefined(const std::string& symbol, const std::string& cause) {
+  return cause.empty() ? symbol + " = " + std::string(kUndefinedFigure)
+                       : symbol + " undefined: " + cause;
+}
+
+std::string ContactRatioFigure(const CheckResult& r, const std::string& cause) {
+  if (!std::isfinite(r.value)) return Undefined("\u03b5\u03b1", cause);
   std::string text = "\u03b5\u03b1 = " + Figure(r.value, 2);
   if (r.verdict == Verdict::kFault && std::isfinite(r.value)) {
     text += " below " + FixedText(kContactRatioFault, 0, 1);
@@ -51,7 +74,8 @@ std::string UndercutFigure(const char* symbol, double x, const CheckResult& r) {
   return r.verdict == Verdict::kOk ? shift + ", " + limit : shift + " below " + limit;
 }
 
-std::string TipThicknessFigure(const CheckResult& r, double mn) {
+std::string TipThicknessFigure(const CheckResult& r, double mn, const std::string& cause) {
+  if (!std::isfinite(r.value)) return Undefined("san", cause);
   std::string text = "san = " + Millimetres(r.value);
   if (r.verdict == Verdict::kWarning) {
     text += " below " + Millimetres(kTipThicknessWarning * mn);
@@ -67,7 +91,8 @@ std::string RingTipFigure(const CheckResult& r) {
   return text;
 }
 
-std::string InterferenceFigure(const CheckResult& r) {
+std::string InterferenceFigure(const CheckResult& r, const std::string& cause) {
+  if (!std::isfinite(r.value) && !cause.empty()) return "contact start undefined: " + cause;
   // The roll length on the satellite from its base circle's tangency point.
   std::string text = "contact starts at roll " + Millimetres(r.value);
   if (r.verdict != Verdict::kOk && std::isfinite(r.value)) text += ", inside the base circle";
@@ -98,11 +123,35 @@ std::string Title(Check check) {
   return {};
 }
 
+// Why the figure of `check` has no value for `set`; empty when no cause explains it.
+std::string CauseOf(Check check, const GearSet& set) {
+  const SetGeometry g = DeriveGeometry(set);
+  const NamedCircles sun{&g.sun, "sun gear"}, satellite{&g.satellite, "satellite"},
+      ring{&g.ring, "ring gear"};
+  switch (check) {
+    case Check::kContactRatioSunSatellite:
+      return UndefinedCause({sun, satellite}, g.alphaTW1);
+    case Check::kContactRatioSatelliteRing:
+      return UndefinedCause({satellite, ring}, g.alphaTW2);
+    case Check::kTipThicknessSun:
+      return UndefinedCause({sun}, 0);
+    case Check::kTipThicknessSatellite:
+      return UndefinedCause({satellite}, 0);
+    case Check::kTipThicknessRing:
+      return UndefinedCause({ring}, 0);
+    case Check::kRingTipInterference:
+      return UndefinedCause({ring}, g.alphaTW2);
+    default:
+      return {};
+  }
+}
+
 std::string FigureOf(Check check, const GearSet& set, const CheckResult& r) {
+  const std::string cause = std::isfinite(r.value) ? std::string() : CauseOf(check, set);
   switch (check) {
     case Check::kContactRatioSunSatellite:
     case Check::kContactRatioSatelliteRing:
-      return ContactRatioFigure(r);
+      return ContactRatioFigure(r, cause);
     case Check::kUndercutSun:
       return UndercutFigure("x1", set.x1, r);
     case Check::kUndercutSatellite:
@@ -110,11 +159,11 @@ std::string FigureOf(Check check, const GearSet& set, const CheckResult& r) {
     case Check::kTipThicknessSun:
     case Check::kTipThicknessSatellite:
     case Check::kTipThicknessRing:
-      return TipThicknessFigure(r, set.mn);
+      return TipThicknessFigure(r, set.mn, cause);
     case Check::kRingTipOutsideBase:
       return RingTipFigure(r);
     case Check::kRingTipInterference:
-      return InterferenceFigure(r);
+      return InterferenceFigure(r, cause);
   }
   return {};
 }
@@ -129,6 +178,18 @@ struct NameList {
 };
 
 }  // namespace
+
+const char* VerdictWord(Verdict verdict) {
+  switch (verdict) {
+    case Verdict::kOk:
+      return "ok";
+    case Verdict::kWarning:
+      return "warning";
+    case Verdict::kFault:
+      return "fault";
+  }
+  return "";
+}
 
 std::string CheckLine(Check check, const GearSet& set, const CheckResult& result) {
   return Title(check) + FigureOf(check, set, result) + " \u2014 " + VerdictWord(result.verdict);

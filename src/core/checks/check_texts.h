@@ -23,6 +23,9 @@ struct CheckTexts {
 std::string CheckLine(Check check, const GearSet& set, const CheckResult& result);
 CheckTexts DescribeChecks(const GearSet& set, const GearSetChecks& checks);
 
+// "ok", "warning" or "fault".
+const char* VerdictWord(Verdict verdict);
+
 // A set's verdict as a word, "ok", "warning" or "fault", and its first failing check without
 // the verdict ("Undercut sun gear: x1 = 0.000 below x_min = 0.181"; empty when all pass).
 struct SetVerdict {

@@ -1,8 +1,9 @@
 // The set's circles from the relations the sketch draws with: working angles from the common
-// centre distance, tip diameters reduced by the tip shortening of their mesh.
+// centre distance, tip diameters reduced by the tip shortening of their mesh, never lengthened.
 
 #include "core/checks/gear_set.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace planetary::checks {
@@ -26,14 +27,20 @@ SetGeometry DeriveGeometry(const GearSet& set) {
   g.tipShort1S = set.x1 + set.xS - (set.aw - a1S) / set.mn;
   g.tipShortS2 = set.xS + set.x2 + (set.aw - aS2) / set.mn;
 
+  // A negative tip alteration (common in the internal mesh) would lengthen the teeth beyond
+  // their addendum: no tip is lengthened by it, so it counts as 0 here.
+  const double cut1S = std::max(g.tipShort1S, 0.0), cutS2 = std::max(g.tipShortS2, 0.0);
   const auto circles = [&](int z, double tipOffset) {
     const double d = z * g.mt;
     return GearCircles{d, d * cosAlphaT, d + 2 * tipOffset * set.mn};
   };
-  g.sun = circles(set.z1, set.haS + set.x1 - g.tipShort1S);
-  g.satellite = circles(set.zS, set.haS + set.xS - g.tipShort1S);
+  g.sun = circles(set.z1, set.haS + set.x1 - cut1S);
+  g.satellite = circles(set.zS, set.haS + set.xS - cut1S);
   // Internal teeth: the tip circle lies inside the reference circle.
-  g.ring = circles(set.z2, -(set.haS + set.x2 - g.tipShortS2));
+  g.ring = circles(set.z2, -(set.haS + set.x2 - cutS2));
+  g.sketchDa1 = circles(set.z1, set.haS + set.x1 - g.tipShort1S).da;
+  g.sketchDaS = circles(set.zS, set.haS + set.xS - g.tipShort1S).da;
+  g.sketchDa2 = circles(set.z2, -(set.haS + set.x2 - g.tipShortS2)).da;
 
   const double sun1S = static_cast<double>(set.z1) + set.zS;
   const double ringS2 = static_cast<double>(set.z2) - set.zS;

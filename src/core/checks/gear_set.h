@@ -25,17 +25,18 @@ struct GearCircles {
   double d = 0, db = 0, da = 0;
 };
 
-// The set with its transverse angles and the circles of its gears. The tip diameters are those
-// of the sketch: each reduced by the tip shortening of its mesh (the sun's and the satellite's
-// by the sun-satellite mesh, the ring's by the satellite-ring mesh), all with the one haS.
+// The set with its transverse angles and the circles of its gears. Each tip diameter is reduced
+// by the tip shortening of its mesh (the sun's and the satellite's by the sun-satellite mesh, the
+// ring's by the satellite-ring mesh), all with the one haS; a negative tip alteration, which
+// would lengthen the teeth, counts as 0 (the sketch draws the tips with it as it is).
 struct SetGeometry {
   GearSet set;
   double mt = 0;          // transverse module
   double alphaT = 0;      // transverse pressure angle
   double alphaTW1 = 0;    // working transverse pressure angle, sun-satellite mesh
   double alphaTW2 = 0;    // working transverse pressure angle, satellite-ring mesh
-  double tipShort1S = 0;  // tip shortening of the sun-satellite mesh [mn]
-  double tipShortS2 = 0;  // tip shortening of the satellite-ring mesh [mn]
+  double tipShort1S = 0;  // tip alteration of the sun-satellite mesh [mn], signed
+  double tipShortS2 = 0;  // tip alteration of the satellite-ring mesh [mn], signed
   GearCircles sun, satellite, ring;
   // Working pitch diameters [mm]: they divide aw in the ratio of the teeth, as their sum in the
   // external mesh and as their difference in the internal one.
@@ -43,6 +44,9 @@ struct SetGeometry {
   double dwS1 = 0;  // satellite in the sun mesh
   double dwS2 = 0;  // satellite in the ring mesh
   double dw2 = 0;   // ring
+  // The tip diameters as the design window defines them, and its sketch draws them [mm]: by the
+  // signed tip alterations, a negative one lengthening the teeth.
+  double sketchDa1 = 0, sketchDaS = 0, sketchDa2 = 0;
 };
 
 // The one derivation of a set's geometry that the checks, the sketch and the data sheet read.

@@ -46,17 +46,38 @@ struct DataSheet {
 
 DataSheet ComputeSheet(const SheetSet& set, const LoadState& load, const SheetInputs& inputs);
 
+// The largest sun torque the sheet rates [Nm]; beyond it, or where a stress overflows, the sheet
+// names the load as beyond its rating instead of showing infinite stresses and zero safeties.
+inline constexpr double kMostRatedTorque = 1e30;
+bool LoadBeyondRating(const LoadState& load, const DataSheet& sheet);
+
+// A figure as the sheet writes it: fixed point with `decimals` decimals, in exponent form
+// ("7.6E303") where fixed point would run past 15 digits, "—" for none, "∞" for infinity.
+std::string FigureText(double value, int decimals);
+
 // A safety against its required value: below it a fault, within a tenth above it a warning.
 checks::Verdict JudgeSafety(double safety, double required);
+// What a row's red or amber mark means, for its tooltip; empty for an unmarked verdict.
+std::string MarkNote(checks::Verdict verdict);
 
-// The endurance rating's simplifications, as the sheet states them.
+// The face width from which on every safety meets its required value: the crossing of the
+// weakest safety, whichever figure is the weakest at that width.
+inline constexpr std::string_view kRequiredFaceWidthName =
+    "Smallest face width at which every safety meets its required value";
+
+// What the rating covers and what it still simplifies, as the sheet states it.
 inline constexpr std::string_view kRatingNote =
-    "Endurance rating after ISO 6336 (parts 1, 2, 3, 5), simplified: life factors ZNT = YNT = 1; "
-    "lubrication, speed, roughness, work-hardening and size factors 1; KH\u03b1 = KF\u03b1 = 1, "
-    "KF\u03b2 = KH\u03b2; YB = YDT = 1; KV by the simplified method B; YF, YS by method B "
-    "(ISO 6336-3:2019) for the load at the outer point of single tooth contact; sun and "
-    "satellite cut by the rack of ISO 53 profile A, ring gear by a pinion cutter of the "
-    "satellite's teeth (addendum 1.25 mn, tip radius 0.38 mn).";
+    "Rating after ISO 6336-1, -2 and -3:2019 (method B) with the limits of ISO 6336-5 (quality "
+    "MQ): each flank with its ZB or ZD, life factors ZNT, YNT for the required life, ZL, ZV, ZR, "
+    "ZW, Y\u03b4relT, YRrelT, YX, YB of the ring, YM by material, KH\u03b1 and KF\u03b1, and a "
+    "static check at the peak torque. Still simplified: KV by the simplified method B unless "
+    "entered; the mesh stiffness c\u03b3\u03b1 = 20 N/(mm\u00b7\u00b5m); KF\u03b2 = "
+    "KH\u03b2 (an input); YDT = 1; ZX = 1; ZW at 285 HB; the life factors beyond their knee on "
+    "the standard's lower line (0.85 at 10^10 cycles), \"endurance\" with ZNT = YNT = 1; the "
+    "static check without ZL, ZV, ZR, Y\u03b4relT, YRrelT, YX; YF, YS with the load at the outer "
+    "point of single tooth contact (of double contact from \u03b5\u03b1n = 2 on); racks of "
+    "dedendum 1.25 mn, the ring's pinion cutter of addendum 1.25 mn; K\u03b3 by the number of "
+    "satellites; a steady load without tooth modifications.";
 
 struct SheetRow {
   std::string name;
@@ -70,10 +91,16 @@ struct SheetRow {
 std::vector<SheetRow> SheetRows(const SheetSet& set, const LoadState& load,
                                 const SheetInputs& inputs, const DataSheet& sheet);
 
-// One tab-separated "name, value, unit" line per row, headings as their name alone.
-std::string CopyText(const std::vector<SheetRow>& rows);
+// The row's value as the sheet shows it: a number with `separator` as its decimal separator (the
+// region's, so that a spreadsheet there takes it as a number), any other text as it is.
+std::string ValueText(const SheetRow& row, char separator = '.');
 
-// What a reader says for a row: "Tip diameter da1 of the sun gear = 59.924 mm".
-std::string RowReadout(const SheetRow& row);
+// One tab-separated "name, value, unit" line per row, headings as their name alone.
+std::string CopyText(const std::vector<SheetRow>& rows, char separator = '.');
+
+// What a reader says for a row: "Tip diameter da1 of the sun gear = 59.924 mm", a red or
+// amber one with its verdict first: "fault: Safety against tooth breakage SF of the satellite
+// = 1.033".
+std::string RowReadout(const SheetRow& row, char separator = '.');
 
 }  // namespace planetary::data_sheet

@@ -2,6 +2,7 @@
 
 #include "core/data_sheet/sheet_inputs.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "core/gear/number_text.h"
@@ -19,6 +20,7 @@ struct FieldInfo {
   std::string_view unit;
   double low, high;  // admitted closed range
   std::string_view message;
+  std::string_view word = {};  // a text that stands for the value 0 ("endurance")
 };
 
 // Bounds: what a rating of real gears can take. KA, Kγ and KHβ are at least 1 by definition.
@@ -47,7 +49,40 @@ constexpr std::array<FieldInfo, kSheetFieldCount> kFields{{
      "The required safety SHmin must lie between 0.1 and 10."},
     {"Required safety against tooth breakage SFmin", "", 0.1, 10,
      "The required safety SFmin must lie between 0.1 and 10."},
+    // A rack's or cutter's tip rounding fits its 20° tooth space up to 0.47 mn.
+    {"Root radius \u03c1fP of the sun gear's rack", "mn", 0, 0.47,
+     "The root radius \u03c1fP must lie between 0 and 0.47 mn."},
+    {"Root radius \u03c1fP of the satellite's rack", "mn", 0, 0.47,
+     "The root radius \u03c1fP must lie between 0 and 0.47 mn."},
+    {"Teeth z0 of the ring gear's pinion cutter", "", 8, 500,
+     "The cutter's teeth z0 must be a whole number from 8 to 500."},
+    {"Profile shift x0 of the ring gear's pinion cutter", "", -1, 1,
+     "The cutter's profile shift x0 must lie between -1 and 1."},
+    {"Tip radius \u03c1a0 of the ring gear's pinion cutter", "mn", 0, 0.47,
+     "The cutter's tip radius \u03c1a0 must lie between 0 and 0.47 mn."},
+    {"Required life Lh", "h", 1, 1e7,
+     "The required life Lh must lie between 1 and 10000000 h, or read \"endurance\".", "endurance"},
+    {"Peak torque of the static check over T1", "", 1, 20,
+     "The peak factor must lie between 1 and 20."},
+    {"Oil viscosity \u03bd40 (the ISO VG grade)", "mm\u00b2/s", 2, 3200,
+     "The oil's viscosity \u03bd40 must lie between 2 and 3200 mm\u00b2/s."},
+    {"Roughness Rz of the flanks", "\u00b5m", 0.1, 100,
+     "The roughness Rz must lie between 0.1 and 100 \u00b5m."},
+    {"Roughness Rz of the root fillets", "\u00b5m", 0.1, 100,
+     "The roughness Rz must lie between 0.1 and 100 \u00b5m."},
+    {"Rim thickness sR of the ring gear under its roots", "mm", 0.001, 10000,
+     "The rim thickness sR must lie between 0.001 and 10000 mm, or read \"solid\".", "solid"},
+    {"Dynamic factor KV of both meshes", "", 1, 10,
+     "KV must lie between 1 and 10, or read \"computed\".", "computed"},
 }};
+
+bool IsInteger(SheetField field) {
+  return field == SheetField::kGrade || field == SheetField::kCutterTeeth;
+}
+
+int* IntegerOf(SheetInputs& in, SheetField field) {
+  return field == SheetField::kGrade ? &in.grade : &in.cutterTeeth;
+}
 
 const FieldInfo& Info(SheetField field) {
   return kFields[static_cast<std::size_t>(field)];
@@ -79,7 +114,30 @@ double* RealOf(SheetInputs& in, SheetField field) {
       return &in.sHMin;
     case SheetField::kSFMin:
       return &in.sFMin;
+    case SheetField::kRootRadiusSun:
+      return &in.rackRootRadius[0];
+    case SheetField::kRootRadiusSatellite:
+      return &in.rackRootRadius[1];
+    case SheetField::kCutterShift:
+      return &in.cutterShift;
+    case SheetField::kCutterTipRadius:
+      return &in.cutterTipRadius;
+    case SheetField::kLife:
+      return &in.lifeHours;
+    case SheetField::kPeakFactor:
+      return &in.peakFactor;
+    case SheetField::kOil:
+      return &in.nu40;
+    case SheetField::kFlankRoughness:
+      return &in.flankRoughness;
+    case SheetField::kRootRoughness:
+      return &in.rootRoughness;
+    case SheetField::kRingRim:
+      return &in.ringRim;
+    case SheetField::kKV:
+      return &in.kV;
     case SheetField::kGrade:
+    case SheetField::kCutterTeeth:
       return nullptr;
   }
   return nullptr;
@@ -87,30 +145,42 @@ double* RealOf(SheetInputs& in, SheetField field) {
 
 }  // namespace
 
-SheetInputs DefaultInputs(double mn, int satellites) {
+SheetInputs DefaultInputs(double mn, int satellites, int satelliteTeeth) {
   SheetInputs in;
   for (const Gear gear : {Gear::kSun, Gear::kSatellite, Gear::kRing}) ChooseSteel(in, gear, 0);
-  FollowSet(in, mn, satellites);
+  FollowSet(in, mn, satellites, satelliteTeeth);
   return in;
 }
 
-void FollowSet(SheetInputs& inputs, double mn, int satellites) {
+void FollowSet(SheetInputs& inputs, double mn, int satellites, int satelliteTeeth) {
   if (!inputs.faceWidthEntered) inputs.faceWidth = 10 * mn;
   if (!inputs.kGammaEntered) inputs.kGamma = strength::DefaultLoadSharing(satellites);
+  if (!inputs.cutterTeethEntered) inputs.cutterTeeth = satelliteTeeth;
 }
 
 std::optional<std::string> EnterField(SheetInputs& inputs, SheetField field,
                                       std::string_view text) {
   const FieldInfo& info = Info(field);
-  if (field == SheetField::kGrade) {
+  if (IsInteger(field)) {
     const Converted<std::int32_t> c = ConvertInteger(text);
     if (c.code != 0) return std::string(kInvalidFormatMessage);
     if (c.value < info.low || c.value > info.high) return std::string(info.message);
-    inputs.grade = c.value;
+    *IntegerOf(inputs, field) = c.value;
+    if (field == SheetField::kCutterTeeth) inputs.cutterTeethEntered = true;
+    return std::nullopt;
+  }
+  if (!info.word.empty() && text == info.word) {
+    *RealOf(inputs, field) = 0;
     return std::nullopt;
   }
   const Converted<double> c = ConvertReal(text);
-  if (c.code != 0) return std::string(kInvalidFormatMessage);
+  if (c.code != 0) {
+    // A number written with a decimal comma, as a comma region writes it.
+    std::string pointed(text);
+    std::replace(pointed.begin(), pointed.end(), ',', '.');
+    if (pointed != text && ConvertReal(pointed).code == 0) return std::string(kDecimalPointMessage);
+    return std::string(info.word.empty() ? kInvalidFormatMessage : info.message);
+  }
   if (!(c.value >= info.low && c.value <= info.high)) return std::string(info.message);
   *RealOf(inputs, field) = c.value;
   if (field == SheetField::kFaceWidth) inputs.faceWidthEntered = true;
@@ -126,8 +196,10 @@ void ChooseSteel(SheetInputs& inputs, Gear gear, int steel) {
 }
 
 std::string FieldText(const SheetInputs& inputs, SheetField field) {
-  if (field == SheetField::kGrade) return IntegerText(inputs.grade);
-  return ShortestText(RealField(inputs, field));
+  if (IsInteger(field)) return IntegerText(static_cast<int>(FieldValue(inputs, field)));
+  const double value = FieldValue(inputs, field);
+  if (!Info(field).word.empty() && value <= 0) return std::string(Info(field).word);
+  return ShortestText(value);
 }
 
 std::string_view FieldName(SheetField field) {
@@ -158,12 +230,35 @@ strength::RatingInputs RatingInputsOf(const SheetInputs& in, double t1, double s
   r.kHBeta = in.kHBeta;
   r.sHMin = in.sHMin;
   r.sFMin = in.sFMin;
+  for (std::size_t i = 0; i < r.racks.size(); ++i) r.racks[i].rhoFP = in.rackRootRadius[i];
+  r.ringCutter.z0 = in.cutterTeeth;
+  r.ringCutter.x0 = in.cutterShift;
+  r.ringCutter.rhoA0 = in.cutterTipRadius;
+  r.lifeHours = in.lifeHours;
+  r.peakFactor = in.peakFactor;
+  r.nu40 = in.nu40;
+  r.flankRoughness = in.flankRoughness;
+  r.rootRoughness = in.rootRoughness;
+  r.ringRim = in.ringRim;
+  r.kV = in.kV;
   return r;
 }
 
-double RealField(const SheetInputs& inputs, SheetField field) {
+bool IsIntegerField(SheetField field) {
+  return IsInteger(field);
+}
+
+double FieldValue(const SheetInputs& inputs, SheetField field) {
   SheetInputs copy = inputs;
-  return *RealOf(copy, field);
+  return IsInteger(field) ? *IntegerOf(copy, field) : *RealOf(copy, field);
+}
+
+void SetFieldValue(SheetInputs& inputs, SheetField field, double value) {
+  if (IsInteger(field)) {
+    *IntegerOf(inputs, field) = static_cast<int>(value);
+  } else {
+    *RealOf(inputs, field) = value;
+  }
 }
 
 }  // namespace planetary::data_sheet

@@ -4,9 +4,11 @@
 
 #include "core/design_file/design_document.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <system_error>
 #include <type_traits>
@@ -36,13 +38,18 @@ constexpr std::string_view kQuantityKeys[9] = {"P1", "P2", "PU", "N1", "N2",
 constexpr std::string_view kGearKeys[3] = {"sun", "satellite", "ring"};
 constexpr std::string_view kInputKeys[3] = {"1", "2", "U"};
 
-// The sheet's real fields by the names of the file, in the order of SheetField.
-constexpr std::string_view kSheetKeys[data_sheet::kSheetFieldCount] = {
-    "faceWidth",     "sigmaHlimSun", "sigmaHlimSatellite",
-    "sigmaHlimRing", "sigmaFlimSun", "sigmaFlimSatellite",
-    "sigmaFlimRing", "KA",           "KGamma",
-    "grade",         "KHBeta",       "SHmin",
-    "SFmin"};
+// The sheet's fields by the names of the file, in the order of SheetField: a field added to the
+// sheet needs its name here, and is then written and read as its field shows and takes it.
+constexpr std::string_view kSheetKeys[] = {
+    "faceWidth",      "sigmaHlimSun",   "sigmaHlimSatellite",  "sigmaHlimRing",
+    "sigmaFlimSun",   "sigmaFlimSatellite", "sigmaFlimRing",   "KA",
+    "KGamma",         "grade",          "KHBeta",              "SHmin",
+    "SFmin",          "rackRootRadiusSun", "rackRootRadiusSatellite", "cutterTeeth",
+    "cutterShift",    "cutterTipRadius", "lifeHours",          "peakFactor",
+    "oilViscosity40", "flankRoughness", "rootRoughness",       "ringRim",
+    "KV"};
+static_assert(std::size(kSheetKeys) == data_sheet::kSheetFieldCount,
+              "a name in the design file for each field of the data sheet");
 
 int QuantityIndex(MemberQuantity q) {
   return static_cast<int>(q.kind) * 3 + q.Index();
@@ -115,10 +122,11 @@ void WriteSheet(JsonWriter& w, const std::optional<SheetInputs>& s) {
   w.BeginObject("sheet");
   for (int f = 0; f < data_sheet::kSheetFieldCount; ++f) {
     const auto field = static_cast<SheetField>(f);
-    if (field == SheetField::kGrade) {
-      w.Integer(kSheetKeys[f], s->grade);
+    const double value = data_sheet::FieldValue(*s, field);
+    if (data_sheet::IsIntegerField(field)) {
+      w.Integer(kSheetKeys[f], static_cast<long long>(value));
     } else {
-      w.Real(kSheetKeys[f], data_sheet::RealField(*s, field));
+      w.Real(kSheetKeys[f], value);
     }
   }
   w.BeginObject("steel");
@@ -126,6 +134,7 @@ void WriteSheet(JsonWriter& w, const std::optional<SheetInputs>& s) {
   w.EndObject();
   w.Bool("faceWidthEntered", s->faceWidthEntered);
   w.Bool("KGammaEntered", s->kGammaEntered);
+  w.Bool("cutterTeethEntered", s->cutterTeethEntered);
   w.EndObject();
 }
 
@@ -358,7 +367,7 @@ std::optional<SheetInputs> ReadSheet(Reader& r, const JsonValue& root) {
   if (r.IsNull(root, "", "sheet")) return std::nullopt;
   const JsonValue& g = r.Group(root, "", "sheet");
   const std::string at = "sheet";
-  SheetInputs in = data_sheet::DefaultInputs(1, 3);
+  SheetInputs in = data_sheet::DefaultInputs(1, 3, 27);
   const JsonValue& steel = r.Group(g, at, "steel");
   for (std::size_t i = 0; i < 3; ++i) {
     const int index = r.Integer(steel, "sheet.steel", kGearKeys[i]);
@@ -366,17 +375,36 @@ std::optional<SheetInputs> ReadSheet(Reader& r, const JsonValue& root) {
           Reader::Path("sheet.steel", kGearKeys[i]), "no steel of the table");
     in.steel[i] = index;
   }
-  for (int f = 0; f < data_sheet::kSheetFieldCount; ++f) {
-    const auto field = static_cast<SheetField>(f);
-    const std::string text = field == SheetField::kGrade
-                                 ? IntegerText(r.Integer(g, at, kSheetKeys[f]))
-                                 : ShortestText(r.Real(g, at, kSheetKeys[f]));
-    if (const std::optional<std::string> refused = data_sheet::EnterField(in, field, text)) {
-      throw Fault{Reader::Path(at, kSheetKeys[f]) + ": " + text + " is refused: " + *refused};
-    }
-  }
   in.faceWidthEntered = r.Bool(g, at, "faceWidthEntered");
   in.kGammaEntered = r.Bool(g, at, "KGammaEntered");
+  in.cutterTeethEntered = r.Bool(g, at, "cutterTeethEntered");
+  for (int f = 0; f < data_sheet::kSheetFieldCount; ++f) {
+    const auto field = static_cast<SheetField>(f);
+    const double value = data_sheet::IsIntegerField(field) ? r.Integer(g, at, kSheetKeys[f])
+                                                           : r.Real(g, at, kSheetKeys[f]);
+    // A value not entered follows the set (10·mn, Kγ by K, the satellite's teeth), which gives
+    // it again when the sheet shows the set; the entry's bounds are for typed values.
+    const bool follows = (field == SheetField::kFaceWidth && !in.faceWidthEntered) ||
+                         (field == SheetField::kKGamma && !in.kGammaEntered) ||
+                         (field == SheetField::kCutterTeeth && !in.cutterTeethEntered);
+    if (follows) {
+      Admit(std::isfinite(value) && value >= 0, Reader::Path(at, kSheetKeys[f]),
+            "no value a set gives");
+      data_sheet::SetFieldValue(in, field, value);
+      continue;
+    }
+    // The text the field would show for the value, taken as if typed: the file admits what the
+    // field admits, and a value the field would show otherwise (a negative life) is refused.
+    SheetInputs shown = in;
+    data_sheet::SetFieldValue(shown, field, value);
+    const std::string text = data_sheet::FieldText(shown, field);
+    const std::optional<std::string> refused = data_sheet::EnterField(in, field, text);
+    if (refused || std::bit_cast<std::uint64_t>(data_sheet::FieldValue(in, field)) !=
+                       std::bit_cast<std::uint64_t>(value)) {
+      throw Fault{Reader::Path(at, kSheetKeys[f]) + ": " + ShortestText(value) + " is refused" +
+                  (refused ? ": " + *refused : std::string())};
+    }
+  }
   return in;
 }
 

@@ -23,6 +23,36 @@ double ContactRatioFactor(double epsilonAlpha, double epsilonBeta) {
   return std::sqrt((4 - epsilonAlpha) / 3 * (1 - epsilonBeta) + epsilonBeta / epsilonAlpha);
 }
 
+namespace {
+
+double Blended(double m, double epsilonBeta) {
+  if (!(m > 1)) return 1;
+  return std::max(1.0, m - std::clamp(epsilonBeta, 0.0, 1.0) * (m - 1));
+}
+
+}  // namespace
+
+SinglePairFactors SinglePairContactFactors(double zPinion, double tanAlphaAPinion, double zWheel,
+                                           double tanAlphaAWheel, double alphaWt,
+                                           double epsilonAlpha, double epsilonBeta, bool internal) {
+  constexpr double kTwoPi = 2 * std::numbers::pi;
+  const double tanAlphaWt = std::tan(alphaWt);
+  const double beyondOne = epsilonAlpha - 1;
+  // The wheel's roll at the pinion's inner point of single contact: an internal wheel's roll
+  // grows towards its root.
+  const double wheelAtB = internal ? tanAlphaAWheel + beyondOne * kTwoPi / zWheel
+                                   : tanAlphaAWheel - beyondOne * kTwoPi / zWheel;
+  const double m1 = tanAlphaWt / std::sqrt((tanAlphaAPinion - kTwoPi / zPinion) * wheelAtB);
+  SinglePairFactors f;
+  f.zB = Blended(m1, epsilonBeta);
+  if (!internal) {
+    const double m2 = tanAlphaWt / std::sqrt((tanAlphaAWheel - kTwoPi / zWheel) *
+                                             (tanAlphaAPinion - beyondOne * kTwoPi / zPinion));
+    f.zD = Blended(m2, epsilonBeta);
+  }
+  return f;
+}
+
 double HelixFactor(double beta) {
   return 1 / std::sqrt(std::cos(beta));
 }

@@ -13,6 +13,19 @@ double ElasticityFactor(double e1, double nu1, double e2, double nu2);
 // Zε = √((4 − εα)/3·(1 − εβ) + εβ/εα); from εβ = 1 on, √(1/εα).
 double ContactRatioFactor(double epsilonAlpha, double epsilonBeta);
 
+// The single pair tooth contact factors of ISO 6336-2: ZB for the pinion's flank at the inner
+// point of single contact, ZD for the wheel's. From the tips' roll angles tan αa = √(da²/db² − 1),
+// M1 = tan αwt / √{[tan αa1 − 2π/z1]·[tan αa2 ∓ (εα − 1)·2π/z2]} and M2 with pinion and wheel
+// exchanged (the lower sign for an internal wheel); a spur mesh takes ZB = max(M1, 1),
+// ZD = max(M2, 1), from εβ = 1 on both are 1, and between M − εβ·(M − 1), at least 1. An internal
+// wheel's flank takes ZD = 1.
+struct SinglePairFactors {
+  double zB = 1, zD = 1;
+};
+SinglePairFactors SinglePairContactFactors(double zPinion, double tanAlphaAPinion, double zWheel,
+                                           double tanAlphaAWheel, double alphaWt,
+                                           double epsilonAlpha, double epsilonBeta, bool internal);
+
 // Zβ = 1/√cos β.
 double HelixFactor(double beta);
 
@@ -22,9 +35,10 @@ double OverlapRatio(double faceWidth, double beta, double mn);
 // The virtual spur gear's contact ratio εαn = εα / cos² βb.
 double VirtualContactRatio(double epsilonAlpha, double betaB);
 
-// fε, the share of the load on the tooth at the outer point of single contact, a part of YF:
-// 1 for spur gears below εαn = 2 and 0.7 from there; √(εαn⁻¹) from εβ = 1 on; between, the
-// blends √(1 − εβ + εβ/εαn) and √((1 − εβ)/2 + εβ/εαn).
+// fε, the share of the load on the tooth at the point where YF takes it (the outer point of
+// single contact, from εαn = 2 on that of double contact), a part of YF: 1 for spur gears below
+// εαn = 2 and 0.7 from there; √(εαn⁻¹) from εβ = 1 on; between, the blends
+// √(1 − εβ + εβ/εαn) and √((1 − εβ)/2 + εβ/εαn).
 double LoadDistributionFactor(double epsilonAlphaN, double epsilonBeta);
 
 // Yβ = (1 − εβ·β/120°) / cos³ β, εβ taken at most 1 and β at most 30°.

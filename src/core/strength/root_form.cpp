@@ -2,6 +2,7 @@
 
 #include "core/strength/root_form.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -42,9 +43,23 @@ double SingleContactDiameter(double dbn, double dan, double epsilonAlphaN, doubl
                              bool internal) {
   const double rbn = dbn / 2;
   const double tipRoll = std::sqrt(dan * dan / 4 - rbn * rbn);
-  const double shift = kPi * std::cos(alphaN) * (epsilonAlphaN - 1);
+  // Below εαn = 2 the outer point of single tooth contact, εαn − 1 base pitches from the tip;
+  // from εαn = 2 on, where no single pair ever carries the load, the outer point of double
+  // contact, εαn − 2 pitches from it (and so on for three pairs).
+  const double pitches = epsilonAlphaN - std::max(1.0, std::floor(epsilonAlphaN));
+  const double shift = kPi * std::cos(alphaN) * pitches;
   const double roll = internal ? tipRoll + shift : tipRoll - shift;
   return 2 * std::sqrt(roll * roll + rbn * rbn);
+}
+
+double InternalRootDiameter(const PinionCutter& cutter, int z, double x, double mn, double alphaN,
+                            double beta) {
+  const double mt = mn / std::cos(beta);
+  const double alphaT = std::atan(std::tan(alphaN) / std::cos(beta));
+  const double alphaWt0 =
+      SolveInvolute(Involute(alphaT) - 2 * (x + cutter.x0) * std::tan(alphaN) / (z - cutter.z0));
+  const double a0 = (z - cutter.z0) * mt / 2 * std::cos(alphaT) / std::cos(alphaWt0);
+  return 2 * a0 + cutter.z0 * mt + 2 * (cutter.haP0 + cutter.x0) * mn;
 }
 
 RootForm ExternalRootForm(const BasicRack& rack, double zn, double x, double den) {

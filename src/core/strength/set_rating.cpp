@@ -12,6 +12,9 @@
 #include "core/checks/involute_forms.h"
 #include "core/strength/contact_factors.h"
 #include "core/strength/dynamic_factor.h"
+#include "core/strength/life_factors.h"
+#include "core/strength/surface_factors.h"
+#include "core/strength/transverse_load.h"
 
 namespace planetary::strength {
 namespace {
@@ -36,9 +39,56 @@ double BaseHelix(const checks::SetGeometry& g) {
   return std::atan(std::tan(g.set.beta) * std::cos(g.alphaT));
 }
 
-MeshRating RateMesh(const checks::SetGeometry& g, const RatingInputs& in, const MeshCase& m) {
+// The life factors of the three gears for one rating, by Gear.
+struct LifeFactors {
+  std::array<double, 3> zNT{1, 1, 1}, yNT{1, 1, 1};
+};
+
+LifeFactors LifeFactorsOf(const RatingInputs& in, const std::array<double, 3>& cycles) {
+  LifeFactors f;
+  if (in.lifeHours <= 0) return f;
+  for (std::size_t i = 0; i < cycles.size(); ++i) {
+    f.zNT[i] = ContactLifeFactor(in.steels[i].kind, cycles[i]);
+    f.yNT[i] = RootLifeFactor(in.steels[i].kind, cycles[i]);
+  }
+  return f;
+}
+
+LifeFactors StaticLifeFactors(const RatingInputs& in) {
+  LifeFactors f;
+  for (std::size_t i = 0; i < f.zNT.size(); ++i) {
+    f.zNT[i] = StaticContactLifeFactor(in.steels[i].kind);
+    f.yNT[i] = StaticRootLifeFactor(in.steels[i].kind);
+  }
+  return f;
+}
+
+double TanTipAngle(const checks::GearCircles& c) {
+  return std::sqrt(c.da * c.da / (c.db * c.db) - 1);
+}
+
+bool SurfaceHardened(const GearSteel& steel) {
+  return steel.kind != SteelKind::kThroughHardened;
+}
+
+// The masses per face width for the resonance ratio: the root from a rack's dedendum for the
+// external gears; the ring counts as infinitely heavy (0).
+double MassOf(const checks::SetGeometry& g, const RatingInputs& in, const MeshSide& side) {
+  if (side.gear == Gear::kRing) return 0;
+  const bool sun = side.gear == Gear::kSun;
+  const double x = sun ? g.set.x1 : g.set.xS;
+  const double df = side.circles->d - 2 * (in.racks[IndexOf(side.gear)].hfP - x) * g.set.mn;
+  const double mass = MassPerWidth(side.circles->da, df, side.circles->db);
+  // The sun is shared by the K satellites' meshes.
+  return sun ? mass / in.satellites : mass;
+}
+
+MeshRating RateMesh(const checks::SetGeometry& g, const RatingInputs& in, const MeshCase& m,
+                    const LifeFactors& life, bool peak) {
   const checks::GearSet& s = g.set;
   MeshRating r;
+  r.pinionGear = m.pinion.gear;
+  r.wheelGear = m.wheel.gear;
   r.u = static_cast<double>(m.wheel.z) / m.pinion.z;
   const double sunDiameter = g.sun.d;
   r.ft = 2000 * in.t1 / (in.satellites * sunDiameter);
@@ -52,12 +102,60 @@ MeshRating RateMesh(const checks::SetGeometry& g, const RatingInputs& in, const 
   r.zE = ElasticityFactor(p.e, p.nu, w.e, w.nu);
   r.zEpsilon = ContactRatioFactor(r.epsilonAlpha, r.epsilonBeta);
   r.zBeta = HelixFactor(s.beta);
-  r.kV = DynamicFactor(in.grade, r.epsilonBeta, m.pinion.z, r.u, r.v, in.kA * r.ft / in.faceWidth);
+  r.kV = in.kV > 0 ? in.kV
+                   : DynamicFactor(in.grade, r.epsilonBeta, m.pinion.z, r.u, r.v,
+                                   in.kA * r.ft / in.faceWidth);
+  const double pinionSpeed = in.sunSpeed * s.z1 / m.pinion.z;
+  r.resonance =
+      ResonanceRatio(m.pinion.z, pinionSpeed, MassOf(g, in, m.pinion), MassOf(g, in, m.wheel));
+  // KHα from the coarser gear's pitch tolerance and the pair's mean running-in allowance.
+  const double fpb =
+      PitchTolerance(in.grade, std::max(m.pinion.circles->d, m.wheel.circles->d), s.mn);
+  const double yAlpha = (RunningInAllowance(p.kind, p.sigmaHlim, fpb) +
+                         RunningInAllowance(w.kind, w.sigmaHlim, fpb)) /
+                        2;
+  const double lineLoad = r.ft * in.kA * in.kGamma * r.kV * in.kHBeta / in.faceWidth;
+  if (in.kHAlpha > 0) {
+    r.kHAlpha = r.kFAlpha = in.kHAlpha;
+  } else {
+    const TransverseLoadFactors t =
+        TransverseFactors(r.epsilonAlpha, r.epsilonBeta, r.zEpsilon, fpb - yAlpha, lineLoad);
+    r.kHAlpha = t.kHAlpha;
+    r.kFAlpha = t.kFAlpha;
+  }
   const double ratioTerm = m.internal ? (r.u - 1) / r.u : (r.u + 1) / r.u;
-  r.sigmaH = r.zH * r.zE * r.zEpsilon * r.zBeta *
-             std::sqrt(r.ft / (m.pinion.circles->d * in.faceWidth) * ratioTerm) *
-             std::sqrt(in.kA * in.kGamma * r.kV * in.kHBeta);
-  r.sH = std::min(p.sigmaHlim, w.sigmaHlim) / r.sigmaH;
+  r.sigmaH0 = r.zH * r.zE * r.zEpsilon * r.zBeta *
+              std::sqrt(r.ft / (m.pinion.circles->d * in.faceWidth) * ratioTerm);
+  const double sigmaH = r.sigmaH0 * std::sqrt(in.kA * in.kGamma * r.kV * in.kHBeta * r.kHAlpha);
+  const SinglePairFactors single = SinglePairContactFactors(
+      m.pinion.z, TanTipAngle(*m.pinion.circles), m.wheel.z, TanTipAngle(*m.wheel.circles),
+      m.alphaWt, r.epsilonAlpha, r.epsilonBeta, m.internal);
+
+  // The pair's softer steel sets the lubricant's constants; the relative radius of curvature at
+  // the pitch point, of the difference of curvatures in the internal mesh.
+  const double sigmaHlim = std::min(p.sigmaHlim, w.sigmaHlim);
+  const double tanAlphaWt = std::tan(m.alphaWt);
+  const double rho1 = m.pinion.circles->db / 2 * tanAlphaWt;
+  const double rho2 = m.wheel.circles->db / 2 * tanAlphaWt;
+  const double rhoRed = rho1 * rho2 / (m.internal ? rho2 - rho1 : rho1 + rho2);
+  const auto flank = [&](double zBD, const GearSteel& steel, const GearSteel& mate, Gear gear) {
+    FlankRating f;
+    f.zBD = zBD;
+    f.zNT = life.zNT[IndexOf(gear)];
+    if (!peak) {
+      f.zL = LubricationFactor(sigmaHlim, in.nu40);
+      f.zV = SpeedFactor(sigmaHlim, r.v);
+      f.zR = RoughnessFactor(sigmaHlim, in.flankRoughness, rhoRed);
+    }
+    if (!SurfaceHardened(steel) && SurfaceHardened(mate)) {
+      f.zW = WorkHardeningFactor(steel.hardnessHB, in.flankRoughness, rhoRed, in.nu40, r.v);
+    }
+    f.sigmaH = zBD * sigmaH;
+    f.sH = steel.sigmaHlim * f.zNT * f.zL * f.zV * f.zR * f.zW * f.zX / f.sigmaH;
+    return f;
+  };
+  r.pinion = flank(single.zB, p, w, m.pinion.gear);
+  r.wheel = flank(single.zD, w, p, m.wheel.gear);
   return r;
 }
 
@@ -111,10 +209,10 @@ namespace {
 
 MeshCase ExternalCase(const checks::SetGeometry& g) {
   const checks::GearSet& s = g.set;
-  return {{s.z1, &g.sun, Gear::kSun},
-          {s.zS, &g.satellite, Gear::kSatellite},
-          false,
-          g.alphaTW1,
+  const MeshSide sun{s.z1, &g.sun, Gear::kSun}, satellite{s.zS, &g.satellite, Gear::kSatellite};
+  // The pinion is the gear with fewer teeth, so that u ≥ 1.
+  const bool sunIsPinion = s.z1 <= s.zS;
+  return {sunIsPinion ? sun : satellite, sunIsPinion ? satellite : sun, false, g.alphaTW1,
           checks::ExternalContactRatio(g.sun, g.satellite, s.aw, g.alphaTW1, g.mt, g.alphaT)};
 }
 
@@ -147,18 +245,27 @@ RootForm FormOf(const checks::SetGeometry& g, const RatingInputs& in, double eps
 }
 
 RootRating RootWith(const RootForm& form, const checks::SetGeometry& g, const RatingInputs& in,
-                    const MeshRating& mesh, Gear gear) {
+                    const MeshRating& mesh, Gear gear, double yNT, bool peak) {
   const checks::GearSet& s = g.set;
+  const GearSteel& steel = in.steels[IndexOf(gear)];
   RootRating r;
   r.fEpsilon = LoadDistributionFactor(VirtualContactRatio(mesh.epsilonAlpha, BaseHelix(g)),
                                       mesh.epsilonBeta);
   r.yF = form.yF * r.fEpsilon;
   r.yS = form.yS;
   r.yBeta = RootHelixFactor(mesh.epsilonBeta, s.beta);
-  r.yM = gear == Gear::kSatellite ? kAlternatingBending : 1.0;
-  r.sigmaF = mesh.ft / (in.faceWidth * s.mn) * r.yF * r.yS * r.yBeta * in.kA * in.kGamma * mesh.kV *
-             in.kHBeta;
-  r.sF = 2 * in.steels[IndexOf(gear)].sigmaFlim * r.yM / r.sigmaF;
+  // The satellite's teeth are bent both ways, once by the sun and once by the ring.
+  r.yM = gear == Gear::kSatellite ? ReversedBendingFactor(steel.kind, r.yS) : 1.0;
+  r.yB = gear == Gear::kRing ? RimThicknessFactor(in.ringRim, s.mn) : 1.0;
+  r.sigmaF = mesh.ft / (in.faceWidth * s.mn) * r.yF * r.yS * r.yBeta * r.yB * in.kA * in.kGamma *
+             mesh.kV * in.kHBeta * mesh.kFAlpha;
+  r.yNT = yNT;
+  if (!peak) {
+    r.yDelta = RelativeNotchSensitivity(steel.kind, form.sFn / (2 * form.rhoF));
+    r.yR = RelativeSurfaceFactor(steel.kind, in.rootRoughness);
+    r.yX = RootSizeFactor(steel.kind, s.mn);
+  }
+  r.sF = 2 * steel.sigmaFlim * r.yM * yNT * r.yDelta * r.yR * r.yX / r.sigmaF;
   return r;
 }
 
@@ -179,19 +286,44 @@ SetCases CasesOf(const checks::SetGeometry& g, const RatingInputs& in) {
           FormOf(g, in, internal.epsilonAlpha, Gear::kRing)};
 }
 
+LoadRating RateLoad(const checks::SetGeometry& g, const RatingInputs& in, const SetCases& cases,
+                    const LifeFactors& life, bool peak) {
+  LoadRating r;
+  r.sunSatellite = RateMesh(g, in, cases.external, life, peak);
+  r.satelliteRing = RateMesh(g, in, cases.internal, life, peak);
+  const auto root = [&](const RootForm& form, const MeshRating& mesh, Gear gear) {
+    return RootWith(form, g, in, mesh, gear, life.yNT[IndexOf(gear)], peak);
+  };
+  r.roots[IndexOf(Gear::kSun)] = root(cases.sun, r.sunSatellite, Gear::kSun);
+  r.roots[IndexOf(Gear::kRing)] = root(cases.ring, r.satelliteRing, Gear::kRing);
+  const RootRating bySun = root(cases.satelliteBySun, r.sunSatellite, Gear::kSatellite);
+  const RootRating byRing = root(cases.satelliteByRing, r.satelliteRing, Gear::kSatellite);
+  r.roots[IndexOf(Gear::kSatellite)] = byRing.sigmaF > bySun.sigmaF ? byRing : bySun;
+  return r;
+}
+
+// The seven safeties of a load over their required values, in the order of Figure.
+void PutMargins(const LoadRating& r, const RatingInputs& in, double* margins) {
+  const MeshRating& a = r.sunSatellite;
+  const bool sunIsPinion = a.pinionGear == Gear::kSun;
+  margins[0] = (sunIsPinion ? a.pinion : a.wheel).sH / in.sHMin;
+  margins[1] = (sunIsPinion ? a.wheel : a.pinion).sH / in.sHMin;
+  margins[2] = r.satelliteRing.pinion.sH / in.sHMin;
+  margins[3] = r.satelliteRing.wheel.sH / in.sHMin;
+  for (std::size_t i = 0; i < r.roots.size(); ++i) margins[4 + i] = r.roots[i].sF / in.sFMin;
+}
+
 SetRating RateWith(const checks::SetGeometry& g, const RatingInputs& in, const SetCases& cases) {
   SetRating r;
-  r.sunSatellite = RateMesh(g, in, cases.external);
-  r.satelliteRing = RateMesh(g, in, cases.internal);
-  r.roots[IndexOf(Gear::kSun)] = RootWith(cases.sun, g, in, r.sunSatellite, Gear::kSun);
-  r.roots[IndexOf(Gear::kRing)] = RootWith(cases.ring, g, in, r.satelliteRing, Gear::kRing);
-  const RootRating bySun = RootWith(cases.satelliteBySun, g, in, r.sunSatellite, Gear::kSatellite);
-  const RootRating byRing =
-      RootWith(cases.satelliteByRing, g, in, r.satelliteRing, Gear::kSatellite);
-  r.roots[IndexOf(Gear::kSatellite)] = byRing.sigmaF > bySun.sigmaF ? byRing : bySun;
-
-  r.margins = {r.sunSatellite.sH / in.sHMin, r.satelliteRing.sH / in.sHMin,
-               r.roots[0].sF / in.sFMin, r.roots[1].sF / in.sFMin, r.roots[2].sF / in.sFMin};
+  r.cycles = LoadCycles(g.set, in.sunSpeed, in.satellites, in.lifeHours);
+  static_cast<LoadRating&>(r) = RateLoad(g, in, cases, LifeFactorsOf(in, r.cycles), false);
+  // The peak already holds what KA allows for.
+  RatingInputs peak = in;
+  peak.t1 = in.t1 * in.peakFactor;
+  peak.kA = 1;
+  r.peak = RateLoad(g, peak, cases, StaticLifeFactors(in), true);
+  PutMargins(r, in, r.margins.data());
+  PutMargins(r.peak, in, r.margins.data() + kFigureCount / 2);
   const auto least = std::min_element(r.margins.begin(), r.margins.end());
   r.weakest = static_cast<Figure>(least - r.margins.begin());
   return r;
@@ -199,9 +331,22 @@ SetRating RateWith(const checks::SetGeometry& g, const RatingInputs& in, const S
 
 }  // namespace
 
+std::array<double, 3> LoadCycles(const checks::GearSet& set, double sunSpeed, int satellites,
+                                 double lifeHours) {
+  if (lifeHours <= 0) {
+    const double endless = std::numeric_limits<double>::infinity();
+    return {endless, endless, endless};
+  }
+  const double sunTurns = sunSpeed * 60 * lifeHours;
+  return {satellites * sunTurns, sunTurns * set.z1 / set.zS,
+          satellites * sunTurns * set.z1 / set.z2};
+}
+
 RootRating RateRoot(const checks::SetGeometry& g, const RatingInputs& in, const MeshRating& mesh,
                     Gear gear) {
-  return RootWith(FormOf(g, in, mesh.epsilonAlpha, gear), g, in, mesh, gear);
+  const std::array<double, 3> cycles = LoadCycles(g.set, in.sunSpeed, in.satellites, in.lifeHours);
+  return RootWith(FormOf(g, in, mesh.epsilonAlpha, gear), g, in, mesh, gear,
+                  LifeFactorsOf(in, cycles).yNT[IndexOf(gear)], false);
 }
 
 SetRating RateStresses(const checks::SetGeometry& g, const RatingInputs& in) {

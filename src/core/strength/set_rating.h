@@ -1,11 +1,12 @@
 #pragma once
-// The endurance rating of a planetary set: the contact stress of the sun–satellite and the
-// satellite–ring mesh and the root stress of the three gears, each with its safety, the weakest
-// of them, the face width at which it reaches its required value and the largest sun torque the
-// set carries. Life factors and the factors of lubrication, speed, roughness, work-hardening and
-// size are 1; KHα = KFα = 1, KFβ = KHβ, and the rim thickness and deep tooth factors YB = YDT = 1.
+// The rating of a planetary set after ISO 6336 (parts 1, 2, 3 and 5, method B where the parts
+// offer one): the contact stress of each flank of the sun–satellite and the satellite–ring mesh
+// and the root stress of the three gears, each with its safety for a required life (or the
+// endurance limit) and, with the static life factors, at a peak torque; the weakest of them, the
+// face width at which it reaches its required value and the largest sun torque the set carries.
 // The root stress is that of method B of ISO 6336-3:2019, σF = Ft/(b·mn)·YF·YS·Yβ·KA·Kγ·KV·KFβ,
-// with the load at the outer point of single tooth contact.
+// with the load at the outer point of single tooth contact (below εαn = 2) or of double tooth
+// contact (from εαn = 2 on).
 
 #include <array>
 #include <cstddef>
@@ -39,50 +40,98 @@ struct RatingInputs {
   int grade = 7;                    // accuracy grade (ISO 1328) of all gears
   double kHBeta = 1;                // face load factor
   double sHMin = 1.0, sFMin = 1.4;  // required safeties
+  double lifeHours = 0;             // required life Lh [h]; 0: the endurance limit
+  double peakFactor = 2;            // the peak torque of the static check over t1
+  double nu40 = 220;                // the oil's kinematic viscosity at 40 °C [mm²/s]
+  double flankRoughness = 3;        // Rz of the flanks [µm]
+  double rootRoughness = 10;        // Rz of the root fillets [µm]
+  double ringRim = 0;               // the ring's rim thickness sR under the root [mm]; 0: solid
+  double kV = 0;                    // KV of both meshes as entered; 0: the simplified KV
+  double kHAlpha = 0;               // KHα = KFα as entered; 0: method B
+};
+
+// The contact stress of one flank of a mesh, with its single pair contact factor.
+struct FlankRating {
+  double zBD = 1;  // ZB of the pinion's flank, ZD of the wheel's
+  double zNT = 1;  // life factor
+  // Lubrication, speed, roughness, work-hardening and size factors (1 at the peak but ZW).
+  double zL = 1, zV = 1, zR = 1, zW = 1, zX = 1;
+  double sigmaH = 0;  // contact stress [N/mm²]
+  double sH = 0;      // safety against pitting
 };
 
 struct MeshRating {
-  double u = 0;             // teeth of the wheel over those of the pinion
+  Gear pinionGear = Gear::kSun;  // the gear with fewer teeth
+  Gear wheelGear = Gear::kSatellite;
+  double u = 0;             // teeth of the wheel over those of the pinion, at least 1
   double ft = 0;            // tangential force per satellite at the reference circle [N]
   double v = 0;             // pitch-line speed relative to the carrier [m/s]
   double epsilonAlpha = 0;  // transverse contact ratio
   double epsilonBeta = 0;   // overlap ratio
   double zH = 0, zE = 0, zEpsilon = 0, zBeta = 0;
   double kV = 0;
-  double sigmaH = 0;  // contact stress [N/mm²]
-  double sH = 0;      // safety against pitting, by the weaker flank of the pair
+  double resonance = 0;  // N = n1/nE1, the simplified KV's range ends at 0.85
+  double kHAlpha = 1, kFAlpha = 1;
+  double sigmaH0 = 0;  // nominal contact stress at the pitch point, without load factors [N/mm²]
+  FlankRating pinion, wheel;
 };
 
 struct RootRating {
   double yF = 0;        // form factor with its load distribution factor
   double fEpsilon = 0;  // load distribution factor
   double yS = 0, yBeta = 0, yM = 0;
+  double yB = 1;   // rim thickness factor
+  double yNT = 1;  // life factor
+  // Relative notch sensitivity, relative surface and size factors (1 at the peak).
+  double yDelta = 1, yR = 1, yX = 1;
   double sigmaF = 0;  // root stress [N/mm²]
   double sF = 0;      // safety against tooth breakage
 };
 
-// The figures whose safeties are judged, in the order they are listed.
+// The figures whose safeties are judged, in the order they are listed: the flanks (the
+// satellite's two flanks meet the sun and the ring) and the roots, for the required life and then
+// at the peak torque.
 enum class Figure {
-  kContactSunSatellite,
-  kContactSatelliteRing,
+  kContactSun,
+  kContactSatelliteBySun,
+  kContactSatelliteByRing,
+  kContactRing,
   kRootSun,
   kRootSatellite,
-  kRootRing
+  kRootRing,
+  kPeakContactSun,
+  kPeakContactSatelliteBySun,
+  kPeakContactSatelliteByRing,
+  kPeakContactRing,
+  kPeakRootSun,
+  kPeakRootSatellite,
+  kPeakRootRing
 };
-inline constexpr int kFigureCount = 5;
+inline constexpr int kFigureCount = 14;
 
-struct SetRating {
+// The stresses of one load: both meshes and the three roots.
+struct LoadRating {
   MeshRating sunSatellite, satelliteRing;
   // The satellite's root, loaded by both meshes, is rated in the one that stresses it more.
-  std::array<RootRating, 3> roots;             // by Gear
+  std::array<RootRating, 3> roots;  // by Gear
+};
+
+struct SetRating : LoadRating {
+  // At T1 times the peak factor, with KA = 1 and the static life factors.
+  LoadRating peak;
+  std::array<double, 3> cycles{};  // load cycles NL by Gear; ∞ for the endurance limit
   std::array<double, kFigureCount> margins{};  // each safety over its required value
-  Figure weakest = Figure::kContactSunSatellite;
+  Figure weakest = Figure::kContactSun;
   double requiredFaceWidth = 0;  // b [mm] at which the weakest safety is its required value
   double largestT1 = 0;          // [Nm] at which the weakest safety is its required value
 };
 
-// Mean-stress factor: the satellite's teeth are loaded on both flanks.
-inline constexpr double kAlternatingBending = 0.7;
+// The load cycles of the sun, the satellite and the ring in `lifeHours` at `sunSpeed`
+// (|n1 − nU|) with K satellites: the sun meets K satellites per turn against the carrier,
+// K·|n1 − nU|·60·Lh; each flank of a satellite works once per turn, |nS|·60·Lh with
+// nS = |n1 − nU|·z1/zS; the ring K·|n2 − nU|·60·Lh with |n2 − nU| = |n1 − nU|·z1/z2.
+std::array<double, 3> LoadCycles(const checks::GearSet& set, double sunSpeed, int satellites,
+                                 double lifeHours);
 
 // The rating of `g` under `in`. With no torque the stresses are 0 and the safeties infinite, and
 // no face width is required (NaN). A figure that has no value (a geometry that does not fit, a

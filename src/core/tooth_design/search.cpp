@@ -9,6 +9,7 @@
 
 #include "core/gear/number_text.h"
 #include "core/search/search_plan.h"
+#include "core/tooth_design/empty_search.h"
 #include "core/tooth_design/memory_budget.h"
 #include "core/tooth_design/tooth_design.h"
 
@@ -113,10 +114,12 @@ void ToothDesign::BeginSearch() {
   PrepareMeshConstants();
   SolutionCount = 0;
   listFull_ = false;
+  emptyCause_.clear();
   view_.Focus(C::Button5);
   view_.SetStatusStyle(StatusStyle::Progress);
   view_.SetText(C::Label39, "Calculation is in progress");
   listSetup_ = MakeSearchSetup(NextSearchInputs());
+  listInputs_ = Inputs;
   store_.Start(listSetup_);
   session_ = std::make_unique<SearchSession>(listSetup_, workers_);
   store_.SetCapacity(ListCapacity(*session_));
@@ -166,6 +169,9 @@ void ToothDesign::EndSearch() {
   // After "Erase" the label stays as empty as the list.
   if (!s_.ListErased) {
     listFull_ = listFull_ || outcome == SearchOutcome::ListFull;
+    if (outcome == SearchOutcome::Complete && SolutionCount == 0) {
+      emptyCause_ = EmptySearchCause(listSetup_);
+    }
     view_.SetText(C::Label39, listFull_
                                   ? "The list is full: " + IntegerText(SolutionCount) + " solutions"
                                   : IntegerText(SolutionCount));

@@ -26,11 +26,11 @@ std::optional<Sketch> ToothDesign::PaintBox1Paint() {
     // A negative radius spans the same box reversed.
     sketch.circles.push_back({x, y, std::abs(r), pen, 2});
   };
-  circle(cx, cy, NearestPixel(s * g.ring.da / 2), kSketchBlue);
-  circle(cx, cy, NearestPixel(s * g.sun.da / 2), kSketchRed);
-  circle(cx, cy, NearestPixel(0.25 * s * g.sun.da / 2), kSketchRed);
+  circle(cx, cy, NearestPixel(s * g.sketchDa2 / 2), kSketchBlue);
+  circle(cx, cy, NearestPixel(s * g.sketchDa1 / 2), kSketchRed);
+  circle(cx, cy, NearestPixel(0.25 * s * g.sketchDa1 / 2), kSketchRed);
 
-  const int rS = NearestPixel(s * g.satellite.da / 2);
+  const int rS = NearestPixel(s * g.sketchDaS / 2);
   const int rB = NearestPixel(0.25 * s * g.dwS1 / 2);
   const int rP = rB - 4;
   const double rc = (g.dw1 + g.dwS1) / 2;  // [mm]

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 
 #include "core/checks/gear_checks.h"
 #include "core/tooth_design/selection.h"
@@ -12,9 +13,13 @@
 
 namespace planetary {
 
-// The row's teeth, shifts and centre distance with the design's module, angles and addendum
-// factor as they are now.
+// The row's teeth, shifts and centre distance with the module, angles and addendum factor of
+// the search that listed it, with which its centre distance was worked (GearSetOf): a module
+// typed since changes the next search, not the rows listed.
 checks::GearSet RowGearSet(const ToothDesign& design, std::size_t row);
+// The last line of a row's checks, which names the inputs they were worked with:
+// "Checked with its search's inputs: mn = 1 mm, αn = 20°, β = 0°, h*aS = 1".
+std::string ListedInputsLine(const DesignInputs& in);
 
 // The checks of the last rows asked for, one slot per row modulo kRows: a repaint asks for
 // every cell and role of a row, and a screen of rows fits without evicting its own.

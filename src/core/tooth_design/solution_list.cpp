@@ -54,6 +54,7 @@ void ToothDesign::ClearSolutions() {
   view_.RepaintNow(C::Label39);
   store_.Clear();
   selectedSinceFilled_ = false;
+  emptyCause_.clear();
   view_.AllRowsRemoved();
   ReturnFreeMemory();
   view_.SetText(C::Label39, "");
@@ -66,7 +67,9 @@ void ToothDesign::SelectSolution() {
   const SolutionRecord r = Solution(*row);
   // A search with fewer than three satellites lists this gap on every row (NextSearchInputs).
   Geometry.Gap = r.Gap;
-  selection_ = SelectionOf(r, Inputs, s_.Version, ListRatio());
+  // The row's centre distance was worked with the inputs of its search, which were in force
+  // when it was selected: they are the selection's, its number of satellites included.
+  selection_ = SelectionOf(r, listInputs_, s_.Version, ListRatio());
   selectedSinceFilled_ = true;
   selectedThisShowing_ = true;
   ShowSelection();

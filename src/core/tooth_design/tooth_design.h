@@ -158,6 +158,9 @@ class ToothDesign {
   // The ratio the listed rows were searched for, and the window the search admitted.
   double ListRatio() const { return listSetup_.RatioEntered; }
   RatioBounds ListRatioWindow() const { return {listSetup_.RatioLow, listSetup_.RatioHigh}; }
+  // Why the last search, run to its end, listed nothing; empty while the list holds rows, a
+  // search runs or after one stopped early.
+  const std::string& EmptyListCause() const { return emptyCause_; }
 
   // The list keeps the teeth of each row and its coefficients' position on the grids of the
   // search that filled it; the coefficients and the other columns are formed again from that
@@ -168,6 +171,10 @@ class ToothDesign {
   void SkipListRows(std::size_t rows) { store_.SkipSets(rows); }
   // The setup of the search that filled the list: its ratio window and coefficient grids.
   const SearchSetup& ListSetup() const { return listSetup_; }
+  // The inputs of the search that filled the list, as it took them at its start: the module,
+  // angles and addendum factor with which it worked each row's centre distance, and with which
+  // its rows and their selection are checked.
+  const DesignInputs& ListInputs() const { return listInputs_; }
   SolutionRecord Solution(std::size_t row) const;
   // The text of a list cell, columns 0 … 8 as in kSolutionHeaders; real columns use
   // `separator` as decimal separator. Empty outside the list.
@@ -220,8 +227,10 @@ class ToothDesign {
   DesignView& view_;
   SolutionStore store_;
   SearchSetup listSetup_;                    // of the search that filled the list
+  DesignInputs listInputs_;                  // of the search that filled the list
   std::optional<std::uint64_t> listBudget_;  // LimitListMemory
   bool listFull_ = false;                    // the last search stopped on the memory budget
+  std::string emptyCause_;                   // EmptyListCause
   std::optional<Selection> selection_;       // shown by "Selected solution"
   bool selectedSinceFilled_ = false;         // selection_ is of the list as it is
   bool selectedThisShowing_ = false;         // selection_ was made since the window was shown

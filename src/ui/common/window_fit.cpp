@@ -10,10 +10,60 @@
 #include <QStyle>
 #include <QWidget>
 #include <algorithm>
+#include <utility>
 
 #include "ui/common/reader_tree.h"
 
 namespace planetary {
+namespace {
+
+QMargins ReportedFrame(const QWidget* window) {
+  const QRect frame = window->frameGeometry();
+  const QRect client = window->geometry();
+  return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+          frame.bottom() - client.bottom()};
+}
+
+FrameSource frameSource = nullptr;
+
+}  // namespace
+
+QMargins FrameMargins(const QWidget* window) {
+  return frameSource != nullptr ? frameSource(window) : ReportedFrame(window);
+}
+
+void SetFrameSource(FrameSource source) {
+  frameSource = source;
+}
+
+FrameFit::FrameFit(QWidget* window, Showing showing, Fit fit)
+    : QObject(window), window_(window), showing_(showing), fit_(std::move(fit)) {
+  window->installEventFilter(this);
+}
+
+bool FrameFit::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != window_) return false;
+  switch (event->type()) {
+    case QEvent::Show:
+      if (!fitted_ || showing_ == Showing::Every) Apply();
+      break;
+    case QEvent::Move:
+    case QEvent::Resize:
+      // A window manager that frames the window moves its client area within the frame.
+      if (fitted_ && window_->isVisible() && FrameMargins(window_) != *fitted_) Apply();
+      break;
+    default:
+      break;
+  }
+  return false;
+}
+
+void FrameFit::Apply() {
+  const QScreen* screen = window_->screen();
+  if (screen == nullptr) return;
+  fitted_ = FrameMargins(window_);
+  fit_(screen->availableGeometry(), *fitted_);
+}
 
 QPoint WithinScreen(QPoint topLeft, QSize frame, const QRect& available) {
   const int x =
@@ -23,6 +73,20 @@ QPoint WithinScreen(QPoint topLeft, QSize frame, const QRect& available) {
       std::max(available.top(),
                std::min(topLeft.y(), available.top() + available.height() - frame.height()));
   return {x, y};
+}
+
+QRect PopupPlace(const QRect& anchor, QSize wanted, const QRect& available) {
+  const QSize size = wanted.boundedTo(available.size());
+  const int below = anchor.bottom() + 1;
+  const int above = anchor.top() - size.height();
+  int y = below;
+  if (below + size.height() > available.bottom() + 1) {
+    // Of the two sides, the one with more room; the area's edge pushes it onto the row.
+    const int roomBelow = available.bottom() + 1 - below;
+    const int roomAbove = anchor.top() - available.top();
+    y = above >= available.top() || roomAbove > roomBelow ? above : below;
+  }
+  return {WithinScreen({anchor.left(), y}, size, available), size};
 }
 
 WindowFit::Placement WindowFit::Fit(QSize layout, std::optional<QPoint> place,
@@ -76,6 +140,9 @@ WindowFit::WindowFit(QWidget* window, QSize layout, std::optional<QPoint> place)
   PassToReaders(area_);
   PassToReaders(area_->viewport());
   window->installEventFilter(this);
+  new FrameFit(
+      window, FrameFit::Showing::Every,
+      [this](const QRect& available, const QMargins& frame) { FitToScreen(available, frame); });
   // The keyboard reaches a control outside the view: the view follows the focus.
   // The whole control, not only a field's text cursor as ensureWidgetVisible would.
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
@@ -87,21 +154,15 @@ WindowFit::WindowFit(QWidget* window, QSize layout, std::optional<QPoint> place)
 }
 
 bool WindowFit::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == window_) {
-    if (event->type() == QEvent::Show) FitToScreen();
-    if (event->type() == QEvent::Resize) area_->resize(window_->size());
-  }
+  if (watched == window_ && event->type() == QEvent::Resize) area_->resize(window_->size());
   return false;
 }
 
-void WindowFit::FitToScreen() {
-  const QScreen* screen = window_->screen();
-  if (screen == nullptr) return;
-  const QSize frame = window_->frameGeometry().size() - window_->size();
-  const Placement placement = Fit(layout_, place_, screen->availableGeometry(), frame);
+void WindowFit::FitToScreen(const QRect& available, const QMargins& frame) {
+  const Placement placement = Fit(layout_, place_, available, FrameSize(frame));
   if (window_->size() != placement.size) window_->setFixedSize(placement.size);
-  const QPoint at = placement.topLeft;
-  if (window_->frameGeometry().topLeft() != at) window_->move(at);
+  // The position of a window is that of its frame.
+  if (window_->pos() != placement.topLeft) window_->move(placement.topLeft);
 }
 
 }  // namespace planetary

@@ -5,16 +5,47 @@
 // scrolls, also to the control that takes the focus. Readers see the content as one pane of
 // the window; the scroll area is no node of theirs.
 
+#include <QMargins>
 #include <QObject>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <functional>
 #include <optional>
 
 class QScrollArea;
 class QWidget;
 
 namespace planetary {
+
+// The margins a window's frame adds around its client area, as the window system reports them:
+// none until a window manager has framed the window, which it does after the window is shown.
+QMargins FrameMargins(const QWidget* window);
+// Where FrameMargins takes the margins from; nullptr for the window system. A model of a window
+// manager's frame, for tests on a platform without one.
+using FrameSource = QMargins (*)(const QWidget* window);
+void SetFrameSource(FrameSource source);
+
+// Fits a window to the available area of its screen when it is shown (the first time only, or
+// every time), and again when its frame changes: a window manager frames a window only after
+// it is mapped, and the room the window may take shrinks by the frame then.
+class FrameFit : public QObject {
+ public:
+  using Fit = std::function<void(const QRect& available, const QMargins& frame)>;
+  enum class Showing { First, Every };
+  FrameFit(QWidget* window, Showing showing, Fit fit);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Apply();
+
+  QWidget* window_;
+  Showing showing_;
+  Fit fit_;
+  std::optional<QMargins> fitted_;  // the frame of the last fit
+};
 
 class WindowFit : public QObject {
  public:
@@ -38,7 +69,7 @@ class WindowFit : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void FitToScreen();
+  void FitToScreen(const QRect& available, const QMargins& frame);
 
   QWidget* window_;
   QSize layout_;
@@ -50,5 +81,14 @@ class WindowFit : public QObject {
 // A window placed within the available area of its screen: `topLeft` of its frame moved as
 // little as needed; the top-left corner stays in the area when the frame is larger.
 QPoint WithinScreen(QPoint topLeft, QSize frame, const QRect& available);
+// The size a frame of `margins` adds to the client area.
+inline QSize FrameSize(const QMargins& margins) {
+  return {margins.left() + margins.right(), margins.top() + margins.bottom()};
+}
+
+// A popup of the `wanted` size that belongs to `anchor` (a row, in global coordinates): no larger
+// than the available area; below the anchor where it fits there, else above it, else where it
+// covers the anchor least, and always within the area.
+QRect PopupPlace(const QRect& anchor, QSize wanted, const QRect& available);
 
 }  // namespace planetary

@@ -16,7 +16,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScopedValueRollback>
-#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -24,9 +23,13 @@
 #include "core/gear/user_messages.h"
 #include "core/strength/gear_steels.h"
 #include "ui/common/classic_controls.h"
+#include "ui/common/menu_key.h"
+#include "ui/common/named_combo_box.h"
 #include "ui/common/reader_tree.h"
 #include "ui/common/window_fit.h"
+#include "ui/data_sheet/sheet_table.h"
 #include "ui/design_window/check_marks.h"
+#include "ui/design_window/solution_list_model.h"
 
 namespace planetary {
 namespace {
@@ -41,6 +44,11 @@ const char* const kStateLabels[] = {"Version", "T1 [Nm]", "n1 [rev/min]", "nU [r
 const char* const kSteelNames[] = {"Material of the sun gear", "Material of the satellite",
                                    "Material of the ring gear"};
 
+// The region's decimal separator, as the list's cells and copies use it; the fields read points.
+char Separator() {
+  return SolutionListModel::RegionalSeparator().toLatin1();
+}
+
 QString FieldCaption(SheetField field) {
   QString text = FromUtf8(data_sheet::FieldName(field));
   const std::string_view unit = data_sheet::FieldUnit(field);
@@ -53,11 +61,11 @@ QString StateText(int index, const data_sheet::LoadState& load) {
     case 0:
       return QString::number(load.version);
     case 1:
-      return FromUtf8(FixedText(load.t1, 0, 2));
+      return FromUtf8(data_sheet::FigureText(load.t1, 2));
     case 2:
-      return FromUtf8(FixedText(load.n1, 0, 1));
+      return FromUtf8(data_sheet::FigureText(load.n1, 1));
     default:
-      return FromUtf8(FixedText(load.nU, 0, 1));
+      return FromUtf8(data_sheet::FigureText(load.nU, 1));
   }
 }
 
@@ -70,6 +78,12 @@ DataSheetWindow::DataSheetWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
   // Readers find the shown controls only, in reading order.
   SetReaderRole(this, QAccessible::Window);
   resize(820, 760);
+  // On a small or highly scaled screen the sheet opens smaller, its table scrolling, and
+  // within the available area; the user's own size and place are kept after that.
+  new FrameFit(this, FrameFit::Showing::First, [this](const QRect& area, const QMargins& frame) {
+    resize(size().boundedTo(area.size() - FrameSize(frame)).expandedTo(minimumSizeHint()));
+    move(WithinScreen(pos(), size() + FrameSize(frame), area));
+  });
 
   auto* outer = new QVBoxLayout(this);
   none_ = new QLabel("No gear set is selected: select one in the design window.", this);
@@ -90,12 +104,14 @@ DataSheetWindow::DataSheetWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
   BuildInputs(grid);
   column->addLayout(grid);
 
-  table_ = new QTableWidget(0, 3, body_);
+  table_ = new SheetTable(0, 3, body_);
   table_->setObjectName("SheetTable");
   table_->setAccessibleName("Gear set data sheet");
   table_->setHorizontalHeaderLabels({"Name", "Value", "Unit"});
   table_->verticalHeader()->hide();
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Tab leaves the table, as it leaves the results list; the arrow keys walk its cells.
+  table_->setTabKeyNavigation(false);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setWordWrap(false);
   table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -115,6 +131,7 @@ DataSheetWindow::DataSheetWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
   table_->addAction(copy);
   table_->setContextMenuPolicy(Qt::ActionsContextMenu);
   table_->installEventFilter(this);
+  OpenMenuOnShiftF10(table_);
 
   Show();
 }
@@ -133,6 +150,10 @@ void DataSheetWindow::BuildInputs(QGridLayout* grid) {
     auto* field = new QLineEdit(body_);
     field->setObjectName(QString("State%1").arg(i));
     field->setReadOnly(true);
+    // Read only, and seen so: the window's own background instead of a field's.
+    QPalette look = field->palette();
+    look.setColor(QPalette::Base, look.color(QPalette::Window));
+    field->setPalette(look);
     field->setAccessibleName(kStateNames[i]);
     state_[i] = field;
     const int column = static_cast<int>(i) * 2;
@@ -144,6 +165,7 @@ void DataSheetWindow::BuildInputs(QGridLayout* grid) {
     edit->setObjectName(QString("Field%1").arg(static_cast<int>(field)));
     edit->setAccessibleName(FieldCaption(field));
     edit->installEventFilter(this);
+    OpenMenuOnShiftF10(edit);
     fields_[static_cast<std::size_t>(field)] = edit;
     return edit;
   };
@@ -154,7 +176,7 @@ void DataSheetWindow::BuildInputs(QGridLayout* grid) {
   const char* const gears[] = {"Sun gear", "Satellite", "Ring gear"};
   for (std::size_t g = 0; g < steels_.size(); ++g) {
     const int row = 2 + static_cast<int>(g);
-    auto* box = new QComboBox(body_);
+    auto* box = new NamedComboBox(body_);
     box->setObjectName(QString("Steel%1").arg(g));
     box->setAccessibleName(kSteelNames[g]);
     box->view()->setAccessibleName(kSteelNames[g]);
@@ -185,7 +207,19 @@ void DataSheetWindow::BuildInputs(QGridLayout* grid) {
       {SheetField::kGrade, "Grade (ISO 1328)"},
       {SheetField::kKHBeta, "KH\u03b2 = KF\u03b2"},
       {SheetField::kSHMin, "SHmin"},
-      {SheetField::kSFMin, "SFmin"}};
+      {SheetField::kSFMin, "SFmin"},
+      {SheetField::kRootRadiusSun, "\u03c1fP sun [mn]"},
+      {SheetField::kRootRadiusSatellite, "\u03c1fP satellite [mn]"},
+      {SheetField::kCutterTeeth, "Ring cutter z0"},
+      {SheetField::kCutterShift, "x0"},
+      {SheetField::kCutterTipRadius, "\u03c1a0 [mn]"},
+      {SheetField::kLife, "Lh [h]"},
+      {SheetField::kPeakFactor, "Peak / T1"},
+      {SheetField::kOil, "\u03bd40 [mm\u00b2/s]"},
+      {SheetField::kFlankRoughness, "Rz flanks [\u00b5m]"},
+      {SheetField::kRootRoughness, "Rz roots [\u00b5m]"},
+      {SheetField::kRingRim, "Ring rim sR [mm]"},
+      {SheetField::kKV, "KV"}};
   int place = 0;
   for (const auto& [field, text] : factors) {
     QLineEdit* edit = makeField(field);
@@ -197,11 +231,20 @@ void DataSheetWindow::BuildInputs(QGridLayout* grid) {
 }
 
 bool DataSheetWindow::eventFilter(QObject* watched, QEvent* event) {
-  // The table would copy its current cell; Ctrl+C copies the whole sheet.
-  if (watched == table_ && event->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
-    Copy();
-    return true;
+  if (watched == table_ && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    // The table would copy its current cell; Ctrl+C copies the whole sheet.
+    if (key->matches(QKeySequence::Copy)) {
+      Copy();
+      return true;
+    }
+    // Ctrl+Tab leaves it too, as it leaves a control that takes Tab itself.
+    if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+        key->modifiers().testFlag(Qt::ControlModifier)) {
+      focusNextPrevChild(key->key() == Qt::Key_Tab &&
+                         !key->modifiers().testFlag(Qt::ShiftModifier));
+      return true;
+    }
   }
   for (int f = 0; f < data_sheet::kSheetFieldCount; ++f) {
     if (watched != fields_[static_cast<std::size_t>(f)]) continue;
@@ -213,43 +256,50 @@ bool DataSheetWindow::eventFilter(QObject* watched, QEvent* event) {
         return true;
       }
     } else if (event->type() == QEvent::FocusOut && !entering_) {
+      // A popup menu is no exit from the field; a switch to another window is, without a
+      // message over the window the user went to.
       const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-      if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) Enter(field);
+      if (reason == Qt::ActiveWindowFocusReason) {
+        Enter(field, true);
+      } else if (reason != Qt::PopupFocusReason) {
+        Enter(field);
+      }
     }
   }
   return QWidget::eventFilter(watched, event);
 }
 
-void DataSheetWindow::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  if (!placed_) {
-    placed_ = true;
-    FitToScreen();
+void DataSheetWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void DataSheetWindow::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  // Back to the design window, where the sheet was opened from, with the focus where it was.
+  if (QWidget* owner = parentWidget(); owner != nullptr && owner->isVisible()) {
+    owner->activateWindow();
   }
 }
 
-void DataSheetWindow::FitToScreen() {
-  // On a small or highly scaled screen the sheet opens smaller, its table scrolling, and
-  // within the available area; the user's own size and place are kept after that.
-  const QScreen* screen = this->screen();
-  if (screen == nullptr) return;
-  const QRect area = screen->availableGeometry();
-  const QSize frame = frameGeometry().size() - size();
-  resize(size().boundedTo(area.size() - frame).expandedTo(minimumSizeHint()));
-  move(WithinScreen(frameGeometry().topLeft(), frameGeometry().size(), area));
-}
-
-void DataSheetWindow::Enter(SheetField field) {
+void DataSheetWindow::Enter(SheetField field, bool quietly) {
   QLineEdit* edit = fields_[static_cast<std::size_t>(field)];
   const std::string text = edit->text().toStdString();
   if (text == data_sheet::FieldText(inputs_, field)) return;
   if (const std::optional<std::string> refused = data_sheet::EnterField(inputs_, field, text)) {
+    // Nothing changes: the field shows the value in force again.
+    if (quietly) {
+      edit->setText(FromUtf8(data_sheet::FieldText(inputs_, field)));
+      return;
+    }
     const QScopedValueRollback<bool> guard(entering_, true);
     QMessageBox box(QMessageBox::NoIcon, FromUtf8(kErrorTitle), FromUtf8(*refused), QMessageBox::Ok,
                     this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
-    // Nothing changes: the field shows the value in force again.
     edit->setText(FromUtf8(data_sheet::FieldText(inputs_, field)));
     activateWindow();
     edit->setFocus(Qt::OtherFocusReason);
@@ -265,21 +315,26 @@ void DataSheetWindow::Follow(std::optional<data_sheet::SheetSet> set,
   set_ = std::move(set);
   load_ = load;
   if (set_) {
-    if (!inputsMade_) inputs_ = data_sheet::DefaultInputs(set_->set.mn, load_.satellites);
+    if (!inputsMade_) {
+      inputs_ = data_sheet::DefaultInputs(set_->set.mn, load_.satellites, set_->set.zS);
+    }
     inputsMade_ = true;
-    data_sheet::FollowSet(inputs_, set_->set.mn, load_.satellites);
+    data_sheet::FollowSet(inputs_, set_->set.mn, load_.satellites, set_->set.zS);
   }
   Show();
 }
 
 void DataSheetWindow::ShowInputs() {
-  for (std::size_t i = 0; i < state_.size(); ++i)
+  for (std::size_t i = 0; i < state_.size(); ++i) {
     state_[i]->setText(StateText(static_cast<int>(i), load_));
+    // The head of a long figure, not its tail.
+    state_[i]->setCursorPosition(0);
+  }
   for (std::size_t g = 0; g < steels_.size(); ++g) steels_[g]->setCurrentIndex(inputs_.steel[g]);
   for (int f = 0; f < data_sheet::kSheetFieldCount; ++f) {
+    // Every field shows the value its figures were worked with: a text typed and not entered
+    // gives way (leaving the field, by Tab or to another window, enters it first).
     QLineEdit* edit = fields_[static_cast<std::size_t>(f)];
-    // A text being typed stays until it is entered.
-    if (edit->hasFocus() && edit->isModified()) continue;
     edit->setText(FromUtf8(data_sheet::FieldText(inputs_, static_cast<SheetField>(f))));
   }
 }
@@ -296,14 +351,20 @@ void DataSheetWindow::Show() {
   const data_sheet::DataSheet sheet = data_sheet::ComputeSheet(*set_, load_, inputs_);
   rows_ = data_sheet::SheetRows(*set_, load_, inputs_, sheet);
   table_->setRowCount(static_cast<int>(rows_.size()));
+  const char separator = Separator();
   for (int r = 0; r < static_cast<int>(rows_.size()); ++r) {
     const data_sheet::SheetRow& row = rows_[static_cast<std::size_t>(r)];
-    const QString readout = FromUtf8(data_sheet::RowReadout(row));
-    const QString texts[] = {FromUtf8(row.name), FromUtf8(row.value), FromUtf8(row.unit)};
+    const QString readout = FromUtf8(data_sheet::RowReadout(row, separator));
+    const QString texts[] = {FromUtf8(row.name), FromUtf8(data_sheet::ValueText(row, separator)),
+                             FromUtf8(row.unit)};
     for (int c = 0; c < 3; ++c) {
       auto* item = new QTableWidgetItem(texts[c]);
-      item->setData(Qt::AccessibleTextRole, readout);
-      item->setToolTip(readout);
+      // A reader hears the row whole, its mark included, in its first cell; the value and the
+      // unit beside it as they stand.
+      if (c == 0) item->setData(Qt::AccessibleTextRole, readout);
+      // A mark explains itself in the tooltip.
+      const std::string note = row.verdict ? data_sheet::MarkNote(*row.verdict) : std::string();
+      item->setToolTip(note.empty() ? readout : readout + "\n" + FromUtf8(note));
       if (row.heading) {
         QFont bold = item->font();
         bold.setBold(true);
@@ -328,16 +389,16 @@ void DataSheetWindow::SetInputs(const std::optional<data_sheet::SheetInputs>& in
   if (inputs) {
     inputs_ = *inputs;
   } else if (set_) {
-    inputs_ = data_sheet::DefaultInputs(set_->set.mn, load_.satellites);
+    inputs_ = data_sheet::DefaultInputs(set_->set.mn, load_.satellites, set_->set.zS);
     inputsMade_ = true;
   }
-  if (set_) data_sheet::FollowSet(inputs_, set_->set.mn, load_.satellites);
+  if (set_) data_sheet::FollowSet(inputs_, set_->set.mn, load_.satellites, set_->set.zS);
   for (QLineEdit* field : fields_) field->setModified(false);
   Show();
 }
 
 QString DataSheetWindow::SheetText() const {
-  return FromUtf8(data_sheet::CopyText(rows_));
+  return FromUtf8(data_sheet::CopyText(rows_, Separator()));
 }
 
 void DataSheetWindow::Copy() {

@@ -38,20 +38,22 @@ class DataSheetWindow : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void showEvent(QShowEvent* event) override;
+  // Escape closes the sheet; closed, it hands the focus back to the design window.
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void BuildInputs(QGridLayout* grid);
-  void Enter(data_sheet::SheetField field);
+  // Enters the field's text; a refused one shows a message, or `quietly` (on a switch to
+  // another window) none, and the field shows the value in force again.
+  void Enter(data_sheet::SheetField field, bool quietly = false);
   void ShowInputs();
   void Show();
   void Copy();
-  void FitToScreen();
 
   std::optional<data_sheet::SheetSet> set_;
   data_sheet::LoadState load_;
   data_sheet::SheetInputs inputs_;
-  bool placed_ = false;      // fitted to its screen at its first showing
   bool inputsMade_ = false;  // the defaults were set from a first set
   std::vector<data_sheet::SheetRow> rows_;
   std::array<QLineEdit*, 4> state_{};  // version, T1, n1, nU: read only

@@ -9,6 +9,7 @@
 
 #include "core/checks/check_texts.h"
 #include "core/tooth_design/results_copy.h"
+#include "core/tooth_design/solution_checks.h"
 #include "ui/common/classic_controls.h"
 #include "ui/design_window/check_marks.h"
 
@@ -66,6 +67,7 @@ QVariant SolutionListModel::CheckData(const QModelIndex& index, int role) const 
     for (const std::string& line : checks::DescribeChecks(set, found).lines) {
       lines << FromUtf8(line);
     }
+    lines << FromUtf8(ListedInputsLine(design_.ListInputs()));
     return lines.join('\n');
   }
   // Readers hear the verdict with the first cell, as the sign shows it there.

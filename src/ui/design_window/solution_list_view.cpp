@@ -4,25 +4,21 @@
 #include "ui/design_window/solution_list_view.h"
 
 #include <QAccessible>
-#include <QContextMenuEvent>
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
+#include <climits>
 
-#include "ui/design_window/solution_list_accessible.h"
+#include "ui/common/menu_key.h"
+#include "ui/common/row_table_accessible.h"
 
 namespace planetary {
 
 SolutionListView::SolutionListView(QWidget* parent)
     : QAbstractItemView(parent), header_(new QHeaderView(Qt::Horizontal, this)) {
-  static const bool readable = [] {
-    QAccessible::installFactory(SolutionListAccessible);
-    return true;
-  }();
-  Q_UNUSED(readable);
+  ReadAsRowTable<SolutionListView>();
   header_->setObjectName("ListHeader");
   connect(header_, &QHeaderView::sectionResized, this, [this] {
     updateGeometries();
@@ -65,9 +61,8 @@ void SolutionListView::selectRow(int row) {
 
 QRect SolutionListView::visualRect(const QModelIndex& index) const {
   if (!index.isValid() || index.model() != model()) return {};
-  const int y = (index.row() - FirstRow()) * rowHeight_;
-  return {header_->sectionViewportPosition(index.column()), y, header_->sectionSize(index.column()),
-          rowHeight_};
+  return {header_->sectionViewportPosition(index.column()), PixelsDown(index.row() - FirstRow()),
+          header_->sectionSize(index.column()), rowHeight_};
 }
 
 void SolutionListView::scrollTo(const QModelIndex& index, ScrollHint hint) {
@@ -109,13 +104,10 @@ QModelIndex SolutionListView::indexAt(const QPoint& point) const {
 }
 
 void SolutionListView::keyPressEvent(QKeyEvent* event) {
-  const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
-  if (shiftF10 || event->key() == Qt::Key_Menu) {
+  if (IsShiftF10(event) || event->key() == Qt::Key_Menu) {
     const QModelIndex current = currentIndex();
     const QPoint at = current.isValid() ? visualRect(current).center() : QPoint(0, 0);
-    QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, viewport()->mapToGlobal(at),
-                           event->modifiers());
-    QCoreApplication::sendEvent(this, &menu);
+    OpenMenuByKey(this, viewport()->mapTo(this, at));
     event->accept();
     return;
   }
@@ -126,8 +118,12 @@ QModelIndex SolutionListView::moveCursor(CursorAction action, Qt::KeyboardModifi
   const int rows = Rows();
   if (rows == 0) return {};
   const QModelIndex current = currentIndex();
-  int row = current.isValid() ? current.row() : 0;
-  const int column = current.isValid() ? current.column() : 0;
+  // Without a current row every move but End starts at the first row, as the focus does.
+  if (!current.isValid()) {
+    return model()->index(action == MoveEnd ? rows - 1 : 0, 0, rootIndex());
+  }
+  int row = current.row();
+  const int column = current.column();
   switch (action) {
     case MoveUp:
     case MovePrevious:
@@ -160,7 +156,15 @@ int SolutionListView::horizontalOffset() const {
 }
 
 int SolutionListView::verticalOffset() const {
-  return FirstRow() * rowHeight_;
+  return PixelsDown(FirstRow());
+}
+
+int SolutionListView::PixelsDown(int rows) const {
+  // A list of 2^31 rows spans far more pixels than an int holds: a row that far from the view
+  // lies as far off as a rectangle can, no nearer.
+  constexpr long long kFarthest = INT_MAX / 4;
+  return static_cast<int>(
+      std::clamp(static_cast<long long>(rows) * rowHeight_, -kFarthest, kFarthest));
 }
 
 void SolutionListView::setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags flags) {
@@ -255,8 +259,7 @@ void SolutionListView::currentChanged(const QModelIndex& current, const QModelIn
   // A cell beyond the children an index reaches leaves the event with the table, whose
   // focused child is still the cell.
   QAccessibleEvent event(this, QAccessible::Focus);
-  event.setChild(
-      ListChildIndex(current.row(), current.column(), model()->columnCount(rootIndex())));
+  event.setChild(RowTableChild(current.row(), current.column(), model()->columnCount(rootIndex())));
   NotifyReaders(event);
 }
 

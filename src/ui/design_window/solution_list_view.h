@@ -49,6 +49,8 @@ class SolutionListView : public QAbstractItemView {
  private:
   int Rows() const;
   int FirstRow() const { return verticalScrollBar()->value(); }
+  // The height of `rows` rows in pixels, within what a rectangle's coordinates carry.
+  int PixelsDown(int rows) const;
   // Rows that fit the viewport whole, at least one.
   int WholeRows() const;
   int RowAt(int y) const;

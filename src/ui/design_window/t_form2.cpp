@@ -121,7 +121,7 @@ void TForm2::BuildProgress() {
   progress_ = new QProgressBar(this);
   progress_->setObjectName("ProgressBar1");
   progress_->setAccessibleName("Search progress");
-  progress_->setGeometry(600, 372, 100, 17);
+  progress_->setGeometry(kProgressLeft, 372, 100, 17);
   progress_->setRange(0, kProgressSteps);
   progress_->setTextVisible(false);
   progress_->hide();
@@ -129,8 +129,17 @@ void TForm2::BuildProgress() {
   timeLeft_->setObjectName("Label60");
   timeLeft_->setTextFormat(Qt::PlainText);
   timeLeft_->setFont(FontOf(font(), kControlFontPixels));
-  timeLeft_->setGeometry(704, 371, 80, 20);
+  timeLeft_->setGeometry(kProgressLeft + 104, 371, 80, 20);
+  timeLeft_->setProperty("layoutWidth", 80);
   timeLeft_->hide();
+}
+
+void TForm2::PlaceProgress() {
+  // Right of the status text as the font at hand sets it, never over it.
+  const int left = std::max(kProgressLeft, status_->geometry().right() + 1 + kProgressGap);
+  progress_->move(left, progress_->y());
+  FitLabel(timeLeft_);
+  timeLeft_->move(left + progress_->width() + 4, timeLeft_->y());
 }
 
 QString TForm2::TimeLeftText(double seconds) {

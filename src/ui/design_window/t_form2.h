@@ -143,6 +143,8 @@ class TForm2 : public QDialog, public DesignView {
   void CopySelection();
   void ShowCopyStatus(const std::string& text);
   void PlaceCopyStatus();
+  // The progress bar and the time left beside the status text.
+  void PlaceProgress();
   // "Data sheet…" in the list's and the group's menus and Ctrl+L; greyed without a selection.
   void BuildDataSheetEntry();
   void OpenDataSheet();

@@ -81,12 +81,19 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
     // The current row shows as focused only while the list has the focus: readers take a
-    // focused cell for the place of the focus.
+    // focused cell for the place of the focus. A second focus loss (a popup closing into a
+    // window that is hidden) finds no current row and keeps the one kept; without it the list
+    // would take its second row on the focus. The row comes back where the list stands, so
+    // that a click that brought the focus selects the row it was aimed at.
     if (event->type() == QEvent::FocusOut) {
-      leftRow_ = list_->selectionModel()->currentIndex();
+      const QModelIndex current = list_->selectionModel()->currentIndex();
+      if (current.isValid()) leftRow_ = current;
       list_->selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
     } else if (event->type() == QEvent::FocusIn && leftRow_.isValid()) {
+      const bool scrolls = list_->hasAutoScroll();
+      list_->setAutoScroll(false);
       list_->selectionModel()->setCurrentIndex(leftRow_, QItemSelectionModel::NoUpdate);
+      list_->setAutoScroll(scrolls);
       leftRow_ = QPersistentModelIndex();
     }
   } else if (list_ != nullptr && watched == list_->viewport()) {
@@ -218,6 +225,7 @@ void TForm2::ShowStatus() {
   status_->setText(text);
   FitLabel(status_);
   SetReaderName(status_, FromUtf8(StatusReadout(statusText_)));
+  PlaceProgress();
   PlaceCopyStatus();
 }
 
@@ -259,7 +267,9 @@ void TForm2::PlaceCopyStatus() {
   const int width = copyStatus_->fontMetrics().horizontalAdvance(copyStatus_->text());
   QPoint at(status_->x(), status_->y() + kCopyStatusRaise);
   if (!status_->text().isEmpty()) {
-    at.setX(status_->geometry().right() + kCopyStatusGap);
+    // Past the progress of a running search too.
+    const QWidget* last = timeLeft_->isVisible() ? timeLeft_ : status_;
+    at.setX(last->geometry().right() + kCopyStatusGap);
     if (at.x() + width > kClientSize.width()) at = {status_->x(), status_->y() - kCopyStatusAbove};
   }
   copyStatus_->setGeometry(at.x(), at.y(), width, kCopyStatusHeight);

@@ -33,8 +33,11 @@ inline constexpr int kRowsPublishMs = 5;
 // A running search brings the list and its count up to date at most this often: a repaint of
 // the list costs far more than a dispatch, and 20 updates a second look continuous.
 inline constexpr std::chrono::milliseconds kSearchRefresh{50};
-// Resolution of the progress bar.
+// Resolution of the progress bar, its place right of the status, and its least gap to the
+// status text [px].
 inline constexpr int kProgressSteps = 1000;
+inline constexpr int kProgressLeft = 600;
+inline constexpr int kProgressGap = 8;
 
 inline constexpr const char* kDelta = "\u0394";
 inline constexpr const char* kAlpha = "\u03b1";

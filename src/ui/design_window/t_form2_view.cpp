@@ -70,6 +70,7 @@ void TForm2::SetStatusStyle(StatusStyle style) {
   palette.setColor(QPalette::ButtonText, ink);
   status_->setPalette(palette);
   FitLabel(status_);
+  PlaceProgress();
 }
 
 void TForm2::ShowMessage(std::string_view title, std::string_view text) {
@@ -113,6 +114,7 @@ void TForm2::ShowProgress(std::uint64_t done, std::uint64_t total, double second
   progress_->show();
   const QString left = TimeLeftText(secondsLeft);
   if (timeLeft_->text() != left) timeLeft_->setText(left);
+  PlaceProgress();
   timeLeft_->show();
 }
 
@@ -124,6 +126,8 @@ void TForm2::HideProgress() {
 void TForm2::ShowSelectionChecks(const checks::CheckTexts& texts) {
   QStringList lines;
   for (const std::string& line : texts.lines) lines << FromUtf8(line);
+  // As in the row's tooltip, the inputs its checks were worked with.
+  if (!lines.isEmpty()) lines << FromUtf8(ListedInputsLine(design_.ListInputs()));
   auto* group = findChild<QGroupBox*>("GroupBox1");
   group->setToolTip(lines.join('\n'));
   group->setAccessibleDescription(lines.join('\n'));

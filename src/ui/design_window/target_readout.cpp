@@ -26,6 +26,7 @@ TargetReadout::TargetReadout(const GearTrain& state, const ToothDesign& design, 
       list_(list) {
   window->installEventFilter(this);
   tolerance_->installEventFilter(this);
+  status_->installEventFilter(this);
   connect(list_, &QAbstractItemModel::rowsInserted, this, [this] { Refresh(); });
   connect(list_, &QAbstractItemModel::modelReset, this, [this] { Refresh(); });
   Refresh();
@@ -63,7 +64,7 @@ void TargetReadout::Refresh() {
   }
   const QString listed =
       list_->rowCount() == 0
-          ? QString()
+          ? FromUtf8(design_.EmptyListCause())
           : "Target of the listed rows: " +
                 FromUtf8(RatioTargetText(design_.ListRatio(), design_.ListRatioWindow()));
   if (status_->toolTip() != listed) status_->setToolTip(listed);

@@ -2,7 +2,7 @@
 // Keeps the target ratio in view: the tooltip and accessible description of "Accuracy Δ [%]"
 // (its field and caption) name the ratio the next search aims at and the window its tolerance
 // admits; while the list shows rows, the status area's tooltip names the ratio they were
-// searched for.
+// searched for, and after a search that listed nothing, why.
 
 #include <QList>
 #include <QObject>

@@ -15,7 +15,9 @@
 
 #include "core/power_flow/main_readout.h"
 #include "ui/common/classic_controls.h"
+#include "ui/common/menu_key.h"
 #include "ui/common/reader_tree.h"
+#include "ui/common/window_fit.h"
 #include "ui/main_window/t_form1_layout.h"
 #include "ui/pictures/gearbox_picture.h"
 
@@ -32,6 +34,14 @@ TForm1::TForm1(GearTrain& state, OpenDesign openDesign, QWidget* parent)
   setAutoFillBackground(true);
   SetWindowFont(this, kWindowFontPixels);
   SetReaderRole(this, QAccessible::Window);
+  // Centred in the available area, with the frame the window manager gives it (the usual one
+  // until that is known); its top-left corner at least within the area on a screen too small.
+  new FrameFit(this, FrameFit::Showing::First, [this](const QRect& area, const QMargins& frame) {
+    const QSize outer = frame.isNull() ? kOuterSize : kClientSize + FrameSize(frame);
+    move(WithinScreen({area.x() + (area.width() - outer.width()) / 2,
+                       area.y() + (area.height() - outer.height()) / 2},
+                      outer, area));
+  });
 
   for (int picture = 1; picture <= 7; ++picture) {
     auto* image = new GearboxPicture(picture, this);
@@ -147,6 +157,7 @@ void TForm1::BuildFields() {
       menu->addAction(copyValues_);
       menu->exec(field->mapToGlobal(at));
     });
+    OpenMenuOnShiftF10(field);
     fields_[static_cast<std::size_t>(i)] = field;
     Register(field);
   }

@@ -72,7 +72,6 @@ class TForm1 : public QWidget, public MainView {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
-  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -116,7 +115,6 @@ class TForm1 : public QWidget, public MainView {
   bool running_ = false;                          // a power-flow operation is running
   bool painting_ = false;                         // inside the window's paint handler
   bool repainting_ = false;                       // a label is being redrawn at once
-  bool centred_ = false;
 };
 
 }  // namespace planetary

@@ -11,13 +11,11 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScopedValueRollback>
-#include <QScreen>
 #include <cstdlib>
 
 #include "core/power_flow/main_readout.h"
 #include "ui/common/classic_controls.h"
 #include "ui/common/reader_tree.h"
-#include "ui/common/window_fit.h"
 #include "ui/main_window/t_form1_layout.h"
 
 namespace planetary {
@@ -118,20 +116,6 @@ void TForm1::paintEvent(QPaintEvent*) {
     flow_.FormPaint();
   }
   ShowReadouts();
-}
-
-void TForm1::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  if (centred_) return;
-  centred_ = true;
-  if (const QScreen* desktop = screen()) {
-    // Centred, and within the available area: its top-left corner at least, on a screen too
-    // small for the window.
-    const QRect area = desktop->availableGeometry();
-    move(WithinScreen({area.x() + (area.width() - kOuterSize.width()) / 2,
-                       area.y() + (area.height() - kOuterSize.height()) / 2},
-                      kOuterSize, area));
-  }
 }
 
 void TForm1::Button1Click() {

@@ -12,6 +12,7 @@
 
 #include "core/checks/check_texts.h"
 #include "expect_check.h"
+#include "textbook_sets.h"
 
 namespace planetary::checks::test {
 namespace {
@@ -65,13 +66,6 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  {0.95, kFault},
                  "Contact ratio sun\u2013satellite \u03b5\u03b1 = 0.95 below 1.0 \u2014 fault"},
-        LineCase{"ContactRatioUndefined",
-                 Check::kContactRatioSatelliteRing,
-                 0,
-                 0,
-                 1,
-                 {kNaN, kFault},
-                 "Contact ratio satellite\u2013ring \u03b5\u03b1 = \u2014 \u2014 fault"},
         LineCase{"UndercutSunFault",
                  Check::kUndercutSun,
                  -0.1,
@@ -122,13 +116,6 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  {0, kFault},
                  "Tip thickness sun gear: san = 0.000 mm, pointed \u2014 fault"},
-        LineCase{"TipThicknessUndefined",
-                 Check::kTipThicknessRing,
-                 0,
-                 0,
-                 1,
-                 {kNaN, kFault},
-                 "Tip thickness ring gear: san = \u2014 \u2014 fault"},
         LineCase{"RingTipOutsideBase",
                  Check::kRingTipOutsideBase,
                  0,
@@ -158,16 +145,35 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  {-0.024, kFault},
                  "Tip interference satellite\u2013ring: contact starts at roll -0.024 mm, inside "
-                 "the base circle \u2014 fault"},
-        LineCase{"InterferenceUndefined",
-                 Check::kRingTipInterference,
-                 0,
-                 0,
-                 1,
-                 {kNaN, kFault},
-                 "Tip interference satellite\u2013ring: contact starts at roll \u2014 \u2014 "
-                 "fault"}),
+                 "the base circle \u2014 fault"}),
     [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+
+// A figure without value names its cause on real sets: the ten-tooth set's ring has its tip
+// circle inside its base circle, and a centre distance of 20 mm fits no working angle of the
+// 30/30 sun mesh (a·cos αt = 28.19 mm).
+TEST(CheckLines, UndefinedFiguresNameTheirCause) {
+  const GearSet ten = kTenTooth.set;
+  GearSet shortCentres = kStandard.set;
+  shortCentres.aw = 20;
+  const std::string insideRing =
+      "the tip circle of the ring gear lies inside its base circle \u2014 fault";
+  const CheckTexts tenLines = DescribeChecks(ten, CheckGearSet(ten));
+  EXPECT_EQ(tenLines.lines[1],
+            "Contact ratio satellite\u2013ring \u03b5\u03b1 undefined: " + insideRing);
+  EXPECT_EQ(tenLines.lines[6], "Tip thickness ring gear: san undefined: " + insideRing);
+  EXPECT_EQ(tenLines.firstFailing, tenLines.lines[1]);
+  EXPECT_EQ(
+      VerdictReadout(VerdictOf(ten, CheckGearSet(ten))),
+      "fault: Contact ratio satellite\u2013ring \u03b5\u03b1 undefined: the tip circle of the "
+      "ring gear lies inside its base circle");
+  const CheckTexts shortLines = DescribeChecks(shortCentres, CheckGearSet(shortCentres));
+  EXPECT_EQ(shortLines.lines[0],
+            "Contact ratio sun\u2013satellite \u03b5\u03b1 undefined: the centre distance fits no "
+            "working pressure angle of the mesh \u2014 fault");
+  for (const std::string& line : tenLines.lines) {
+    EXPECT_EQ(line.find("= \u2014"), std::string::npos) << line;
+  }
+}
 
 GearSetChecks AllOk() {
   GearSetChecks checks;

@@ -8,7 +8,7 @@
 // (ISO 21771 / DIN 3960, internal teeth with the involute term's sign turned); the contact
 // start of the internal mesh as rb2·tan αa2 − (rb2 − rbS)·tan αwt (KHK Gear Technical
 // Reference, involute interference of internal gears); the tip diameters as in the sketch, with
-// tip shortening from the working angle of each mesh.
+// tip shortening from the working angle of each mesh, a negative one taken as 0.
 
 #include <gtest/gtest.h>
 
@@ -56,15 +56,31 @@ TEST(SetGeometry, KhkExampleTipDiametersAndCentreDistance) {
   EXPECT_NEAR(g.satellite.db, 67.6579, 5e-5);
 }
 
-TEST(SetGeometry, ShiftedSetHasTheSketchDiameters) {
+TEST(SetGeometry, ShiftedSetHasTheSketchTipsExceptTheLengthenedRing) {
   const SetGeometry g = DeriveGeometry(kShifted.set);
   EXPECT_NEAR(g.alphaTW1, 0.42231315081867442, 1e-12);
   EXPECT_NEAR(g.alphaTW2, 0.42231315081867442, 1e-12);
   EXPECT_NEAR(g.sun.da, 32.8121714605, 1e-9);
   EXPECT_NEAR(g.satellite.da, 32.8121714605, 1e-9);
-  EXPECT_NEAR(g.ring.da, 90.8121714605, 1e-9);
+  EXPECT_NEAR(g.ring.da, 91, 1e-9);  // the negative tip alteration −0.0939 is not applied
   EXPECT_NEAR(g.ring.d, 90, 1e-12);
   EXPECT_NEAR(g.ring.db, 84.5723358707, 1e-9);  // 90·cos 20°
+}
+
+TEST(SetGeometry, NegativeTipAlterationLengthensNoTip) {
+  // 19/28/77, x1 = 0.4, xS = 0, mn = 2: the internal mesh's tip alteration is k = −0.065897
+  // (x2 = 0.555888). Taken as it is, it would lengthen the ring's teeth to da2 = 147.513 and raise
+  // εα of that mesh; a tip is only ever shortened, so da2 = 154 − 2·1.555888·2 = 147.776448,
+  // and the internal mesh's εα from that tip, [28·(tan αaS − tan αwt2) − 77·(tan αa2 −
+  // tan αwt2)]/2π, is 2.036502 (2.149096 with the lengthened tip).
+  const GearSet set = Set(19, 28, 77, 0.4, 0, 0.55588802299736, 2, 0, 47.756430377245906);
+  const SetGeometry g = DeriveGeometry(set);
+  EXPECT_NEAR(g.tipShortS2, -0.065897, 1e-6);
+  EXPECT_NEAR(g.ring.da, 147.776448, 1e-6);
+  // The external mesh's k = 0.021785 is positive and shortens the sun's and satellite's tips.
+  EXPECT_NEAR(g.sun.da, 38 + 2 * (1.4 - 0.021785) * 2, 1e-5);
+  EXPECT_NEAR(g.satellite.da, 56 + 2 * (1 - 0.021785) * 2, 1e-5);
+  EXPECT_NEAR(CheckGearSet(set)[Check::kContactRatioSatelliteRing].value, 2.036502, 1e-6);
 }
 
 TEST(SetGeometry, HelicalSetWorksInTheTransverseSection) {
@@ -104,20 +120,23 @@ TEST_P(ContactRatio, BothMeshes) {
 }
 
 // Norton's Example 12-1 gives εα = 1.62 for the 19/37 pair; KHK's shifted pair lies just above
-// the warning threshold; the shifted ten-tooth suns and the small rings cross both thresholds.
+// the warning threshold; the shifted ten-tooth suns cross both thresholds.
 INSTANTIATE_TEST_SUITE_P(
     Sets, ContactRatio,
     testing::Values(ContactRatioCase{kNorton, 1.62088831905, kOk, 1.93904604068, kOk},
-                    ContactRatioCase{kKhk, 1.20210157005, kOk, 1.48877952576, kOk},
+                    ContactRatioCase{kKhk, 1.20210157005, kOk, 1.37058155403, kOk},
                     ContactRatioCase{kStandard, 1.6535138809, kOk, 1.92098813433, kOk},
-                    ContactRatioCase{kShifted, 1.3965871488, kOk, 1.53180958399, kOk},
+                    ContactRatioCase{kShifted, 1.3965871488, kOk, 1.44506195137, kOk},
                     ContactRatioCase{kHelical, 1.51534204662, kOk, 1.82043083304, kOk},
-                    ContactRatioCase{kSun06, 1.22063897936, kOk, 1.70965884716, kOk},
-                    ContactRatioCase{kSun08, 1.14465432284, kWarn, 1.62705202673, kOk},
-                    ContactRatioCase{kSun12, 0.993762123185, kFault, 1.46897454381, kOk},
-                    ContactRatioCase{kRing81, 1.6535138809, kOk, 1.19884741665, kWarn},
-                    ContactRatioCase{kRing78, 1.6535138809, kOk, 1.01766776928, kWarn},
-                    ContactRatioCase{kRing76, 1.6535138809, kOk, 0.903926812084, kFault},
+                    ContactRatioCase{kSun06, 1.22063897936, kOk, 1.63488955187, kOk},
+                    ContactRatioCase{kSun08, 1.14465432284, kWarn, 1.51326111982, kOk},
+                    ContactRatioCase{kSun12, 0.993762123185, kFault, 1.27063129746, kOk},
+                    // Rings whose strongly negative shift moves their tips away from the
+                    // satellite: without the lengthening a negative tip alteration would give,
+                    // the tip circles no longer overlap (a negative path of contact).
+                    ContactRatioCase{kRing81, 1.6535138809, kOk, -0.0736848598656, kFault},
+                    ContactRatioCase{kRing78, 1.6535138809, kOk, -0.905301189082, kFault},
+                    ContactRatioCase{kRing76, 1.6535138809, kOk, -1.48594050622, kFault},
                     // The ring's tip circle inside its base circle: no path of contact.
                     ContactRatioCase{kTenTooth, 1.36948270935, kOk, kNaN, kFault}),
     CaseName<ContactRatioCase>);
@@ -217,22 +236,21 @@ TEST_P(TipThickness, AllThreeGears) {
 
 // The ten-tooth sun turns pointed at x1 = 0.98342 (solved by hand for this set): warning below
 // 0.25 mm from x1 = 0.6 on, fault at 1.0 where the flanks cross below the tip circle. The
-// ring's teeth thin with its strongly negative shift in the 81- and 80-tooth rings.
+// strongly negative shift of the 81- and 80-tooth rings shortens their teeth, which stay thick.
 INSTANTIATE_TEST_SUITE_P(
     Sets, TipThickness,
     testing::Values(
         TipThicknessCase{kStandard, 0.737399958003, kOk, 0.737399958003, kOk, 0.889247013783, kOk},
-        TipThicknessCase{kShifted, 0.688218592082, kOk, 0.688218592082, kOk, 0.791333927698, kOk},
+        TipThicknessCase{kShifted, 0.688218592082, kOk, 0.688218592082, kOk, 0.867087911284, kOk},
         TipThicknessCase{kHelical, 1.41496828236, kOk, 1.46094800552, kOk, 1.79527221821, kOk},
-        TipThicknessCase{kKhk, 1.26402006963, kOk, 2.21324638627, kOk, 2.27646951923, kOk},
-        TipThicknessCase{kSun05, 0.286259915067, kOk, 0.748487515287, kOk, 0.826008164362, kOk},
-        TipThicknessCase{kSun06, 0.226869383304, kWarn, 0.768312886221, kOk, 0.80605308347, kOk},
-        TipThicknessCase{kSun08, 0.108424899652, kWarn, 0.81380443397, kOk, 0.767236697799, kOk},
-        TipThicknessCase{kSun10, -0.00979940788355, kFault, 0.865358118925, kOk, 0.729571570012,
+        TipThicknessCase{kKhk, 1.26402006963, kOk, 2.21324638627, kOk, 2.58296909966, kOk},
+        TipThicknessCase{kSun05, 0.286259915067, kOk, 0.748487515287, kOk, 0.855088052726, kOk},
+        TipThicknessCase{kSun06, 0.226869383304, kWarn, 0.768312886221, kOk, 0.84775292785, kOk},
+        TipThicknessCase{kSun08, 0.108424899652, kWarn, 0.81380443397, kOk, 0.840602719865, kOk},
+        TipThicknessCase{kSun10, -0.00979940788355, kFault, 0.865358118925, kOk, 0.842855858262,
                          kOk},
-        TipThicknessCase{kRing81, 0.737399958003, kOk, 0.737399958003, kOk, 0.0479843990419, kWarn},
-        TipThicknessCase{kRing80, 0.737399958003, kOk, 0.737399958003, kOk, -0.0858363283733,
-                         kFault},
+        TipThicknessCase{kRing81, 0.737399958003, kOk, 0.737399958003, kOk, 2.62753096327, kOk},
+        TipThicknessCase{kRing80, 0.737399958003, kOk, 0.737399958003, kOk, 3.23423478346, kOk},
         // No involute at the ring's tip circle: no thickness there.
         TipThicknessCase{kTenTooth, 0.587712787617, kOk, 0.587712787617, kOk, kNaN, kFault}),
     CaseName<TipThicknessCase>);
@@ -265,13 +283,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(InternalMeshCase{kStandard, 3.42766412927, kOk, 1.89998784626, kOk},
                     InternalMeshCase{kNorton, 15.2763485299, kOk, 13.1633800279, kOk},
                     InternalMeshCase{kHelical, 5.30923067356, kOk, 2.73253237252, kOk},
-                    InternalMeshCase{kShifted, 6.23983558981, kOk, 3.87311262427, kOk},
-                    InternalMeshCase{kKhk, 12.0150676991, kOk, 7.59176049792, kOk},
-                    InternalMeshCase{kSun05, 1.92145469098, kOk, 0.453168420416, kOk},
+                    InternalMeshCase{kShifted, 6.42766412927, kOk, 4.12920303738, kOk},
+                    InternalMeshCase{kKhk, 12.7753282585, kOk, 8.63856834129, kOk},
+                    InternalMeshCase{kSun05, 2.0153689607, kOk, 0.62045394112, kOk},
                     InternalMeshCase{kSatellite19, 2.10090178656, kOk, -0.11957148538, kFault},
                     InternalMeshCase{kSatellite20, 2.22151654499, kOk, 0.069112335774, kOk},
                     InternalMeshCase{
-                        {"Helical14", Helical14()}, 1.33726523968, kOk, -0.348076648522, kFault},
+                        {"Helical14", Helical14()}, 1.35276920207, kOk, -0.31718526313, kFault},
                     InternalMeshCase{kSmallSatellite, 1.61844275285, kOk, -1.74756299863, kFault},
                     InternalMeshCase{kTenTooth, -0.190778623577, kFault, kNaN, kFault}),
     CaseName<InternalMeshCase>);
@@ -298,14 +316,14 @@ TEST_P(AllChecks, VerdictsInListedOrder) {
 TEST(AllChecks, FiguresOfOneSet) {
   const GearSetChecks checks = CheckGearSet(kSun08.set);
   EXPECT_NEAR(checks[Check::kContactRatioSunSatellite].value, 1.14465432284, 1e-9);
-  EXPECT_NEAR(checks[Check::kContactRatioSatelliteRing].value, 1.62705202673, 1e-9);
+  EXPECT_NEAR(checks[Check::kContactRatioSatelliteRing].value, 1.51326111982, 1e-9);
   EXPECT_NEAR(checks[Check::kUndercutSun].value, 0.415111107797445, 1e-12);
   EXPECT_NEAR(checks[Check::kUndercutSatellite].value, -0.16977778440511, 1e-12);
   EXPECT_NEAR(checks[Check::kTipThicknessSun].value, 0.108424899652, 1e-9);
   EXPECT_NEAR(checks[Check::kTipThicknessSatellite].value, 0.81380443397, 1e-9);
-  EXPECT_NEAR(checks[Check::kTipThicknessRing].value, 0.767236697799, 1e-9);
-  EXPECT_NEAR(checks[Check::kRingTipOutsideBase].value, 2.40418547199, 1e-9);
-  EXPECT_NEAR(checks[Check::kRingTipInterference].value, 0.709070091649, 1e-9);
+  EXPECT_NEAR(checks[Check::kTipThicknessRing].value, 0.840602719865, 1e-9);
+  EXPECT_NEAR(checks[Check::kRingTipOutsideBase].value, 2.6153689607, 1e-9);
+  EXPECT_NEAR(checks[Check::kRingTipInterference].value, 1.04499580487, 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(

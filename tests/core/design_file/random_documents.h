@@ -39,7 +39,7 @@ class RandomDocuments {
       d.selection = s;
     }
     if (Chance(0.7)) {
-      data_sheet::SheetInputs in = data_sheet::DefaultInputs(Real(0.1, 50), Whole(2, 12));
+      data_sheet::SheetInputs in = data_sheet::DefaultInputs(Real(0.1, 50), Whole(2, 12), Whole(5, 200));
       for (int& steel : in.steel)
         steel = Whole(0, static_cast<int>(strength::kGearSteels.size()) - 1);
       in.faceWidth = Real(0.001, 10000);

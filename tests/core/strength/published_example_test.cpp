@@ -18,8 +18,8 @@
 // - KV comes here from the grade table's simplified form, in the report from method B in full.
 // - σH and σF are compared only where the report's other factors are those of this rating:
 //   KHα = KFα = 1 and a pitch-point contact stress (ZB = ZD = 1), that is Example 1 and the
-//   wheel of Example 4. This rating takes KFβ = KHβ, so the report's KFβ is entered as KHβ
-//   for the root stresses.
+//   wheel of Example 4; there this rating's method B gives the same KHα, KFα, ZB and ZD. This
+//   rating takes KFβ = KHβ, so the report's KFβ is entered as KHβ for the root stresses.
 // - Contact ratios follow from the printed tips; the report's own εα agree to 0.1 %.
 
 #include <gtest/gtest.h>
@@ -98,12 +98,8 @@ RatingInputs PairLoad(const ExternalPair& p, double t1, double n1, double b, int
   return in;
 }
 
-double NominalContactStress(const MeshRating& m, const RatingInputs& in) {
-  return m.sigmaH / std::sqrt(in.kA * in.kGamma * m.kV * in.kHBeta);
-}
-
 double NominalRootStress(const RootRating& r, const MeshRating& m, const RatingInputs& in) {
-  return r.sigmaF / (in.kA * in.kGamma * m.kV * in.kHBeta);
+  return r.sigmaF / (in.kA * in.kGamma * m.kV * in.kHBeta * m.kFAlpha);
 }
 
 // The satellite's root as the wheel of the sun–satellite mesh (the set may rate it in the other).
@@ -144,8 +140,13 @@ TEST(PublishedExample, HelicalPairOfExampleOneContact) {
                    {"Z epsilon", m.zEpsilon, 0.80346, 1e-5},
                    {"Z beta", m.zBeta, 1.01944, 1e-5},
                    {"KV", m.kV, 1.00292, 1e-5},
-                   {"sigma H0", NominalContactStress(m, in), 1206.582, 0.001},
-                   {"sigma H", m.sigmaH, 1299.233, 0.001}},
+                   {"sigma H0", m.sigmaH0, 1206.582, 0.001},
+                   {"sigma H", m.pinion.sigmaH, 1299.233, 0.001},
+                   // Method B of this rating gives the report's KHα = 1 and, at εβ > 1,
+                   // ZB = ZD = 1.
+                   {"KH alpha", m.kHAlpha, 1.0, 0.01},
+                   {"ZB", m.pinion.zBD, 1.0, 0.01},
+                   {"ZD", m.wheel.zBD, 1.0, 0.01}},
                   "Example 1");
 }
 
@@ -165,7 +166,8 @@ TEST(PublishedExample, HelicalPairOfExampleOneRoot) {
        {"sigma F0 pinion", NominalRootStress(pinion, r.sunSatellite, in), 349.8766, 1e-4},
        {"sigma F0 wheel", NominalRootStress(wheel, r.sunSatellite, in), 338.8344, 1e-4},
        {"sigma F pinion", pinion.sigmaF, 394.860, 0.001},
-       {"sigma F wheel", wheel.sigmaF, 382.399, 0.001}},
+       {"sigma F wheel", wheel.sigmaF, 382.399, 0.001},
+       {"KF alpha", r.sunSatellite.kFAlpha, 1.0, 0.01}},
       "Example 1");
 }
 
@@ -260,7 +262,7 @@ TEST_P(SpurPair, NominalStressesAndTheirFactors) {
        {"ZE", m.zE, e.zE, 0.01},
        {"Z epsilon", m.zEpsilon, e.zEpsilon, 0.01},
        {"epsilon alpha", m.epsilonAlpha, e.epsilonAlpha, 0.01},
-       {"sigma H0", NominalContactStress(m, in), e.sigmaH0, 1},
+       {"sigma H0", m.sigmaH0, e.sigmaH0, 1},
        {"YF pinion", Root(r, Gear::kSun).yF, e.yF1, 0.01},
        {"YF wheel", wheel.yF, e.yF2, 0.01},
        {"YS pinion", Root(r, Gear::kSun).yS, e.yS1, 0.01},
@@ -294,10 +296,14 @@ TEST(PublishedExample, SpurPairOfExampleFourStresses) {
   const SetRating r = RateStresses(g, root);
   // The simplified KV of grade 5 is 1.0107 here, 1.1 % above the printed 1.00 of method B in
   // full; it carries into σH by its root and into σF whole, so these agree to 1 %.
-  const double sigmaH = c.sunSatellite.sigmaH;
+  const double sigmaH = c.sunSatellite.wheel.sigmaH;
   const double sigmaF1 = Root(r, Gear::kSun).sigmaF;
   const double sigmaF2 = Wheel(g, root, r).sigmaF;
   EXPECT_NEAR(sigmaH / 1512, 1, 0.01) << sigmaH;
+  // The report's KHα = KFα = 1.00 and ZD = 1.00 follow from method B here too.
+  EXPECT_NEAR(c.sunSatellite.kHAlpha, 1.0, 0.005);
+  EXPECT_NEAR(r.sunSatellite.kFAlpha, 1.0, 0.005);
+  EXPECT_NEAR(c.sunSatellite.wheel.zBD, 1.0, 0.005);
   EXPECT_NEAR(sigmaF1 / 574, 1, 0.01) << sigmaF1;
   EXPECT_NEAR(sigmaF2 / 518, 1, 0.01) << sigmaF2;
 }
@@ -343,7 +349,7 @@ TEST(PublishedExample, InternalPairOfExampleSix) {
                    {"ZE", m.zE, 189.81, 0.01},
                    {"Z epsilon", m.zEpsilon, 0.90, 0.01},
                    {"epsilon alpha", m.epsilonAlpha, 1.57, 0.01},
-                   {"sigma H0", NominalContactStress(m, in), 286, 1},
+                   {"sigma H0", m.sigmaH0, 286, 1},
                    {"YF pinion", pinion.yF, 1.35, 0.01},
                    {"YS pinion", pinion.yS, 2.04, 0.01},
                    {"YF ring", ring.yF, 1.14, 0.01},

@@ -18,8 +18,11 @@
 #include "core/strength/contact_factors.h"
 #include "core/strength/dynamic_factor.h"
 #include "core/strength/gear_steels.h"
+#include "core/strength/life_factors.h"
 #include "core/strength/load_sharing.h"
 #include "core/strength/root_form.h"
+#include "core/strength/surface_factors.h"
+#include "core/strength/transverse_load.h"
 #include "rating_sets.h"
 
 namespace planetary::strength::test {
@@ -157,6 +160,114 @@ TEST(LoadSharing, TableByNumberOfSatellites) {
   for (int k = 0; k < 10; ++k) EXPECT_DOUBLE_EQ(DefaultLoadSharing(k), expected[k]) << k;
 }
 
+TEST(LifeFactors, LinesOfTheStandardsTables) {
+  // The tables' power laws (ISO 6336-2 for ZNT, -3 for YNT, the lines of other than optimum
+  // conditions beyond the knee): case-hardened and through-hardened ZNT = (5·10^7/NL)^0.0756 from
+  // 10^5 to 5·10^7 and (5·10^7/NL)^0.0306 to 10^10; nitrided (2·10^6/NL)^0.0875 and ^0.0191;
+  // through-hardened YNT = (3·10^6/NL)^0.16 from 10^4, case-hardened ^0.115 from 10^3, then
+  // (3·10^6/NL)^0.02 to 10^10. The lines run through the tables' end points; the tables round
+  // their exponents to two or three digits, which moves a factor by up to 0.3 %: agreement to
+  // 0.5 %.
+  const struct {
+    SteelKind kind;
+    double cycles, zNT, yNT;
+  } cases[] = {
+      {SteelKind::kCaseHardened, 1e3, 1.6, 2.5},
+      {SteelKind::kCaseHardened, 1e5, 1.6, std::pow(30.0, 0.115)},
+      {SteelKind::kCaseHardened, 1e6, std::pow(50.0, 0.0756), std::pow(3.0, 0.115)},
+      {SteelKind::kCaseHardened, 5e7, 1.0, std::pow(3e6 / 5e7, 0.02)},
+      {SteelKind::kCaseHardened, 1e9, std::pow(0.05, 0.0306), std::pow(3e-3, 0.02)},
+      {SteelKind::kCaseHardened, 1e10, 0.85, 0.85},
+      {SteelKind::kCaseHardened, 1e12, 0.85, 0.85},
+      {SteelKind::kThroughHardened, 1e4, 1.6, 2.5},
+      {SteelKind::kThroughHardened, 1e5, 1.6, std::pow(30.0, 0.16)},
+      {SteelKind::kThroughHardened, 3e6, std::pow(5e7 / 3e6, 0.0756), 1.0},
+      {SteelKind::kNitrided, 1e3, 1.3, 1.6},
+      {SteelKind::kNitrided, 1e6, std::pow(2.0, 0.0875),
+       std::pow(1.6, std::log(3.0) / std::log(3000.0))},
+      {SteelKind::kNitrided, 2e6, 1.0, std::pow(1.6, std::log(1.5) / std::log(3000.0))},
+      {SteelKind::kNitrided, 1e8, std::pow(0.02, 0.0191), std::pow(0.03, 0.02)},
+  };
+  for (const auto& c : cases) {
+    EXPECT_NEAR(ContactLifeFactor(c.kind, c.cycles), c.zNT, 5e-3 * c.zNT) << c.cycles;
+    EXPECT_NEAR(RootLifeFactor(c.kind, c.cycles), c.yNT, 5e-3 * c.yNT) << c.cycles;
+  }
+  EXPECT_DOUBLE_EQ(StaticContactLifeFactor(SteelKind::kCaseHardened), 1.6);
+  EXPECT_DOUBLE_EQ(StaticContactLifeFactor(SteelKind::kNitrided), 1.3);
+  EXPECT_DOUBLE_EQ(StaticRootLifeFactor(SteelKind::kThroughHardened), 2.5);
+  EXPECT_DOUBLE_EQ(StaticRootLifeFactor(SteelKind::kNitrided), 1.6);
+}
+
+TEST(SurfaceFactors, LubricationSpeedRoughnessAndHardness) {
+  // ISO 6336-2: ZL = CZL + 4(1 − CZL)/(1.2 + 134/ν40)², for σHlim 767 (CZL = 0.83) and VG 220
+  // 1.037773, for σHlim 1500 (0.91) 1.019997; ZV = CZV + 2(1 − CZV)/√(0.8 + 32/v) at v = 2.094395
+  // 0.924816; ZR = (3/Rz10)^0.15 with Rz10 = 3·(10/4.560269)^⅓: 0.961501; at σHlim 1025 CZR is
+  // 0.115. ZW of a 285 HB flank with RzH = 3·(10/4.560269)^0.33/(220·2.094395/1500)^0.33 =
+  // 5.738729: (1.2 − 155/1700)·(3/5.738729)^0.15 = 1.006024.
+  EXPECT_NEAR(LubricationFactor(767, 220), 1.037773, 1e-6);
+  EXPECT_NEAR(LubricationFactor(1500, 220), 1.019997, 1e-6);
+  EXPECT_NEAR(LubricantConstant(1025), 0.87, 1e-12);
+  EXPECT_NEAR(SpeedFactor(767, 2.0943951), 0.924816, 1e-6);
+  EXPECT_NEAR(RoughnessFactor(767, 3, 4.560269), 0.961501, 1e-6);
+  EXPECT_NEAR(RoughnessFactor(1025, 3, 10), 1.0, 1e-12);
+  EXPECT_NEAR(RoughnessFactor(1025, 6, 10), std::pow(0.5, 0.115), 1e-12);
+  EXPECT_NEAR(WorkHardeningFactor(285, 3, 4.560269, 220, 2.0943951), 1.006024, 1e-6);
+  EXPECT_DOUBLE_EQ(WorkHardeningFactor(470, 3, 4.560269, 220, 2.0943951), 1.0);
+}
+
+TEST(SurfaceFactors, RootNotchSurfaceSizeRimAndMeanStress) {
+  // ISO 6336-3 method B: YδrelT = (1 + √(0.2·ρ'·(1 + 2qs)))/(1 + √(1.2·ρ')), 1 at qs = 2.5 for
+  // any steel, 0.982130 for ρ' = 0.0097 at qs = 1.5, 1.020653 for nitrided (0.1005) at qs = 3;
+  // YRrelT at Rz 10: 1.001651, nitrided 0.994358, Rz below 1 as 1; YX at mn 10: 0.97 and 0.95;
+  // YB of an internal rim 2.5 mn thick: 1.15·ln(8.324/2.5) = 1.383280; YM of reversed bending.
+  EXPECT_NEAR(RelativeNotchSensitivity(SteelKind::kCaseHardened, 2.5), 1.0, 1e-12);
+  EXPECT_NEAR(RelativeNotchSensitivity(SteelKind::kThroughHardened, 1.5), 0.982130, 1e-6);
+  EXPECT_NEAR(RelativeNotchSensitivity(SteelKind::kNitrided, 3.0), 1.020653, 1e-6);
+  EXPECT_NEAR(RelativeSurfaceFactor(SteelKind::kCaseHardened, 10), 1.001651, 1e-6);
+  EXPECT_NEAR(RelativeSurfaceFactor(SteelKind::kNitrided, 10), 0.994358, 1e-6);
+  EXPECT_DOUBLE_EQ(RootSizeFactor(SteelKind::kThroughHardened, 4), 1.0);
+  EXPECT_NEAR(RootSizeFactor(SteelKind::kThroughHardened, 10), 0.97, 1e-12);
+  EXPECT_NEAR(RootSizeFactor(SteelKind::kCaseHardened, 10), 0.95, 1e-12);
+  EXPECT_NEAR(RootSizeFactor(SteelKind::kNitrided, 30), 0.8, 1e-12);
+  EXPECT_NEAR(RimThicknessFactor(5, 2), 1.383280, 1e-6);
+  EXPECT_DOUBLE_EQ(RimThicknessFactor(7, 2), 1.0);
+  EXPECT_DOUBLE_EQ(RimThicknessFactor(0, 2), 1.0);
+  EXPECT_NEAR(ReversedBendingFactor(SteelKind::kThroughHardened, 2), 0.7, 1e-12);
+  EXPECT_NEAR(ReversedBendingFactor(SteelKind::kNitrided, 2), 0.65, 1e-12);
+  EXPECT_NEAR(ReversedBendingFactor(SteelKind::kCaseHardened, 2), 0.75, 1e-12);
+}
+
+TEST(TransverseLoad, MethodBWithItsLimits) {
+  // fpt of grade 7 at d = 80, mn = 2: (0.08 + 0.8 + 5)·2 = 11.76 µm. εα 1.6, spur (Zε² =
+  // 0.8), fpb − yα = 10 µm at 100 N/mm: q = 2, KHα = 0.8·1.7 = 1.36, within εγ/(εα·Zε²) = 1.25:
+  // 1.25; KFα within εγ/(0.25·1.6 + 0.75) = 1.391304: 1.36. At 2000 N/mm: 0.8·0.94 < 1: 1.
+  EXPECT_NEAR(PitchTolerance(7, 80, 2), 11.76, 1e-12);
+  EXPECT_NEAR(RunningInAllowance(SteelKind::kThroughHardened, 800, 10), 2, 1e-12);
+  EXPECT_NEAR(RunningInAllowance(SteelKind::kCaseHardened, 1500, 60), 3, 1e-12);
+  const double zEpsilon = std::sqrt(0.8);
+  const TransverseLoadFactors f = TransverseFactors(1.6, 0, zEpsilon, 10, 100);
+  EXPECT_NEAR(f.kHAlpha, 1.25, 1e-12);
+  EXPECT_NEAR(f.kFAlpha, 1.36, 1e-12);
+  const TransverseLoadFactors heavy = TransverseFactors(1.6, 0, zEpsilon, 10, 2000);
+  EXPECT_DOUBLE_EQ(heavy.kHAlpha, 1.0);
+  // εγ = 2.6 > 2: 0.9 + 0.4·√(2·1.6/2.6)·q with q = 20·10/400 = 0.5: 1.121880, KHα within
+  // 2.6/(1.6·0.625) = 2.6 (Zε² = 1/εα), KFα within 2.6/1.15.
+  const TransverseLoadFactors helical = TransverseFactors(1.6, 1.0, std::sqrt(1 / 1.6), 10, 400);
+  EXPECT_NEAR(helical.kHAlpha, 0.9 + 0.4 * std::sqrt(3.2 / 2.6) * 0.5, 1e-12);
+  EXPECT_NEAR(helical.kFAlpha, helical.kHAlpha, 1e-12);
+}
+
+TEST(TransverseLoad, ResonanceRatio) {
+  // A pinion of 20 teeth at 1000 rev/min against an infinitely heavy ring, m* = 0.01 kg/mm:
+  // nE1 = 30000/(20π)·√(20/0.01) = 21 350.9 rev/min, N = 0.046837.
+  EXPECT_NEAR(ResonanceRatio(20, 1000, 0.01, 0),
+              1000 / (30000 / (20 * std::numbers::pi) * std::sqrt(2000.0)), 1e-12);
+  EXPECT_NEAR(ResonanceRatio(20, 1000, 0.02, 0.02), ResonanceRatio(20, 1000, 0.01, 0), 1e-12);
+  // m* = π/8·(dm/db)²·dm²·7.83e-6: dm = 40, db = 37.5877.
+  EXPECT_NEAR(MassPerWidth(44, 36, 37.5877),
+              std::numbers::pi / 8 * std::pow(40 / 37.5877, 2) * 1600 * 7.83e-6, 1e-12);
+}
+
 TEST(GearSteels, EnduranceLimitsOfQualityMq) {
   EXPECT_EQ(kGearSteels[0].sigmaHlim, 1500);
   EXPECT_EQ(kGearSteels[0].sigmaFlim, 500);
@@ -165,6 +276,9 @@ TEST(GearSteels, EnduranceLimitsOfQualityMq) {
   EXPECT_EQ(kGearSteels[1].sigmaFlim, 314);
   EXPECT_EQ(kGearSteels[2].sigmaHlim, 1250);
   EXPECT_EQ(kGearSteels[2].sigmaFlim, 420);
+  EXPECT_EQ(kGearSteels[0].kind, SteelKind::kCaseHardened);
+  EXPECT_EQ(kGearSteels[1].kind, SteelKind::kThroughHardened);
+  EXPECT_EQ(kGearSteels[2].kind, SteelKind::kNitrided);
   for (const GearSteel& steel : kGearSteels) {
     EXPECT_EQ(steel.e, 206000);
     EXPECT_EQ(steel.nu, 0.3);

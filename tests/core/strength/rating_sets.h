@@ -29,7 +29,8 @@ inline const RootRating& Root(const SetRating& r, Gear gear) {
 }
 
 // 100 Nm on the sun, 1000 rev/min against the carrier, three satellites, all gears of the
-// through-hardened steel, KA = Kγ = KHβ = 1, grade 7.
+// through-hardened steel, KA = Kγ = KHβ = 1, grade 7, KHα = KFα = 1 entered (the hand figures
+// leave them out).
 inline RatingInputs LoadCase(double faceWidth) {
   RatingInputs in;
   in.t1 = 100;
@@ -41,6 +42,7 @@ inline RatingInputs LoadCase(double faceWidth) {
   in.kGamma = 1;
   in.grade = 7;
   in.kHBeta = 1;
+  in.kHAlpha = 1;
   in.sHMin = 1.0;
   in.sFMin = 1.4;
   return in;

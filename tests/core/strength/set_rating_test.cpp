@@ -28,8 +28,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "core/checks/gear_set.h"
+#include "core/strength/contact_factors.h"
+#include "core/strength/life_factors.h"
 #include "core/strength/set_rating.h"
 #include "rating_sets.h"
 
@@ -50,31 +54,42 @@ TEST(SetRating, SpurSet) {
   EXPECT_REL(sun.zE, 189.8117);
   EXPECT_REL(sun.zEpsilon, 0.887846);
   EXPECT_REL(sun.kV, 1.107639);
-  EXPECT_REL(sun.sigmaH, 782.134);
-  EXPECT_REL(sun.sH, 767 / 782.134);
+  EXPECT_REL(sun.wheel.sigmaH, 782.134);  // the satellite's flank, ZD = 1
+  // ZL·ZV·ZR of σHlim 767 (CZL 0.83, CZR 0.15) with VG 220, v = 2.094395 and Rz 3 µm at
+  // ρred = 4.560269 mm: 1.037773·0.924816·0.961501 = 0.922799.
+  EXPECT_REL(sun.wheel.zL, 1.037773);
+  EXPECT_REL(sun.wheel.zV, 0.924816);
+  EXPECT_REL(sun.wheel.zR, 0.961501);
+  EXPECT_DOUBLE_EQ(sun.wheel.zW, 1.0);
+  EXPECT_REL(sun.wheel.sH, 767 * 0.922799 / 782.134);
   const MeshRating& ring = r.satelliteRing;
   EXPECT_REL(ring.epsilonAlpha, 1.938215);
   EXPECT_REL(ring.zEpsilon, 0.829013);
   EXPECT_REL(ring.kV, 1.223473);
-  EXPECT_REL(ring.sigmaH, 343.256);
+  EXPECT_REL(ring.wheel.sigmaH, 343.256);
 
   EXPECT_REL(Root(r, Gear::kSun).yF, 1.593351);
   EXPECT_REL(Root(r, Gear::kSun).yS, 1.815975);
   EXPECT_REL(Root(r, Gear::kSun).fEpsilon, 1.0);
   EXPECT_REL(Root(r, Gear::kSun).sigmaF, 133.539);
-  EXPECT_REL(Root(r, Gear::kSun).sF, 2 * 314 / 133.539);
+  // YRrelT of Rz 10 µm: 1.674 − 0.529·11^0.1 = 1.001651; YX = 1 at mn = 2.
+  EXPECT_REL(Root(r, Gear::kSun).yR, 1.001651);
+  EXPECT_DOUBLE_EQ(Root(r, Gear::kSun).yX, 1.0);
+  const double sunYDelta = Root(r, Gear::kSun).yDelta;
+  EXPECT_REL(Root(r, Gear::kSun).sF, 2 * 314 * sunYDelta * 1.001651 / 133.539);
   EXPECT_REL(Root(r, Gear::kSatellite).yF, 1.384065);
   EXPECT_REL(Root(r, Gear::kSatellite).yS, 1.975169);
   EXPECT_REL(Root(r, Gear::kSatellite).sigmaF, 126.168);
-  EXPECT_REL(Root(r, Gear::kSatellite).sF, 2 * 314 * 0.7 / 126.168);
+  EXPECT_REL(Root(r, Gear::kSatellite).sF,
+             2 * 314 * 0.7 * Root(r, Gear::kSatellite).yDelta * 1.001651 / 126.168);
   EXPECT_REL(RateRoot(checks::DeriveGeometry(UnshiftedSet(0)), LoadCase(20), ring, Gear::kSatellite)
                  .sigmaF,
              112.345);
   EXPECT_REL(Root(r, Gear::kRing).yF, 0.828885);
   EXPECT_REL(Root(r, Gear::kRing).yS, 2.734757);
   EXPECT_REL(Root(r, Gear::kRing).sigmaF, 115.557);
-  // SH 0.98 against 1.0; the SF are 3.3 and more against 1.4.
-  EXPECT_EQ(r.weakest, Figure::kContactSunSatellite);
+  // SH of the sun's flank 0.92 (with ZB) against 1.0; the SF are 3.3 and more against 1.4.
+  EXPECT_EQ(r.weakest, Figure::kContactSun);
 }
 
 TEST(SetRating, HelicalSet) {
@@ -87,12 +102,12 @@ TEST(SetRating, HelicalSet) {
   EXPECT_REL(sun.zH, 2.424735);
   EXPECT_REL(sun.zEpsilon, 0.800402);
   EXPECT_REL(sun.kV, 1.096076);
-  EXPECT_REL(sun.sigmaH, 547.100);
+  EXPECT_REL(sun.pinion.sigmaH, 547.100);  // εβ ≥ 1: ZB = ZD = 1
   const MeshRating& ring = r.satelliteRing;
   EXPECT_REL(ring.epsilonAlpha, 1.823092);
   EXPECT_REL(ring.zEpsilon, 0.740620);
   EXPECT_REL(ring.kV, 1.199467);
-  EXPECT_REL(ring.sigmaH, 236.834);
+  EXPECT_REL(ring.pinion.sigmaH, 236.834);
   EXPECT_REL(Root(r, Gear::kSun).yBeta, 0.970905);
   EXPECT_REL(Root(r, Gear::kSun).fEpsilon, 0.776368);
   EXPECT_REL(Root(r, Gear::kSun).yF, 1.174738);
@@ -114,7 +129,209 @@ TEST(SetRating, InternalMeshTakesTheDifferenceOfCurvatures) {
   const double external = m.zH * m.zE * m.zEpsilon * m.zBeta *
                           std::sqrt(m.ft / (80.0 * 20) * 3.5 / 2.5) * std::sqrt(m.kV);
   EXPECT_REL(m.u, 2.5);
-  EXPECT_REL(m.sigmaH / external, std::sqrt(1.5 / 3.5));
+  EXPECT_REL(m.wheel.sigmaH / external, std::sqrt(1.5 / 3.5));
+}
+
+TEST(SetRating, EachFlankTakesItsSinglePairFactor) {
+  // ISO 6336-2 single pair tooth contact factors of the spur set at its printed tips, worked
+  // separately: M1 = tan αwt / √{[√(da1²/db1² − 1) − 2π/z1]·[√(da2²/db2² − 1) − (εα − 1)·2π/z2]},
+  // M2 the same with pinion and wheel exchanged; for the internal mesh the ring's term is
+  // √(da2²/db2² − 1) + (εα − 1)·2π/z2 and ZD = 1. Sun–satellite: M1 = 1.062339 (ZB of the sun),
+  // M2 = 0.973966 (ZD = 1 for the satellite); satellite–ring: M1 = 1.045424 (ZB of the satellite).
+  const SetRating r = RateStresses(checks::DeriveGeometry(UnshiftedSet(0)), LoadCase(20));
+  const MeshRating& sun = r.sunSatellite;
+  EXPECT_EQ(sun.pinionGear, Gear::kSun);
+  EXPECT_REL(sun.pinion.zBD, 1.062339);
+  EXPECT_DOUBLE_EQ(sun.wheel.zBD, 1.0);
+  EXPECT_REL(sun.pinion.sigmaH, 782.134 * 1.062339);
+  EXPECT_REL(sun.wheel.sigmaH, 782.134);
+  EXPECT_REL(sun.pinion.sH, 767 * 0.922799 / (782.134 * 1.062339));
+  const MeshRating& ring = r.satelliteRing;
+  EXPECT_EQ(ring.pinionGear, Gear::kSatellite);
+  EXPECT_REL(ring.pinion.zBD, 1.045424);
+  EXPECT_DOUBLE_EQ(ring.wheel.zBD, 1.0);
+  EXPECT_REL(ring.pinion.sigmaH, 343.256 * 1.045424);
+  EXPECT_REL(ring.wheel.sigmaH, 343.256);
+  // The sun's flank is the weakest: 767/830.9 = 0.92.
+  EXPECT_EQ(r.weakest, Figure::kContactSun);
+  // From εβ = 1 on both factors are 1.
+  const SetRating h = RateStresses(checks::DeriveGeometry(UnshiftedSet(15)), LoadCase(30));
+  EXPECT_DOUBLE_EQ(h.sunSatellite.pinion.zBD, 1.0);
+  EXPECT_DOUBLE_EQ(h.satelliteRing.pinion.zBD, 1.0);
+}
+
+TEST(SetRating, PinionOfTheSunMeshIsTheGearWithFewerTeeth) {
+  // 40/20/80, mn = 2, no shift, the load case of the other sets (100 Nm, 1000 rev/min, K = 3,
+  // b = 20): the 20-tooth satellite is the pinion of both meshes, u = 2 and 4. Worked
+  // separately: Ft = 2000·100/(3·80) = 833.333 N, v = π·80·1000/60000 = 4.188790 m/s; sun mesh
+  // εα = 1.635186, σH0 = ZH·ZE·Zε·√(Ft/(40·20)·3/2) = 525.4932, KV (z1 = 20, u = 2, the line
+  // load taken at 100 N/mm) = 1.215278, ZB of the satellite 1.062339: σH = 615.4147 on the
+  // satellite's flank, 579.3018 on the sun's (ZD = 1). Ring mesh: εα = 1.889681, σH0 = 351.0166,
+  // KV = 1.233502, ZB = 1.139551: 444.2539 on the satellite, 389.8500 on the ring.
+  checks::GearSet s = UnshiftedSet(0);
+  s.z1 = 40, s.zS = 20, s.z2 = 80;
+  s.aw = 60;
+  const SetRating r = RateStresses(checks::DeriveGeometry(s), LoadCase(20));
+  const MeshRating& sun = r.sunSatellite;
+  EXPECT_EQ(sun.pinionGear, Gear::kSatellite);
+  EXPECT_EQ(sun.wheelGear, Gear::kSun);
+  EXPECT_REL(sun.u, 2.0);
+  EXPECT_REL(sun.sigmaH0, 525.4932);
+  EXPECT_REL(sun.kV, 1.215278);
+  EXPECT_REL(sun.pinion.sigmaH, 615.4147);
+  EXPECT_REL(sun.wheel.sigmaH, 579.3018);
+  const MeshRating& ring = r.satelliteRing;
+  EXPECT_REL(ring.u, 4.0);
+  EXPECT_REL(ring.sigmaH0, 351.0166);
+  EXPECT_REL(ring.kV, 1.233502);
+  EXPECT_REL(ring.pinion.sigmaH, 444.2539);
+  EXPECT_REL(ring.wheel.sigmaH, 389.8500);
+}
+
+// Longer teeth raise the contact ratio of both meshes across εαn = 2, where the load on a root
+// moves from the outer point of single to the outer point of double tooth contact and its share
+// drops from 1 to that of two pairs (fε). The first brings the load nearer the tip, the second
+// takes a part of it: together a root stress must not fall by more than a smooth step between
+// neighbouring addenda, and never by the 30 % of fε alone.
+class ContactRatioSweep : public testing::TestWithParam<std::pair<double, double>> {};
+
+TEST_P(ContactRatioSweep, RootStressNeverDropsAcrossTwoPairs) {
+  const auto [betaDeg, faceWidth] = GetParam();
+  bool externalCrossed = false, internalCrossed = false;
+  std::optional<SetRating> last;
+  double lastExternal = 0, lastInternal = 0;
+  for (double haS = 0.9; haS <= 1.5; haS += 0.005) {
+    checks::GearSet s = UnshiftedSet(betaDeg);
+    s.haS = haS;
+    const checks::SetGeometry g = checks::DeriveGeometry(s);
+    const SetRating r = RateStresses(g, LoadCase(faceWidth));
+    const double betaB = std::atan(std::tan(g.set.beta) * std::cos(g.alphaT));
+    const double external = VirtualContactRatio(r.sunSatellite.epsilonAlpha, betaB);
+    const double internal = VirtualContactRatio(r.satelliteRing.epsilonAlpha, betaB);
+    if (last) {
+      externalCrossed |= lastExternal < 2 && external >= 2;
+      internalCrossed |= lastInternal < 2 && internal >= 2;
+      for (const Gear gear : {Gear::kSun, Gear::kSatellite, Gear::kRing}) {
+        EXPECT_GT(Root(r, gear).sigmaF, 0.98 * Root(*last, gear).sigmaF)
+            << "gear " << IndexOf(gear) << " at h*aS " << haS << ", εαn " << external << " / "
+            << internal;
+      }
+    }
+    last = r;
+    lastExternal = external;
+    lastInternal = internal;
+  }
+  EXPECT_TRUE(externalCrossed);
+  EXPECT_TRUE(internalCrossed);
+}
+
+// Spur, and helical at 15° with εβ = 0.82 (the blended fε) and εβ = 1.24 (fε = εαn^−½).
+INSTANTIATE_TEST_SUITE_P(SpurAndHelical, ContactRatioSweep,
+                         testing::Values(std::pair{0.0, 20.0}, std::pair{15.0, 20.0},
+                                         std::pair{15.0, 30.0}));
+
+TEST(SetRating, ToolsShapeTheRoots) {
+  // A sharper cutter leaves the ring a sharper fillet: its YF·YS rises by about a fifth from
+  // ρa0 = 0.38 to 0.20 mn; a rack's root radius does the same to the satellite.
+  const checks::SetGeometry g = checks::DeriveGeometry(UnshiftedSet(0));
+  RatingInputs in = LoadCase(20);
+  const SetRating plain = RateStresses(g, in);
+  in.ringCutter.rhoA0 = 0.2;
+  in.racks[1].rhoFP = 0.2;
+  const SetRating sharp = RateStresses(g, in);
+  const auto formFactors = [](const RootRating& r) { return r.yF * r.yS; };
+  const double ring = formFactors(Root(sharp, Gear::kRing)) / formFactors(Root(plain, Gear::kRing));
+  EXPECT_GT(ring, 1.15);
+  EXPECT_LT(ring, 1.35);
+  EXPECT_GT(Root(sharp, Gear::kSatellite).sigmaF, 1.05 * Root(plain, Gear::kSatellite).sigmaF);
+  EXPECT_DOUBLE_EQ(Root(sharp, Gear::kSun).sigmaF, Root(plain, Gear::kSun).sigmaF);
+}
+
+TEST(SetRating, LoadCyclesOfEachGear) {
+  // 1000 h at 1000 rev/min against the carrier, K = 3, 20/40/100: the sun meets three
+  // satellites a turn, 3·1000·60·1000 = 1.8·10^8; a satellite turns at 1000·20/40 = 500 rev/min,
+  // 3·10^7; the ring at 1000·20/100 = 200 rev/min past three satellites, 3.6·10^7.
+  const auto cycles = LoadCycles(UnshiftedSet(0), 1000, 3, 1000);
+  EXPECT_DOUBLE_EQ(cycles[IndexOf(Gear::kSun)], 1.8e8);
+  EXPECT_DOUBLE_EQ(cycles[IndexOf(Gear::kSatellite)], 3e7);
+  EXPECT_DOUBLE_EQ(cycles[IndexOf(Gear::kRing)], 3.6e7);
+  EXPECT_TRUE(std::isinf(LoadCycles(UnshiftedSet(0), 1000, 3, 0)[0]));
+}
+
+TEST(SetRating, RequiredLifeSetsTheLifeFactors) {
+  // The spur set in through-hardened steel for 1000 h: the sun's flank at 1.8·10^8 cycles
+  // beyond its knee, the satellite's and the ring's below it; each safety takes its factor.
+  const checks::SetGeometry g = checks::DeriveGeometry(UnshiftedSet(0));
+  RatingInputs in = LoadCase(20);
+  const SetRating endless = RateStresses(g, in);
+  in.lifeHours = 1000;
+  const SetRating r = RateStresses(g, in);
+  const auto kind = SteelKind::kThroughHardened;
+  const MeshRating& sun = r.sunSatellite;
+  EXPECT_DOUBLE_EQ(sun.pinion.zNT, ContactLifeFactor(kind, 1.8e8));
+  EXPECT_LT(sun.pinion.zNT, 1);
+  EXPECT_DOUBLE_EQ(sun.wheel.zNT, ContactLifeFactor(kind, 3e7));
+  EXPECT_GT(sun.wheel.zNT, 1);
+  EXPECT_DOUBLE_EQ(r.satelliteRing.wheel.zNT, ContactLifeFactor(kind, 3.6e7));
+  EXPECT_REL(sun.pinion.sH, endless.sunSatellite.pinion.sH * sun.pinion.zNT);
+  EXPECT_DOUBLE_EQ(sun.pinion.sigmaH, endless.sunSatellite.pinion.sigmaH);
+  EXPECT_DOUBLE_EQ(Root(r, Gear::kRing).yNT, RootLifeFactor(kind, 3.6e7));
+  EXPECT_REL(Root(r, Gear::kRing).sF, Root(endless, Gear::kRing).sF * Root(r, Gear::kRing).yNT);
+  // A short life: the static values.
+  in.lifeHours = 1;
+  EXPECT_DOUBLE_EQ(RateStresses(g, in).satelliteRing.wheel.zNT, 1.6);
+}
+
+TEST(SetRating, StaticCheckAtThePeakTorque) {
+  // Twice T1 with KA = 1 (here KA = 1.25 in the rating): the nominal stresses by √2 and 2, KV at
+  // the peak's line load, the static life factors ZNT = 1.6 and YNT = 2.5 of through-hardened
+  // steel.
+  const checks::SetGeometry g = checks::DeriveGeometry(UnshiftedSet(0));
+  RatingInputs in = LoadCase(20);
+  in.kA = 1.25;
+  const SetRating r = RateStresses(g, in);
+  const MeshRating& peak = r.peak.sunSatellite;
+  EXPECT_REL(peak.sigmaH0, std::sqrt(2.0) * r.sunSatellite.sigmaH0);
+  RatingInputs twice = LoadCase(20);
+  twice.t1 = 200;
+  const SetRating at = RateStresses(g, twice);
+  EXPECT_REL(peak.pinion.sigmaH, at.sunSatellite.pinion.sigmaH);
+  EXPECT_REL(peak.pinion.sH, 767 * 1.6 / peak.pinion.sigmaH);
+  EXPECT_REL(r.peak.roots[IndexOf(Gear::kRing)].sigmaF, Root(at, Gear::kRing).sigmaF);
+  EXPECT_REL(r.peak.roots[IndexOf(Gear::kRing)].sF, 2 * 314 * 2.5 / Root(at, Gear::kRing).sigmaF);
+  // The satellite's reversed bending takes YM at the peak too.
+  EXPECT_REL(r.peak.roots[IndexOf(Gear::kSatellite)].sF,
+             2 * 314 * 0.7 * 2.5 / Root(at, Gear::kSatellite).sigmaF);
+  EXPECT_REL(r.margins[static_cast<std::size_t>(Figure::kPeakContactSun)], peak.pinion.sH / 1.0);
+  // A soft ring under a high peak: its static root is the weakest figure.
+  in.peakFactor = 20;
+  in.steels[2].sigmaFlim = 60;
+  EXPECT_EQ(RateStresses(g, in).weakest, Figure::kPeakRootRing);
+}
+
+TEST(SetRating, TransverseLoadRimAndEnteredKV) {
+  // The spur set's sun mesh by method B of ISO 6336-1, worked separately: fpt of grade 7 at the
+  // satellite's d = 80 mm, (0.08 + 0.8 + 5)·2 = 11.76 µm; yα = 160/767·11.76 = 2.453194 µm;
+  // FtH/b = 1666.667·1.107639/20 = 92.303 N/mm; q = 20·9.306806/92.303 = 2.016579; KHα =
+  // 1.635186/2·(0.9 + 0.4·q) = 1.395327, held at εγ/(εα·Zε²) = 1/0.788271 = 1.268601; KFα =
+  // 1.395327 within 1.635186/1.158797 = 1.411107.
+  const checks::SetGeometry g = checks::DeriveGeometry(UnshiftedSet(0));
+  RatingInputs in = LoadCase(20);
+  in.kHAlpha = 0;
+  const SetRating r = RateStresses(g, in);
+  EXPECT_REL(r.sunSatellite.kHAlpha, 1.268601);
+  EXPECT_REL(r.sunSatellite.kFAlpha, 1.395327);
+  EXPECT_REL(r.sunSatellite.wheel.sigmaH, 782.134 * std::sqrt(1.268601));
+  EXPECT_REL(Root(r, Gear::kSun).sigmaF, 133.539 * 1.395327);
+  EXPECT_LT(r.sunSatellite.resonance, 0.85);
+  // A rim of 2.5 mn under the ring's roots: YB = 1.15·ln(8.324/2.5) = 1.383280.
+  in.ringRim = 5;
+  in.kV = 1.5;
+  const SetRating thin = RateStresses(g, in);
+  EXPECT_REL(Root(thin, Gear::kRing).yB, 1.383280);
+  EXPECT_DOUBLE_EQ(thin.sunSatellite.kV, 1.5);
+  EXPECT_DOUBLE_EQ(thin.satelliteRing.kV, 1.5);
+  EXPECT_DOUBLE_EQ(thin.peak.satelliteRing.kV, 1.5);
 }
 
 class RequiredWidth : public testing::TestWithParam<double> {};
@@ -150,7 +367,7 @@ TEST(SetRating, NoTorqueNeedsNoWidth) {
   RatingInputs in = LoadCase(20);
   in.t1 = 0;
   const SetRating r = RateSet(checks::DeriveGeometry(UnshiftedSet(0)), in);
-  EXPECT_TRUE(std::isinf(r.sunSatellite.sH));
+  EXPECT_TRUE(std::isinf(r.sunSatellite.pinion.sH));
   EXPECT_TRUE(std::isnan(r.requiredFaceWidth));
   EXPECT_GT(r.largestT1, 0);
 }

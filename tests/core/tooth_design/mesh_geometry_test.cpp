@@ -125,9 +125,9 @@ TEST(MeshGeometry, StandardSetGapAndDiameters) {
   ExpectQuoted(g.dwS2, 30, 9);
   ExpectQuoted(g.dwS1, 30, 9);
   ExpectQuoted(g.dw2, 90, 9);
-  ExpectQuoted(g.sun.da, 32, 9);
-  ExpectQuoted(g.satellite.da, 32, 9);
-  ExpectQuoted(g.ring.da, 88, 9);
+  ExpectQuoted(g.sketchDa1, 32, 9);
+  ExpectQuoted(g.sketchDaS, 32, 9);
+  ExpectQuoted(g.sketchDa2, 88, 9);
 }
 
 TEST(MeshGeometry, HalfModuleShiftsGapAndDiameters) {
@@ -144,10 +144,10 @@ TEST(MeshGeometry, HalfModuleShiftsGapAndDiameters) {
   ExpectQuoted(g.dwS2, 30.9061, 4);
   ExpectQuoted(g.dwS1, 30.9061, 4);
   ExpectQuoted(g.dw2, 92.7183, 4);
-  ExpectQuoted(g.sun.da, 32.8122, 4);
-  ExpectQuoted(g.satellite.da, 32.8122, 4);
-  ExpectQuoted(g.ring.da, 90.8122, 4);
-  ExpectQuoted((33 - g.sun.da) / 2, 0.0939, 4);  // tip shortening of the sun–satellite mesh
+  ExpectQuoted(g.sketchDa1, 32.8122, 4);
+  ExpectQuoted(g.sketchDaS, 32.8122, 4);
+  ExpectQuoted(g.sketchDa2, 90.8122, 4);
+  ExpectQuoted((33 - g.sketchDa1) / 2, 0.0939, 4);  // tip shortening of the sun–satellite mesh
 }
 
 // Sun 12, satellite 10, ring 36: the working involute 2·(x1 + xS)/22·tan αn + inv αt is zero

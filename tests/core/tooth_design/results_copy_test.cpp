@@ -161,17 +161,18 @@ TEST(StatusReadout, CaptionAndStatus) {
 TEST(SelectionLines, ValuesOfTheShownSelection) {
   DesignFixture f;
   EXPECT_FALSE(f.design.Selected().has_value());
-  // The default search's last row, z 30/30/90 without shifts: aw = 60 · 1 mm / 2 = 30 mm.
-  f.Start();
-  ASSERT_EQ(f.design.SolutionRows(), 5u);
+  // The default search at mn = 1.25 mm, β = 8.5°; its last row, z 30/30/90 without shifts:
+  // aw = 60 · 1.25 mm / (2 cos 8.5°) = 37.916 mm.
   f.Type(C::Edit8, "1.25");
   f.Type(C::Edit10, "8.5");
+  f.Start();
+  ASSERT_EQ(f.design.SolutionRows(), 5u);
   f.view.selected = 4;
   f.design.SelectSolution();
   ASSERT_TRUE(f.design.Selected().has_value());
   EXPECT_EQ(SelectionLines(*f.design.Selected()),
             "z1 = 30\nzS = 30\nz2 = 90\nx1 = 0.000\nxS = 0.000\nx2 = 0.000\nu = 4.000\n"
-            "aw = 30.000 mm\nmn = 1.25 mm\n\u03b1n = 20\u00b0\n\u03b2 = 8.5\u00b0\nh*aS = 1\n");
+            "aw = 37.916 mm\nmn = 1.25 mm\n\u03b1n = 20\u00b0\n\u03b2 = 8.5\u00b0\nh*aS = 1\n");
   // Inputs changed after the selection do not change what it shows.
   f.Type(C::Edit8, "2");
   EXPECT_EQ(f.design.Selected()->inputs.Mn, 1.25);

@@ -13,14 +13,18 @@
 namespace planetary {
 namespace {
 
-// The set z1 = zS = 30, z2 = 90 without shifts, module 1, selected from the default search
-// with K satellites in force.
+// The set z1 = zS = 30, z2 = 90 without shifts, module 1, selected from the default search; with
+// another number of satellites K (which the search would not list it for) as a design file
+// gives it.
 struct SketchFixture : DesignFixture {
   explicit SketchFixture(int k = 3) {
     Start();
-    design.Inputs.K = k;
     view.selected = 4;
     design.SelectSolution();
+    if (k == 3) return;
+    SavedSelection other = *design.SavedSelected();
+    other.inputs.K = k;
+    design.Restore(design.Inputs, other);
   }
 };
 

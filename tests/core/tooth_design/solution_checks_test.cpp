@@ -42,7 +42,9 @@ struct ChecksFixture : DesignFixture {
   }
 };
 
-TEST(RowGearSet, RecordWithTheInputsOfTheMoment) {
+// A row's centre distance was worked with the module, angles and addendum factor of its search:
+// its checks take those, whatever has been typed since; the next search takes the new ones.
+TEST(RowGearSet, RecordWithTheInputsOfItsSearch) {
   ChecksFixture f;
   const std::optional<std::size_t> row = f.Search(15, 15, 42, "-0.5", "0.2");
   ASSERT_TRUE(row);
@@ -59,10 +61,44 @@ TEST(RowGearSet, RecordWithTheInputsOfTheMoment) {
   EXPECT_EQ(set.xS, 0.2);
   EXPECT_EQ(set.x2, r.X2);
   EXPECT_EQ(set.aw, r.Aw);
-  EXPECT_EQ(set.mn, 2.5);
-  EXPECT_NEAR(set.alphaN, 25 * std::numbers::pi / 180, 1e-15);
-  EXPECT_NEAR(set.beta, 10 * std::numbers::pi / 180, 1e-15);
-  EXPECT_EQ(set.haS, 0.8);
+  EXPECT_EQ(set.mn, 1);
+  EXPECT_NEAR(set.alphaN, 20 * std::numbers::pi / 180, 1e-15);
+  EXPECT_EQ(set.beta, 0);
+  EXPECT_EQ(set.haS, 1);
+  EXPECT_EQ(ListedInputsLine(f.design.ListInputs()),
+            "Checked with its search's inputs: mn = 1 mm, \u03b1n = 20\u00b0, "
+            "\u03b2 = 0\u00b0, h*aS = 1");
+
+  f.Start();
+  ASSERT_GT(f.design.SolutionRows(), 0u);
+  const checks::GearSet next = RowGearSet(f.design, 0);
+  EXPECT_EQ(next.mn, 2.5);
+  EXPECT_NEAR(next.alphaN, 25 * std::numbers::pi / 180, 1e-15);
+  EXPECT_NEAR(next.beta, 10 * std::numbers::pi / 180, 1e-15);
+  EXPECT_EQ(next.haS, 0.8);
+  EXPECT_EQ(ListedInputsLine(f.design.ListInputs()),
+            "Checked with its search's inputs: mn = 2.5 mm, \u03b1n = "
+            "25\u00b0, \u03b2 = 10\u00b0, h*aS = 0.8");
+}
+
+// The default search's 30/30/90 at aw = 30 mm passes every check with the module 1 and
+// addendum factor 1 it was listed with; selected after mn = 2 and h*aS = 2 were typed, it is
+// still that set (at mn = 2 its 30 mm would be half its teeth's reference centre distance, and
+// a rack of addendum 2 undercuts 30 teeth below x_min = 2 - 30 sin²20° / 2 = 0.25).
+TEST(SelectionChecks, TakeTheInputsOfTheListedRow) {
+  ChecksFixture f;
+  f.Start();
+  f.Type(C::Edit8, "2");
+  f.Type(C::Edit11, "2");
+  EXPECT_EQ(checks::MostSevere(checks::CheckGearSet(RowGearSet(f.design, 4))), std::nullopt);
+  f.Select(4);
+  ASSERT_TRUE(f.design.Selected());
+  EXPECT_NEAR(f.design.Selected()->set.Aw, 30, 1e-12);
+  EXPECT_EQ(f.design.Selected()->inputs.Mn, 1);
+  EXPECT_EQ(f.design.Selected()->inputs.HaS, 1);
+  ASSERT_TRUE(f.view.selectionChecks);
+  EXPECT_EQ(f.view.selectionChecks->firstFailing, "");
+  EXPECT_TRUE(f.design.PaintBox1Paint()->captions.empty());
 }
 
 checks::GearSet Standard(double mn) {
@@ -159,8 +195,9 @@ TEST_P(SketchCaptions, NameTheGearInACornerOfTheFrame) {
 
 // Top left: the undercut gears; bottom left, its line box ending 4 px above the bitmap's edge:
 // the pointed ones. A 16-tooth sun shifted by 1.4 and a 15-tooth satellite shifted by 1.1 have
-// their flanks meet below the tip circle; a ring shifted to -4.45 in a 59-tooth ring thins its
-// teeth to nothing at the tip.
+// their flanks meet below the tip circle. A 59-tooth ring shifted to -4.45 is not pointed: its
+// mesh's tip alteration is strongly negative, and a tip is never lengthened by it, so its teeth
+// stay short and thick.
 INSTANTIATE_TEST_SUITE_P(
     UndercutAndPointed, SketchCaptions,
     testing::Values(
@@ -170,8 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
         CaptionCase{"PointedSun", 16, 22, 59, "1.4", "-0.2", {{5, 287, "Pointed teeth: sun gear"}}},
         CaptionCase{
             "PointedSatellite", 26, 15, 58, "-0.5", "1.1", {{5, 287, "Pointed teeth: satellite"}}},
-        CaptionCase{
-            "PointedRing", 16, 25, 59, "0.2", "-0.4", {{5, 287, "Pointed teeth: ring gear"}}},
+        CaptionCase{"NoneForAShortenedRing", 16, 25, 59, "0.2", "-0.4", {}},
         CaptionCase{"NoneForALowContactRatio", 15, 14, 45, "0.9", "0.7", {}}),
     [](const testing::TestParamInfo<CaptionCase>& info) { return std::string(info.param.name); });
 

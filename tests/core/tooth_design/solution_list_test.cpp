@@ -286,6 +286,7 @@ TEST(Destroy, ReleasesTheRecords) {
 TEST(Restore, GivesTheSelectionTheSketchAndTheFieldsAsSaved) {
   ListFixture saved;
   saved.Type(C::Edit8, "1.25");
+  saved.Start();
   saved.Select(1);
   saved.Type(C::Edit1, "4");
   const std::optional<SavedSelection> kept = saved.design.SavedSelected();

@@ -52,11 +52,18 @@ int main(int argc, char* argv[]) {
   form.findChild<QAction*>("OpenDataSheet")->trigger();
   planetary::DataSheetWindow* sheet = form.DataSheet();
   if (sheet == nullptr) return 1;
-  sheet->resize(760, form.height() + 160);
-  // The table scrolled to the rating's results.
+  sheet->resize(820, form.height() + 300);
+  // A required life of 20 000 h, and the table scrolled to the rating's results.
+  auto* life = sheet->findChild<QLineEdit*>(
+      QString("Field%1").arg(static_cast<int>(planetary::data_sheet::SheetField::kLife)));
+  if (life == nullptr) return 1;
+  life->setFocus();
+  life->selectAll();
+  QTest::keyClicks(life, "20000");
+  QTest::keyClick(life, Qt::Key_Return);
   auto* table = sheet->findChild<QTableWidget*>("SheetTable");
   const QList<QTableWidgetItem*> heading =
-      table->findItems("Safety against pitting SH of the satellite", Qt::MatchStartsWith);
+      table->findItems("Load cycles NL of the sun gear", Qt::MatchStartsWith);
   if (heading.isEmpty()) return 1;
   table->scrollToItem(heading.front(), QAbstractItemView::PositionAtTop);
   QTest::qWait(50);

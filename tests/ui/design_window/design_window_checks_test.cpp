@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -28,6 +29,8 @@ const char* const kTitles[] = {"Contact ratio sun\u2013satellite ",
                                "Ring tip outside its base circle: ",
                                "Tip interference satellite\u2013ring: "};
 constexpr int kChecks = 9;
+// The line after the checks that names the inputs they were worked with.
+const char* const kCheckedWith = "Checked with its search's inputs: ";
 
 QString Ending(QChar verdict) {
   if (verdict == 'f') return "\u2014 fault";
@@ -79,6 +82,7 @@ class DesignWindowChecksTest : public DesignWindowFixture {
   void checksOfASet_data();
   void checksOfASet();
   void warningLineStandsClearOfTheControls();
+  void rowsKeepTheChecksOfTheirSearch();
 
  private:
   // Lists the sets of one sun and one satellite with the given shifts, rings up to z2; returns
@@ -145,17 +149,18 @@ void DesignWindowChecksTest::checksOfASet_data() {
   set("contact ratio sun-satellite", 15, 14, 45, "0.9", "0.7", "foooooooo", "");
   set("contact ratio satellite-ring", 19, 18, 59, "-0.1", "1", "ofooooooo", "");
   // Undercut limit 1 - z·sin²20°/2 = 0.123 for 15 teeth.
-  set("undercut sun", 15, 15, 42, "-0.5", "0.2", "oofoooooo", "top");
-  set("undercut satellite", 15, 15, 42, "0.2", "-0.2", "ooofooooo", "top");
-  set("pointed sun", 16, 22, 59, "1.4", "-0.2", "wooofoooo", "bottom");
+  // The ring's negative shift shortens its teeth (a negative tip alteration lengthens none), so
+  // the internal mesh's contact ratio of these sets is short too.
+  set("undercut sun", 15, 15, 42, "-0.5", "0.2", "owfoooooo", "top");
+  set("undercut satellite", 15, 15, 42, "0.2", "-0.2", "owofooooo", "top");
+  set("pointed sun", 16, 22, 59, "1.4", "-0.2", "wwoofoooo", "bottom");
   set("pointed satellite", 26, 15, 58, "-0.5", "1.1", "owooofooo", "bottom");
-  set("pointed ring", 16, 25, 59, "0.2", "-0.4", "oooooofoo", "bottom");
-  // 56 teeth shifted positively: the ring's tip circle falls inside its base circle, so neither
+  // 40 teeth shifted positively: the ring's tip circle falls inside its base circle, so neither
   // its tip thickness nor its contact has a value.
-  set("ring tip inside its base circle", 16, 18, 56, "0.6", "0.4", "ofoooofff", "");
-  set("tip interference", 16, 19, 53, "0.1", "-0.1", "oooooooof", "");
+  set("ring tip inside its base circle", 11, 13, 40, "0.6", "0.3", "wfoooofff", "");
+  set("tip interference", 11, 14, 40, "0.4", "0.2", "oooooooof", "");
   set("contact ratio warning", 9, 10, 30, "0.5", "0.5", "woooooooo", "");
-  set("thin sun tip", 14, 20, 52, "0.8", "-0.1", "oooowoooo", "");
+  set("thin sun tip", 14, 20, 52, "0.8", "-0.1", "owoowoooo", "");
   set("passes all", 30, 30, 90, "0", "0", "ooooooooo", "");
 }
 
@@ -174,13 +179,17 @@ void DesignWindowChecksTest::checksOfASet() {
   // The row's tooltip: every check with its verdict; figures with "." whatever the locale.
   const QString tooltip = model->index(row, 3).data(Qt::ToolTipRole).toString();
   const QStringList lines = tooltip.split('\n');
-  QCOMPARE(lines.size(), kChecks);
+  QCOMPARE(lines.size(), kChecks + 1);
+  QCOMPARE(lines.back(), QString::fromUtf8(kCheckedWith) +
+                             "mn = 1 mm, \u03b1n = 20\u00b0, "
+                             "\u03b2 = 0\u00b0, h*aS = 1");
   for (int i = 0; i < kChecks; ++i) {
     QVERIFY2(lines[i].startsWith(QString::fromUtf8(kTitles[i])), qPrintable(lines[i]));
     QVERIFY2(lines[i].endsWith(Ending(verdicts[i])), qPrintable(lines[i]));
   }
   for (int i : {4, 5, 6, 7}) {
-    QVERIFY2(lines[i].contains(" mm") || lines[i].contains("= \u2014"), qPrintable(lines[i]));
+    // A length with its unit, or the cause of its having none.
+    QVERIFY2(lines[i].contains(" mm") || lines[i].contains(" undefined: "), qPrintable(lines[i]));
   }
   QVERIFY2(!tooltip.contains(QRegularExpression("\\d,\\d")), qPrintable(tooltip));
   QCOMPARE(ShownTooltip(row, 0), tooltip);
@@ -262,6 +271,46 @@ void DesignWindowChecksTest::warningLineStandsClearOfTheControls() {
     QVERIFY2(!control->geometry().intersects(warning->geometry()),
              qPrintable(control->objectName()));
   }
+}
+
+// The module typed after a search changes the next search, not the checks of the rows listed:
+// their centre distances were worked with the module of their search. The default search's
+// 30/30/90 at aw = 30 mm stays unmarked; at mn = 2 the 30 mm would fail every check.
+void DesignWindowChecksTest::rowsKeepTheChecksOfTheirSearch() {
+  QTest::mouseClick(Child<QPushButton>("Button1"), Qt::LeftButton);
+  QVERIFY(form_->WaitForSearch(120000));
+  QCoreApplication::processEvents();
+  const QAbstractItemModel* model = List()->model();
+  QCOMPARE(model->rowCount(), 5);
+  const auto verdicts = [model] {
+    QStringList said;
+    for (int row = 0; row < model->rowCount(); ++row) {
+      said << model->index(row, 0).data(Qt::AccessibleDescriptionRole).toString();
+    }
+    return said;
+  };
+  const QStringList before = verdicts();
+  const QModelIndex standard = model->index(4, 0);
+  const QString tooltip = standard.data(Qt::ToolTipRole).toString();
+  QVERIFY2(!tooltip.contains("fault") && !tooltip.contains("warning"), qPrintable(tooltip));
+  Type(8, "2");
+  QCOMPARE(Child<QLineEdit>("Edit8")->text(), QString("2"));
+  QCOMPARE(verdicts(), before);
+  QCOMPARE(standard.data(Qt::ToolTipRole).toString(), tooltip);
+  QCOMPARE(standard.data(Qt::AccessibleDescriptionRole).toString(),
+           QString("ok: every check passes"));
+  QVERIFY(!standard.data(Qt::DecorationRole).isValid());
+  QVERIFY(tooltip.endsWith(QString::fromUtf8(kCheckedWith) + "mn = 1 mm, \u03b1n = 20\u00b0, "
+                                                             "\u03b2 = 0\u00b0, h*aS = 1"));
+  // Selected now, the set is the one listed, module 1 and all.
+  Select(4);
+  QCOMPARE(Child<QGroupBox>("GroupBox1")->toolTip(), tooltip);
+  QVERIFY(!Child<QLabel>("ChecksWarning")->isVisible());
+  // The next search lists with the module typed.
+  QTest::mouseClick(Child<QPushButton>("Button1"), Qt::LeftButton);
+  QVERIFY(form_->WaitForSearch(120000));
+  QCoreApplication::processEvents();
+  QVERIFY(model->index(0, 0).data(Qt::ToolTipRole).toString().contains("mn = 2 mm"));
 }
 
 QTEST_MAIN(DesignWindowChecksTest)

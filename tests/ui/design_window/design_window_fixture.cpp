@@ -81,6 +81,13 @@ void DesignWindowFixture::Select(int row, bool byEnter) {
   }
 }
 
+QWidget* DesignWindowFixture::ChecksWindow() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->objectName() == "ChecksPopup" && window->isVisible()) return window;
+  }
+  return nullptr;
+}
+
 QStringList DesignWindowFixture::ChooseFromMenu(QWidget* widget, const QString& entry) {
   QStringList entries;
   // The menu runs its own event loop: it is read and answered from a timer inside that loop.

@@ -49,6 +49,8 @@ class DesignWindowFixture : public QObject {
   // Opens the widget's context menu and chooses `entry` if it is enabled; returns the menu's
   // entries, the disabled ones marked " (disabled)".
   QStringList ChooseFromMenu(QWidget* widget, const QString& entry);
+  // The shown window of a row's checks (Shift+F1), or null.
+  static QWidget* ChecksWindow();
 
   std::unique_ptr<planetary::GearTrain> state_;
   std::unique_ptr<planetary::TForm1> main_;

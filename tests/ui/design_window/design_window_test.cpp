@@ -96,6 +96,8 @@ class DesignWindowTest : public DesignWindowFixture {
   void keysMoveThroughALongList();
   void holdUpResumeAndEraseDuringSearch();
   void progressShowsWhileTheSearchRunsAndWhereItWasHeld();
+  void progressLeavesTheStatusReadable_data();
+  void progressLeavesTheStatusReadable();
   void timeLeftText_data();
   void timeLeftText();
   void eraseWhileHeldUpEndsTheHold();
@@ -706,6 +708,42 @@ void DesignWindowTest::progressShowsWhileTheSearchRunsAndWhereItWasHeld() {
   // Erased: gone.
   QVERIFY(!bar->isVisible());
   QVERIFY(!Child<QLabel>("Label60")->isVisible());
+}
+
+void DesignWindowTest::progressLeavesTheStatusReadable_data() {
+  QTest::addColumn<QString>("status");
+  QTest::addColumn<double>("secondsLeft");
+  QTest::newRow("starting") << "Calculation is in progress" << 5000.0;
+  QTest::newRow("counting") << "12345678" << 75.0;
+}
+
+// The status, in the bold of a running search, and the progress beside it: every text whole,
+// none under another control, all within the window's layout.
+void DesignWindowTest::progressLeavesTheStatusReadable() {
+  QFETCH(QString, status);
+  QFETCH(double, secondsLeft);
+  QVERIFY(ShowDesignWindow());
+  form_->SetStatusStyle(planetary::StatusStyle::Progress);
+  form_->SetText(planetary::DesignControl::Label39, status.toStdString());
+  form_->ShowProgress(1, 3, secondsLeft);
+  auto* label = Child<QLabel>("Label39");
+  auto* bar = Child<QProgressBar>("ProgressBar1");
+  auto* left = Child<QLabel>("Label60");
+  QCOMPARE(label->text(), status);
+  QTRY_VERIFY(bar->isVisible() && left->isVisible());
+  const auto textPlace = [](const QLabel* l) {
+    return QRect(l->pos(), QSize(l->fontMetrics().horizontalAdvance(l->text()), l->height()));
+  };
+  const QRect layout(QPoint(0, 0), label->parentWidget()->size());
+  for (const QLabel* l : {label, left}) {
+    QVERIFY2(l->geometry().contains(textPlace(l)), qPrintable(l->objectName() + " is cut"));
+    QVERIFY2(layout.contains(l->geometry()), qPrintable(l->objectName() + " leaves the window"));
+  }
+  QVERIFY2(!textPlace(label).intersects(bar->geometry()), "the bar covers the status");
+  QVERIFY(!label->geometry().intersects(left->geometry()));
+  QVERIFY(!bar->geometry().intersects(left->geometry()));
+  QVERIFY(layout.contains(bar->geometry()));
+  form_->HideProgress();
 }
 
 void DesignWindowTest::timeLeftText_data() {

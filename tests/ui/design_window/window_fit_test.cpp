@@ -1,10 +1,15 @@
 // Both windows on a screen too small for them: 1920 × 1080 pixels at 200 %, an available area
 // of 960 × 540 in the windows' own pixels. The design window opens within that area, keeps its
 // layout at its own size inside, and every control is reachable, by the keyboard and by
-// scrolling; the main window, 546 pixels high, opens at the area's top. Also the placement
-// itself, for screens of several sizes and places.
+// scrolling; the main window, 507 pixels high, opens whole. Also the placement itself, for
+// screens of several sizes and places, and the popup of a row's checks.
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMoveEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
@@ -36,6 +41,11 @@ class WindowFitTest : public QObject {
   void viewFollowsTheProgramsFocus();
   void placement_data();
   void placement();
+  void framedWindowsFitWithTheirFrame();
+  void progressLeavesTheStatusReadable();
+  void checksPopupStaysOnTheScreen();
+  void popupPlace_data();
+  void popupPlace();
 
  private:
   QWidget* Content() const { return design_->findChild<QWidget*>("Content"); }
@@ -60,6 +70,7 @@ void WindowFitTest::init() {
 }
 
 void WindowFitTest::cleanup() {
+  planetary::SetFrameSource(nullptr);
   design_.reset();
   main_.reset();
   state_.reset();
@@ -90,10 +101,8 @@ void WindowFitTest::windowsOpenWithinTheScreen() {
   // Still as wide as its layout: only the height is short, and a scroll bar takes its place.
   QCOMPARE(design_->width(), 909 + design_->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
   QCOMPARE(design_->minimumSize(), design_->maximumSize());
-  const QRect main = main_->frameGeometry();
-  QCOMPARE(main.top(), area.top());
-  QVERIFY(main.left() >= area.left() && main.right() <= area.right());
-  // Its 546 pixels are the layout's outer size; its controls, down to "End", lie on the screen.
+  // The main window's 507 pixels and its frame fit: it opens whole, its controls on the screen.
+  QVERIFY(area.contains(main_->frameGeometry()));
   for (const QWidget* control : main_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (control->isHidden()) continue;
     const QRect place(control->mapToGlobal(QPoint(0, 0)), control->size());
@@ -215,6 +224,133 @@ void WindowFitTest::placement() {
   const WindowFit::Placement fitted = WindowFit::Fit({909, 574}, QPoint(76, 45), available, frame);
   QCOMPARE(fitted.size, size);
   QCOMPARE(fitted.topLeft, topLeft);
+}
+
+namespace {
+
+// A window manager's frame: a title bar of 20 pixels and borders of 2, given to the top-level
+// windows once `framed` is set, as a window manager frames a window after it is mapped.
+bool framed = false;
+constexpr QMargins kFrame(2, 20, 2, 2);
+QMargins ModelledFrame(const QWidget* window) {
+  return framed && window->isWindow() ? kFrame : QMargins();
+}
+QRect FrameOf(const QWidget* window) {
+  return QRect(window->pos(), window->size().grownBy(kFrame));
+}
+QString Where(const QRect& r) {
+  return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+}  // namespace
+
+// Under a window manager's frame every window lies within the screen with its frame: the two
+// windows framed after they are shown, the data sheet framed as it opens. The main window's
+// client of 507 pixels and the frame's 22 fit the 540 of the screen.
+void WindowFitTest::framedWindowsFitWithTheirFrame() {
+  framed = false;
+  planetary::SetFrameSource(&ModelledFrame);
+  framed = true;
+  for (QWidget* window :
+       {static_cast<QWidget*>(main_.get()), static_cast<QWidget*>(design_.get())}) {
+    QMoveEvent framing(window->pos() + QPoint(kFrame.left(), kFrame.top()), window->pos());
+    QApplication::sendEvent(window, &framing);
+  }
+  const QRect area = design_->screen()->availableGeometry();
+  QVERIFY2(area.contains(FrameOf(design_.get())), qPrintable(Where(FrameOf(design_.get()))));
+  QCOMPARE(design_->height(), area.height() - kFrame.top() - kFrame.bottom());
+  QVERIFY2(area.contains(FrameOf(main_.get())), qPrintable(Where(FrameOf(main_.get()))));
+  planetary::DataSheetWindow sheet(design_.get());
+  sheet.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+  QVERIFY2(area.contains(FrameOf(&sheet)), qPrintable(Where(FrameOf(&sheet))));
+  // Still the design window's content, scrolling within the smaller window.
+  QVERIFY(Area()->verticalScrollBar()->maximum() > 0);
+}
+
+// At 200 % too the bar and the time left stand right of the running search's status text.
+void WindowFitTest::progressLeavesTheStatusReadable() {
+  design_->SetStatusStyle(planetary::StatusStyle::Progress);
+  design_->SetText(planetary::DesignControl::Label39, "Calculation is in progress");
+  design_->ShowProgress(1, 3, 5000);
+  const auto* status = design_->findChild<QLabel*>("Label39");
+  const auto* bar = design_->findChild<QWidget*>("ProgressBar1");
+  const auto* left = design_->findChild<QLabel*>("Label60");
+  QTRY_VERIFY(bar->isVisible());
+  const int textEnd = status->x() + status->fontMetrics().horizontalAdvance(status->text());
+  QVERIFY2(textEnd < bar->x(),
+           qPrintable(QString("text to %1, bar from %2").arg(textEnd).arg(bar->x())));
+  QVERIFY(bar->geometry().right() < left->x());
+  QVERIFY(left->geometry().right() < Content()->width());
+  design_->HideProgress();
+}
+
+// The checks of the third row of the start's search, opened by Shift+F1 with the list scrolled
+// into view at the window's foot: the popup lies within the screen, shows its lines whole
+// (no scroll bar over a verdict) and keeps the current line in view as the arrows walk it.
+void WindowFitTest::checksPopupStaysOnTheScreen() {
+  QTest::mouseClick(design_->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+  QVERIFY(design_->WaitForSearch(120000));
+  auto* list = design_->findChild<QAbstractItemView*>("ListView1");
+  QVERIFY(list->model()->rowCount() >= 3);
+  list->setFocus(Qt::TabFocusReason);
+  list->setCurrentIndex(list->model()->index(2, 0));
+  QTest::keyClick(list, Qt::Key_F1, Qt::ShiftModifier);
+  // The checks' own window.
+  QWidget* popup = nullptr;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->objectName() == "ChecksPopup" && window->isVisible()) popup = window;
+  }
+  QVERIFY(popup != nullptr);
+  auto* lines = popup->findChild<QListWidget*>("ChecksLines");
+  QVERIFY(lines != nullptr);
+  QTRY_VERIFY(lines->hasFocus());
+  const QRect area = popup->screen()->availableGeometry();
+  QVERIFY2(area.contains(popup->frameGeometry()), qPrintable(QString("popup at %1,%2 %3x%4")
+                                                                 .arg(popup->frameGeometry().x())
+                                                                 .arg(popup->frameGeometry().y())
+                                                                 .arg(popup->width())
+                                                                 .arg(popup->height())));
+  QCOMPARE(lines->count(), 10);  // the nine checks and the inputs they were worked with
+  QVERIFY2(lines->sizeHintForColumn(0) <= lines->viewport()->width(),
+           "a line is wider than the list shows");
+  for (int line = 0; line < lines->count(); ++line) {
+    QCOMPARE(lines->currentRow(), line);
+    const QRect shown = lines->visualItemRect(lines->currentItem());
+    QVERIFY2(lines->viewport()->rect().contains(shown), qPrintable(QString::number(line)));
+    QTest::keyClick(lines, Qt::Key_Down);
+  }
+  QTest::keyClick(lines, Qt::Key_Escape);
+  QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+}
+
+void WindowFitTest::popupPlace_data() {
+  QTest::addColumn<QRect>("anchor");
+  QTest::addColumn<QSize>("wanted");
+  QTest::addColumn<QRect>("place");
+  const QSize popup(400, 200);
+  // Room below the row: right under it.
+  QTest::newRow("below") << QRect(100, 100, 300, 20) << popup << QRect(100, 120, 400, 200);
+  // The row near the foot of the area: above it.
+  QTest::newRow("above") << QRect(100, 450, 300, 20) << popup << QRect(100, 250, 400, 200);
+  // Near the right edge: moved left into the area.
+  QTest::newRow("right edge") << QRect(800, 100, 100, 20) << popup << QRect(560, 120, 400, 200);
+  // Room on neither side: on the side with more room, pushed up to the area's foot.
+  QTest::newRow("neither side") << QRect(0, 300, 300, 20) << QSize(400, 400)
+                                << QRect(0, 0, 400, 400);
+  // Taller than the area: the whole height, from its top.
+  QTest::newRow("taller") << QRect(0, 300, 300, 20) << QSize(400, 900) << QRect(0, 0, 400, 540);
+  // A second screen below the first.
+  QTest::newRow("second screen") << QRect(100, 1500, 300, 20) << popup
+                                 << QRect(100, 1520, 400, 200);
+}
+
+void WindowFitTest::popupPlace() {
+  QFETCH(QRect, anchor);
+  QFETCH(QSize, wanted);
+  QFETCH(QRect, place);
+  const QRect available = anchor.top() >= 1080 ? QRect(0, 1080, 1920, 1080) : QRect(0, 0, 960, 540);
+  QCOMPARE(planetary::PopupPlace(anchor, wanted, available), place);
 }
 
 QTEST_MAIN(WindowFitTest)

@@ -69,6 +69,7 @@ class MainWindowHandoverTest : public MainWindowFixture {
   void copyValues();
   void contextMenuOffersCopyValues_data();
   void contextMenuOffersCopyValues();
+  void shiftF10OpensAFieldsMenu();
   void endButtonEndsTheProgramAtOnce_data();
   void endButtonEndsTheProgramAtOnce();
 };
@@ -215,6 +216,31 @@ void MainWindowHandoverTest::contextMenuOffersCopyValues() {
   QCOMPARE(entries.size() == 1, target != "Edit4");
   QVERIFY(QApplication::clipboard()->text().startsWith("Version 3: ring gear blocked"));
   QVERIFY(QApplication::clipboard()->text().contains("\nP1 = 80.00 kW\n"));
+}
+
+// On a keyboard without a menu key, Shift+F10 opens a field's menu at its text cursor, and
+// "Copy values" is one key away.
+void MainWindowHandoverTest::shiftF10OpensAFieldsMenu() {
+  QWidget* field = window_->Control("Edit4");
+  field->setFocus(Qt::TabFocusReason);
+  QApplication::clipboard()->clear();
+  QString last;
+  bool atTheField = false;
+  // Owned here: a menu that never opens leaves no timer to the next test.
+  QObject scope;
+  QTimer::singleShot(0, &scope, [&] {
+    if (!QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; })) return;
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) return;
+    atTheField = field->geometry().contains(field->parentWidget()->mapFromGlobal(menu->pos()));
+    last = menu->actions().back()->text();
+    QTest::keyClick(menu, Qt::Key_Up);
+    QTest::keyClick(menu, Qt::Key_Return);
+  });
+  QTest::keyClick(field, Qt::Key_F10, Qt::ShiftModifier);
+  QCOMPARE(last, QString("Copy values"));
+  QVERIFY(atTheField);
+  QVERIFY(QApplication::clipboard()->text().startsWith("Version 3: ring gear blocked"));
 }
 
 void MainWindowHandoverTest::endButtonEndsTheProgramAtOnce_data() {

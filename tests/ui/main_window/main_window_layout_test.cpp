@@ -79,10 +79,11 @@ void MainWindowLayoutTest::windowAndDefaultFont() {
   QCOMPARE(form.font().pixelSize(), 16);
   QCOMPARE(form.palette().color(form.backgroundRole()), form.palette().color(QPalette::Button));
   QVERIFY(form.autoFillBackground());
-  // Centred on the desktop with its outer size.
+  // Centred on the desktop with its frame.
   const QRect desktop = form.screen()->availableGeometry();
-  QCOMPARE(form.pos(), QPoint(desktop.x() + (desktop.width() - 799) / 2,
-                              desktop.y() + (desktop.height() - 546) / 2));
+  const QSize outer = form.frameGeometry().size();
+  QCOMPARE(form.pos(), QPoint(desktop.x() + (desktop.width() - outer.width()) / 2,
+                              desktop.y() + (desktop.height() - outer.height()) / 2));
 }
 
 void MainWindowLayoutTest::controlLayout_data() {

@@ -2,7 +2,9 @@
 """Dumps both windows of the running program as a screen reader finds them over AT-SPI and
 fails on a control without a name. Presses "Teeth number" and "Start" through AT-SPI actions,
 prints the first row of the results list with its column headers, selects it by the keys and
-prints the notification that tells the selection, and ends the program with "End". Run by atspi_tree.sh inside its own X server and session bus."""
+prints the notification that tells the selection, opens the row's checks by Shift+F1 and finds
+them among the application's windows, opens the data sheet by Ctrl+L and reads its table as a
+reader walks it, and ends the program with "End". Run by atspi_tree.sh inside its own X server and session bus."""
 
 import sys
 import time
@@ -87,6 +89,43 @@ def press(root, name):
     action.doAction(0)
 
 
+def data_sheet(app, results, focused):
+    """Opens the selection's data sheet by Ctrl+L and reads its table as a reader walks it:
+    three columns and no row headers, a row whole in its first cell, the cell the Down key
+    reaches told by the focus. Returns what is missing."""
+    results.queryComponent().grabFocus()
+    pump(0.2)
+    # Control_L 37, l 46.
+    pyatspi.Registry.generateKeyboardEvent(37, None, pyatspi.KEY_PRESS)
+    pyatspi.Registry.generateKeyboardEvent(46, None, pyatspi.KEY_PRESSRELEASE)
+    pyatspi.Registry.generateKeyboardEvent(37, None, pyatspi.KEY_RELEASE)
+    sheet = wait_for(lambda: find(app, pyatspi.ROLE_TABLE, "Gear set data sheet"), 10)
+    if sheet is None:
+        return ["the data sheet did not open"]
+    grid = sheet.queryTable()
+    missing = []
+    if grid.nColumns != 3 or sheet.childCount != 3 * (grid.nRows + 1):
+        missing.append("the sheet's table has %d columns and %d children for %d rows"
+                       % (grid.nColumns, sheet.childCount, grid.nRows))
+    if any(grid.getRowHeader(row) is not None for row in range(min(grid.nRows, 3))):
+        missing.append("the sheet's table has row headers")
+    version = [grid.getAccessibleAt(1, column).name for column in range(3)]
+    print("\nThe data sheet's second row, cell by cell: " + "; ".join(version))
+    if version[:2] != ["Version = 3", "3"]:
+        missing.append("the sheet's second row reads " + repr(version))
+    sheet.queryComponent().grabFocus()
+    pump(0.3)
+    del focused[:]
+    pyatspi.Registry.generateKeyboardEvent(0xFF54, None, pyatspi.KEY_SYM)  # Down
+    pump(0.5)
+    print("Down in the sheet's table told the focus on: " + repr(focused))
+    if not focused or any(name != "Version = 3" for name in focused):
+        missing.append("the focus events of the sheet's second row name " + repr(focused))
+    pyatspi.Registry.generateKeyboardEvent(0xFF1B, None, pyatspi.KEY_SYM)  # Escape
+    pump(0.3)
+    return missing
+
+
 def main():
     app = wait_for(application)
     if app is None:
@@ -131,6 +170,36 @@ def main():
         missing.append("no notice of the selection")
     else:
         print("\nAfter the selection: " + line(notice, 0) + ", its showing told on the bus")
+    # The row's checks by Shift+F1: a window of the application that a reader's review of the
+    # application's windows finds, not only the place the focus moved to.
+    focused = []
+    pyatspi.Registry.registerEventListener(
+        lambda event: focused.append(event.source.name) if event.detail1 else None,
+        "object:state-changed:focused")
+    table.queryComponent().grabFocus()
+    pump(0.2)
+    # By key codes, which carry the held Shift (the X server's evdev codes: Shift_L 50, F1 67).
+    pyatspi.Registry.generateKeyboardEvent(50, None, pyatspi.KEY_PRESS)
+    pyatspi.Registry.generateKeyboardEvent(67, None, pyatspi.KEY_PRESSRELEASE)
+    pyatspi.Registry.generateKeyboardEvent(50, None, pyatspi.KEY_RELEASE)
+    checks = wait_for(lambda: next((w for w in app if w is not None
+                                    and w.name.startswith("Checks of row")), None), 10)
+    pump(0.3)
+    if checks is None:
+        opened = [name for name in focused if name.startswith("Checks of row")]
+        missing.append("no window of the row's checks among the application's children" +
+                       (" (the focus went to \"%s\")" % opened[0] if opened else
+                        ", and the focus went to none"))
+    else:
+        lines = pyatspi.findDescendant(checks, lambda a: a.getRole() == pyatspi.ROLE_LIST)
+        items = [lines[i].name for i in range(lines.childCount)] if lines is not None else []
+        print("\nThe checks, a child of the application: " + line(checks, 0))
+        print("\n".join("  " + item for item in items))
+        if len(items) < 9:
+            missing.append("the checks' window lists %d lines" % len(items))
+        pyatspi.Registry.generateKeyboardEvent(0xFF1B, None, pyatspi.KEY_SYM)  # Escape
+        pump(0.3)
+    missing += data_sheet(app, table, focused)
     press(design, "End")
     if missing:
         print("\n" + "\n".join(missing))

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -47,8 +48,11 @@ class ListReaderTest : public DesignWindowFixture {
   void readerFollowsTheCurrentCell();
   void checksKeyOpensAReadablePopup();
   void shiftF10OffersTheChecks();
+  void checksCloseWhenAnotherWindowIsActivated();
   void selectionIsAnnounced();
   void targetRatioIsNamed();
+  void emptySearchSaysWhy();
+  void undefinedFigureReadsItsCause();
 
  private:
   QAccessibleInterface* Table() const { return QAccessible::queryAccessibleInterface(List()); }
@@ -121,25 +125,37 @@ void ListReaderTest::checksKeyOpensAReadablePopup() {
   planetary::SolutionListView* list = List();
   GoToFirstRow();
   QTest::keyClick(list, Qt::Key_F1, Qt::ShiftModifier);
-  QWidget* popup = QApplication::activePopupWidget();
-  QVERIFY(popup != nullptr);
-  QCOMPARE(popup->objectName(), QString("ChecksPopup"));
+  QTRY_VERIFY(ChecksWindow() != nullptr);
+  QWidget* popup = ChecksWindow();
+  QTRY_VERIFY(popup->isAncestorOf(QApplication::focusWidget()));
   QWidget* focus = QApplication::focusWidget();
   QVERIFY(focus != nullptr && popup->isAncestorOf(focus));
   QAccessibleInterface* lines = QAccessible::queryAccessibleInterface(focus);
   QCOMPARE(lines->role(), QAccessible::List);
   QCOMPARE(lines->text(QAccessible::Name), QString("Checks of row 1: z1 = 14, zS = 14, z2 = 42"));
   QCOMPARE(lines->text(QAccessible::Description), QString(kVerdict));
-  // One readable item a check, in the listed order; the third is the sun's undercut.
+  // One readable item a check, in the listed order, the third the sun's undercut; then the
+  // inputs they were worked with.
   QStringList items;
   for (int i = 0; i < lines->childCount(); ++i) items << lines->child(i)->text(QAccessible::Name);
-  QCOMPARE(items.size(), 9);
+  QCOMPARE(items.size(), 10);
   QVERIFY(items[0].startsWith(QString::fromUtf8("Contact ratio sun\u2013satellite ")));
   QCOMPARE(items[2], QString::fromUtf8("Undercut sun gear: x1 = 0.000 below x_min = 0.181 \u2014 "
                                        "fault"));
   QVERIFY(items[8].startsWith(QString::fromUtf8("Tip interference satellite\u2013ring: ")));
+  QVERIFY(items[9].startsWith("Checked with its search's inputs: mn = 1 mm"));
+  // A reader's review of the application's windows finds it, named as the list.
+  QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
+  QAccessibleInterface* found = nullptr;
+  for (int i = 0; i < application->childCount(); ++i) {
+    if (application->child(i)->object() == popup) found = application->child(i);
+  }
+  QVERIFY(found != nullptr);
+  QCOMPARE(found->role(), QAccessible::Dialog);
+  QCOMPARE(found->text(QAccessible::Name), lines->text(QAccessible::Name));
+  QCOMPARE(application->indexOfChild(found) >= 0, true);
   QTest::keyClick(focus, Qt::Key_Escape);
-  QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+  QTRY_VERIFY(ChecksWindow() == nullptr);
   QTRY_VERIFY(list->hasFocus());
 }
 
@@ -161,10 +177,28 @@ void ListReaderTest::shiftF10OffersTheChecks() {
   QTest::keyClick(list, Qt::Key_F10, Qt::ShiftModifier);
   QCOMPARE(entries, QStringList({"Copy", "Copy all rows", "Checks of this set",
                                  QString::fromUtf8("Data sheet\u2026")}));
-  QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
-  QCOMPARE(QApplication::activePopupWidget()->objectName(), QString("ChecksPopup"));
+  QTRY_VERIFY(ChecksWindow() != nullptr);
+  QTRY_VERIFY(ChecksWindow()->isAncestorOf(QApplication::focusWidget()));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-  QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+  QTRY_VERIFY(ChecksWindow() == nullptr);
+}
+
+// As a popup closes on a click outside it: another window activated closes the checks, and
+// Enter closes them as Escape does.
+void ListReaderTest::checksCloseWhenAnotherWindowIsActivated() {
+  planetary::SolutionListView* list = List();
+  GoToFirstRow();
+  QTest::keyClick(list, Qt::Key_F1, Qt::ShiftModifier);
+  QTRY_VERIFY(ChecksWindow() != nullptr);
+  QTRY_COMPARE(QApplication::activeWindow(), ChecksWindow());
+  QApplication::setActiveWindow(form_.get());
+  QTRY_VERIFY(ChecksWindow() == nullptr);
+  QTest::keyClick(list, Qt::Key_F1, Qt::ShiftModifier);
+  QTRY_VERIFY(ChecksWindow() != nullptr);
+  QTRY_VERIFY(ChecksWindow()->isAncestorOf(QApplication::focusWidget()));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QTRY_VERIFY(ChecksWindow() == nullptr);
+  QTRY_VERIFY(list->hasFocus());
 }
 
 // A reader is told the chosen set and its first failing check: the notice of the selection is
@@ -219,6 +253,44 @@ void ListReaderTest::targetRatioIsNamed() {
   QVERIFY(form_->WaitForSearch(120000));
   QCoreApplication::processEvents();
   QCOMPARE(status->toolTip(), "Target of the listed rows: " + wide);
+}
+
+// A search that lists nothing says why when the pointer rests on the status; 41 ring teeth at
+// most miss u = 4 with z1 = 14 (it takes 42).
+void ListReaderTest::emptySearchSaysWhy() {
+  auto* status = form_->findChild<QLabel*>("Label39");
+  Type(6, "41");
+  QTest::mouseClick(form_->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+  QVERIFY(form_->WaitForSearch(120000));
+  QCOMPARE(status->text(), QString("0"));
+  QHelpEvent hover(QEvent::ToolTip, QPoint(2, 2), status->mapToGlobal(QPoint(2, 2)));
+  QApplication::sendEvent(status, &hover);
+  QCOMPARE(status->toolTip(),
+           QString::fromUtf8("The tolerance is 0 %: no ring teeth up to z2max = 41 give u = 4.000 "
+                             "exactly with sun teeth z1 = 14 \u2026 14. Enter a tolerance above "
+                             "0."));
+  Type(6, "42");
+  QTest::mouseClick(form_->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+  QVERIFY(form_->WaitForSearch(120000));
+  QApplication::sendEvent(status, &hover);
+  QVERIFY(status->toolTip().startsWith("Target of the listed rows: "));
+}
+
+// 10/10/30 without shifts: the ring's tip circle lies inside its base circle, so the internal
+// mesh has no contact ratio; the verdict says so instead of "εα = —".
+void ListReaderTest::undefinedFigureReadsItsCause() {
+  const std::pair<int, const char*> fields[] = {
+      {2, "10"}, {3, "10"}, {4, "10"}, {5, "10"}, {6, "30"}};
+  for (const auto& [field, text] : fields) Type(field, text);
+  QTest::mouseClick(form_->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+  QVERIFY(form_->WaitForSearch(120000));
+  QCoreApplication::processEvents();
+  QCOMPARE(Table()->tableInterface()->rowCount(), 1);
+  QAccessibleInterface* first = Table()->tableInterface()->cellAt(0, 0);
+  QCOMPARE(
+      first->text(QAccessible::Description),
+      QString::fromUtf8("fault: Contact ratio satellite\u2013ring \u03b5\u03b1 undefined: the tip "
+                        "circle of the ring gear lies inside its base circle"));
 }
 
 QTEST_MAIN(ListReaderTest)

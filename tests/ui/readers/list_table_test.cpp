@@ -5,6 +5,7 @@
 #include <QAbstractItemDelegate>
 #include <QAccessible>
 #include <QApplication>
+#include <QScrollBar>
 #include <QTest>
 #include <climits>
 #include <cstddef>
@@ -66,6 +67,7 @@ class ListTableTest : public QObject {
  private slots:
   void focusEventNamesTheCurrentCell();
   void tableCountsPastIntMaxChildren();
+  void farRowsLieOffTheView();
 
  private:
   // Shows `list` over `model` with the keyboard focus.
@@ -84,6 +86,8 @@ void ListTableTest::Focus(RecordingList& list, QAbstractItemModel& model) {
 }
 
 int ListTableTest::FocusOn(RecordingList& list, int row, int column) {
+  // From no current cell: the focus has made the first one current.
+  list.selectionModel()->clearCurrentIndex();
   list.focusChildren.clear();
   list.selectionModel()->setCurrentIndex(list.model()->index(row, column),
                                          QItemSelectionModel::NoUpdate);
@@ -149,6 +153,22 @@ void ListTableTest::tableCountsPastIntMaxChildren() {
   QCOMPARE(table->focusChild(), cells->cellAt(INT_MAX - 1, 8));
   // The last row is the second set found, (27, 28, 81) with aw 27.5.
   QCOMPARE(table->focusChild()->text(QAccessible::Name), QString("27.5"));
+}
+
+// Scrolled to the end of INT_MAX rows, the first row lies above the view and the last inside
+// it: their places are not the wrapped products of 2^31 rows and a row's height.
+void ListTableTest::farRowsLieOffTheView() {
+  SearchedList searched(std::size_t{INT_MAX} - 2);
+  RecordingList list;
+  BlankCells blank;
+  list.setItemDelegate(&blank);
+  Focus(list, searched.model);
+  list.scrollToBottom();
+  QVERIFY(list.verticalScrollBar()->value() > INT_MAX / 2);
+  QVERIFY(list.visualRect(searched.model.index(0, 0)).bottom() < 0);
+  const QRect last = list.visualRect(searched.model.index(INT_MAX - 1, 0));
+  QVERIFY(last.top() >= 0 && last.bottom() < list.viewport()->height());
+  QVERIFY(list.indexAt(last.center()) == searched.model.index(INT_MAX - 1, 0));
 }
 
 QTEST_MAIN(ListTableTest)

@@ -18,6 +18,7 @@
 #include <algorithm>
 
 #include "design_window_fixture.h"
+#include "ui/common/row_table_accessible.h"
 #include "ui/data_sheet/data_sheet_window.h"
 
 namespace {
@@ -64,9 +65,8 @@ const Node* Find(const QList<Node>& nodes, const QString& objectName) {
 }
 
 // What the toolkit lists though it is not on the screen: the choices of a closed combo box,
-// which readers open from there, the cells of a table scrolled out of its view, which readers
-// reach through the table, and the row headers of a table that hides them (Qt's table
-// interface has them always).
+// which readers open from there, and the cells of a table scrolled out of its view, which
+// readers reach through the table.
 bool HiddenByTheToolkit(const QList<Node>& nodes, const Node& node) {
   if (node.parent < 0) return false;
   const QObject* parent = nodes[node.parent].object;
@@ -79,10 +79,6 @@ bool HiddenByTheToolkit(const QList<Node>& nodes, const Node& node) {
     if (view == nullptr) return false;
     const QRect shown(view->viewport()->mapToGlobal(QPoint(0, 0)), view->viewport()->size());
     return !shown.intersects(node.rect);
-  }
-  if (node.role == QAccessible::RowHeader) {
-    const auto* table = qobject_cast<const QTableView*>(parent);
-    return table != nullptr && table->verticalHeader()->isHidden();
   }
   return false;
 }
@@ -141,6 +137,8 @@ class ReaderTreeTest : public DesignWindowFixture {
   void listHeadersReadSpelledOut();
   void listCellsReadTheirTexts();
   void listCellIsFocusedOnlyWithTheList();
+  void dataSheetTableReadsItsCellsOnce();
+  void materialBoxesReadNameAndValue();
 
  private:
   QWidget* Window(const QString& which);
@@ -208,14 +206,23 @@ void ReaderTreeTest::everyControlIsNamed_data() {
   QTest::newRow("data sheet") << "data sheet";
 }
 
-// Every node a reader shows has a name; the only exception is the corner of a table's headers,
-// which the toolkit adds and names nowhere.
+// Every node a reader shows has a name; the only exception is a table's cell that shows no
+// text (the unit of a figure without one), which readers announce as blank.
 void ReaderTreeTest::everyControlIsNamed() {
   QFETCH(QString, window);
   const QList<Node> nodes = Tree(Window(window));
   QVERIFY(nodes.size() > 20);
   for (const Node& node : nodes) {
-    if (node.role == QAccessible::Pane && node.parentRole == QAccessible::Table) continue;
+    if (node.role == QAccessible::Cell && node.parent >= 0) {
+      const auto* view = qobject_cast<const QAbstractItemView*>(nodes[node.parent].object);
+      QVERIFY(view != nullptr);
+      if (view->indexAt(view->viewport()->mapFromGlobal(node.rect.center()))
+              .data()
+              .toString()
+              .isEmpty()) {
+        continue;
+      }
+    }
     QVERIFY2(!node.name.trimmed().isEmpty(), qPrintable(node.path + " has no name"));
   }
 }
@@ -328,11 +335,13 @@ void ReaderTreeTest::dataSheetReadsTopToBottom() {
   QList<Node> nodes = Tree(sheet);
   QCOMPARE(names(childrenOf(nodes, "DataSheet")), QStringList{"SheetBody"});
   const QList<const Node*> body = childrenOf(nodes, "SheetBody");
-  QCOMPARE(names(body),
-           QStringList({"RatingNote", "State0",  "State1",  "State2",    "State3", "Steel0",
-                        "Field1",     "Field4",  "Steel1",  "Field2",    "Field5", "Steel2",
-                        "Field3",     "Field6",  "Field0",  "Field7",    "Field8", "Field9",
-                        "Field10",    "Field11", "Field12", "SheetTable"}));
+  QCOMPARE(
+      names(body),
+      QStringList({"RatingNote", "State0",  "State1",  "State2",  "State3",  "Steel0",    "Field1",
+                   "Field4",     "Steel1",  "Field2",  "Field5",  "Steel2",  "Field3",    "Field6",
+                   "Field0",     "Field7",  "Field8",  "Field9",  "Field10", "Field11",   "Field12",
+                   "Field13",    "Field14", "Field15", "Field16", "Field17", "Field18",   "Field19",
+                   "Field20",    "Field21", "Field22", "Field23", "Field24", "SheetTable"}));
   for (const Node* child : body) {
     QVERIFY2(!Fragment(child->name), qPrintable(child->path + " reads \"" + child->name + '"'));
   }
@@ -556,6 +565,84 @@ void ReaderTreeTest::listCellIsFocusedOnlyWithTheList() {
   QCOMPARE(FocusedCells(), QStringList{"4,1"});
   QTest::keyClick(list, Qt::Key_Up);
   QCOMPARE(list->selectionModel()->selectedRows().front().row(), 3);
+}
+
+// The sheet's table: its three column headers and its cells, no row headers and no corner; a
+// row reads whole in its first cell, its value and unit beside it as they stand, so that a
+// reader walking along a row does not hear the sentence three times.
+void ReaderTreeTest::dataSheetTableReadsItsCellsOnce() {
+  QWidget* sheet = Window("data sheet");
+  auto* table = sheet->findChild<QTableView*>("SheetTable");
+  QVERIFY(table != nullptr);
+  QAccessibleInterface* read = QAccessible::queryAccessibleInterface(table);
+  QCOMPARE(read->role(), QAccessible::Table);
+  QAccessibleTableInterface* cells = read->tableInterface();
+  const QAbstractItemModel* model = table->model();
+  const int rows = model->rowCount();
+  QVERIFY(rows > 100);
+  QCOMPARE(cells->rowCount(), rows);
+  QCOMPARE(cells->columnCount(), 3);
+  QCOMPARE(read->childCount(), 3 * (rows + 1));
+  QStringList headers;
+  for (int i = 0; i < read->childCount(); ++i) {
+    const QAccessible::Role role = read->child(i)->role();
+    QVERIFY2(role == (i < 3 ? QAccessible::ColumnHeader : QAccessible::Cell),
+             qPrintable(QString("child %1").arg(i)));
+    if (i < 3) headers << read->child(i)->text(QAccessible::Name);
+  }
+  QCOMPARE(headers, QStringList({"Name", "Value", "Unit"}));
+  int whole = 0;
+  for (int row = 0; row < rows; ++row) {
+    const QString name = model->index(row, 0).data().toString();
+    const QString value = model->index(row, 1).data().toString();
+    const QString unit = model->index(row, 2).data().toString();
+    const QString first = cells->cellAt(row, 0)->text(QAccessible::Name);
+    QVERIFY2(first.contains(name), qPrintable(first));
+    if (!value.isEmpty()) {
+      QVERIFY2(first.endsWith(" = " + value + (unit.isEmpty() ? "" : " " + unit)),
+               qPrintable(first));
+      ++whole;
+    }
+    QCOMPARE(cells->cellAt(row, 1)->text(QAccessible::Name), value);
+    QCOMPARE(cells->cellAt(row, 2)->text(QAccessible::Name), unit);
+    QCOMPARE(cells->cellAt(row, 1)->tableCellInterface()->columnHeaderCells().front()->text(
+                 QAccessible::Name),
+             QString("Value"));
+  }
+  QVERIFY(whole > 100);
+  // The current cell, reached by the keys, is the one a reader is told of; the focus event
+  // names it by the same place among the children. (The sheet made active as a click makes
+  // it: the offscreen platform keeps the modal design window the active one by itself.)
+  QApplication::setActiveWindow(sheet);
+  table->setFocus(Qt::TabFocusReason);
+  QVERIFY(table->hasFocus());
+  table->setCurrentIndex(model->index(6, 1));
+  QTest::keyClick(table, Qt::Key_Down);
+  QCOMPARE(table->currentIndex(), model->index(7, 1));
+  QCOMPARE(read->focusChild(), cells->cellAt(7, 1));
+  QCOMPARE(read->indexOfChild(read->focusChild()), planetary::RowTableChild(7, 1, 3));
+  QCOMPARE(read->child(planetary::RowTableChild(7, 1, 3)), cells->cellAt(7, 1));
+}
+
+// The three steels read as their boxes' names with the chosen steel as value, not as the
+// chosen steel alone.
+void ReaderTreeTest::materialBoxesReadNameAndValue() {
+  QWidget* sheet = Window("data sheet");
+  const char* const names[] = {"Material of the sun gear", "Material of the satellite",
+                               "Material of the ring gear"};
+  for (int gear = 0; gear < 3; ++gear) {
+    auto* box = sheet->findChild<QComboBox*>(QString("Steel%1").arg(gear));
+    QVERIFY(box != nullptr);
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(box);
+    QCOMPARE(read->role(), QAccessible::ComboBox);
+    QCOMPARE(read->text(QAccessible::Name), QString(names[gear]));
+    QCOMPARE(read->text(QAccessible::Value), box->currentText());
+    QVERIFY(box->currentText().contains("steel"));
+    QCOMPARE(read->childCount(), 1);
+    QCOMPARE(read->child(0)->object(), box->view());
+    QVERIFY(read->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::showMenuAction()));
+  }
 }
 
 QTEST_MAIN(ReaderTreeTest)

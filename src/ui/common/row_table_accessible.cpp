@@ -1,24 +1,31 @@
-// The results list as an accessible table over its model.
+// A table of whole rows as an accessible table over its view's model.
 
-#include "ui/design_window/solution_list_accessible.h"
+#include "ui/common/row_table_accessible.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QHash>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPointer>
 #include <algorithm>
 #include <climits>
 
-#include "ui/design_window/solution_list_view.h"
-
 namespace planetary {
 namespace {
 
-// A header cell (row -1) or a list cell, read from the view's model when asked. A list cell
-// names its column's header cell, so that a reader says "sun gear teeth z1, 27" along a row.
-class ListCell : public QAccessibleInterface, public QAccessibleTableCellInterface {
+// The accessible text of a model's cell or header, or else its shown text.
+QString Spoken(const QVariant& accessible, const QVariant& shown) {
+  const QString text = accessible.toString();
+  return text.isEmpty() ? shown.toString() : text;
+}
+
+// A header cell (row -1) or a table cell, read from the view's model when asked. A cell names
+// its column's header cell, so that a reader says "sun gear teeth z1, 27" along a row.
+class RowCell : public QAccessibleInterface, public QAccessibleTableCellInterface {
  public:
-  ListCell(SolutionListView* view, int row, int column) : view_(view), row_(row), column_(column) {}
+  RowCell(QAbstractItemView* view, QHeaderView* header, int row, int column)
+      : view_(view), header_(header), row_(row), column_(column) {}
 
   bool isValid() const override {
     return view_ && view_->model() != nullptr && row_ < view_->model()->rowCount() &&
@@ -43,23 +50,23 @@ class ListCell : public QAccessibleInterface, public QAccessibleTableCellInterfa
     if ((t != QAccessible::Name && t != QAccessible::Description) || !isValid()) return {};
     const QAbstractItemModel* model = view_->model();
     if (row_ < 0) {
-      return model
-          ->headerData(
-              column_, Qt::Horizontal,
-              t == QAccessible::Name ? Qt::AccessibleTextRole : Qt::AccessibleDescriptionRole)
-          .toString();
+      if (t == QAccessible::Description) {
+        return model->headerData(column_, Qt::Horizontal, Qt::AccessibleDescriptionRole).toString();
+      }
+      return Spoken(model->headerData(column_, Qt::Horizontal, Qt::AccessibleTextRole),
+                    model->headerData(column_, Qt::Horizontal, Qt::DisplayRole));
     }
     const QModelIndex index = model->index(row_, column_);
-    return (t == QAccessible::Name ? index.data() : index.data(Qt::AccessibleDescriptionRole))
-        .toString();
+    if (t == QAccessible::Description) return index.data(Qt::AccessibleDescriptionRole).toString();
+    return Spoken(index.data(Qt::AccessibleTextRole), index.data());
   }
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
     if (!isValid()) return {};
     if (row_ < 0) {
-      QHeaderView* header = view_->horizontalHeader();
-      const QPoint at = header->mapToGlobal(QPoint(header->sectionViewportPosition(column_), 0));
-      return {at, QSize(header->sectionSize(column_), header->height())};
+      if (!header_) return {};
+      const QPoint at = header_->mapToGlobal(QPoint(header_->sectionViewportPosition(column_), 0));
+      return {at, QSize(header_->sectionSize(column_), header_->height())};
     }
     const QRect cell = view_->visualRect(view_->model()->index(row_, column_));
     return {view_->viewport()->mapToGlobal(cell.topLeft()), cell.size()};
@@ -94,14 +101,16 @@ class ListCell : public QAccessibleInterface, public QAccessibleTableCellInterfa
   QAccessibleInterface* table() const override { return parent(); }
 
  private:
-  QPointer<SolutionListView> view_;
+  QPointer<QAbstractItemView> view_;
+  QPointer<QHeaderView> header_;
   int row_, column_;
 };
 
-class ListTable : public QAccessibleWidget, public QAccessibleTableInterface {
+class RowTable : public QAccessibleWidget, public QAccessibleTableInterface {
  public:
-  explicit ListTable(SolutionListView* view) : QAccessibleWidget(view, QAccessible::Table) {}
-  ~ListTable() override {
+  RowTable(QAbstractItemView* view, QHeaderView* header)
+      : QAccessibleWidget(view, QAccessible::Table), header_(header) {}
+  ~RowTable() override {
     for (QAccessible::Id id : std::as_const(cells_)) QAccessible::deleteAccessibleInterface(id);
   }
 
@@ -110,7 +119,7 @@ class ListTable : public QAccessibleWidget, public QAccessibleTableInterface {
     return QAccessibleWidget::interface_cast(t);
   }
 
-  // The header cells, then the list cells row by row, as many as an int counts.
+  // The header cells, then the cells row by row, as many as an int counts.
   int childCount() const override {
     return static_cast<int>(std::min<qint64>(qint64{Columns()} * (qint64{Rows()} + 1), INT_MAX));
   }
@@ -123,13 +132,13 @@ class ListTable : public QAccessibleWidget, public QAccessibleTableInterface {
     for (auto it = cells_.cbegin(); it != cells_.cend(); ++it) {
       if (QAccessible::accessibleInterface(it.value()) == child) {
         const auto [row, column] = Position(it.key());
-        return ListChildIndex(row, column, Columns());
+        return RowTableChild(row, column, Columns());
       }
     }
     return -1;
   }
 
-  // The current cell while the list has the focus.
+  // The current cell while the view has the focus.
   QAccessibleInterface* focusChild() const override {
     const QModelIndex current = View()->currentIndex();
     if (!View()->hasFocus() || !current.isValid()) return nullptr;
@@ -151,7 +160,9 @@ class ListTable : public QAccessibleWidget, public QAccessibleTableInterface {
     return cells;
   }
   QString columnDescription(int column) const override {
-    return View()->model()->headerData(column, Qt::Horizontal, Qt::AccessibleTextRole).toString();
+    const QAbstractItemModel* model = View()->model();
+    return Spoken(model->headerData(column, Qt::Horizontal, Qt::AccessibleTextRole),
+                  model->headerData(column, Qt::Horizontal, Qt::DisplayRole));
   }
   QString rowDescription(int) const override { return {}; }
   int selectedColumnCount() const override { return 0; }
@@ -168,7 +179,10 @@ class ListTable : public QAccessibleWidget, public QAccessibleTableInterface {
   bool isColumnSelected(int) const override { return false; }
   bool isRowSelected(int row) const override { return selectedRows().contains(row); }
   bool selectRow(int row) override {
-    View()->selectRow(row);
+    if (row < 0 || row >= Rows() || View()->selectionModel() == nullptr) return false;
+    View()->selectionModel()->setCurrentIndex(
+        View()->model()->index(row, 0),
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     return true;
   }
   bool selectColumn(int) override { return false; }
@@ -177,7 +191,7 @@ class ListTable : public QAccessibleWidget, public QAccessibleTableInterface {
   void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
  private:
-  SolutionListView* View() const { return static_cast<SolutionListView*>(widget()); }
+  QAbstractItemView* View() const { return static_cast<QAbstractItemView*>(widget()); }
   int Rows() const { return View()->model() ? View()->model()->rowCount() : 0; }
   int Columns() const { return View()->model() ? View()->model()->columnCount() : 0; }
   static qint64 Key(int row, int column) { return (qint64{row} + 1) << 16 | column; }
@@ -189,24 +203,24 @@ class ListTable : public QAccessibleWidget, public QAccessibleTableInterface {
     if (const auto it = cells_.constFind(key); it != cells_.cend()) {
       return QAccessible::accessibleInterface(it.value());
     }
-    auto* cell = new ListCell(View(), row, column);
+    auto* cell = new RowCell(View(), header_, row, column);
     cells_.insert(key, QAccessible::registerAccessibleInterface(cell));
     return cell;
   }
 
+  QPointer<QHeaderView> header_;
   mutable QHash<qint64, QAccessible::Id> cells_;
 };
 
 }  // namespace
 
-int ListChildIndex(int row, int column, int columns) {
-  const qint64 index = (qint64{row} + 1) * columns + column;
-  return index < INT_MAX ? static_cast<int>(index) : -1;
+QAccessibleInterface* MakeRowTableAccessible(QAbstractItemView* view, QHeaderView* header) {
+  return new RowTable(view, header);
 }
 
-QAccessibleInterface* SolutionListAccessible(const QString&, QObject* object) {
-  if (auto* view = qobject_cast<SolutionListView*>(object)) return new ListTable(view);
-  return nullptr;
+int RowTableChild(int row, int column, int columns) {
+  const qint64 index = (qint64{row} + 1) * columns + column;
+  return index < INT_MAX ? static_cast<int>(index) : -1;
 }
 
 }  // namespace planetary
