@@ -40,14 +40,31 @@ constexpr std::string_view kInputKeys[3] = {"1", "2", "U"};
 
 // The sheet's fields by the names of the file, in the order of SheetField: a field added to the
 // sheet needs its name here, and is then written and read as its field shows and takes it.
-constexpr std::string_view kSheetKeys[] = {
-    "faceWidth",      "sigmaHlimSun",   "sigmaHlimSatellite",  "sigmaHlimRing",
-    "sigmaFlimSun",   "sigmaFlimSatellite", "sigmaFlimRing",   "KA",
-    "KGamma",         "grade",          "KHBeta",              "SHmin",
-    "SFmin",          "rackRootRadiusSun", "rackRootRadiusSatellite", "cutterTeeth",
-    "cutterShift",    "cutterTipRadius", "lifeHours",          "peakFactor",
-    "oilViscosity40", "flankRoughness", "rootRoughness",       "ringRim",
-    "KV"};
+constexpr std::string_view kSheetKeys[] = {"faceWidth",
+                                           "sigmaHlimSun",
+                                           "sigmaHlimSatellite",
+                                           "sigmaHlimRing",
+                                           "sigmaFlimSun",
+                                           "sigmaFlimSatellite",
+                                           "sigmaFlimRing",
+                                           "KA",
+                                           "KGamma",
+                                           "grade",
+                                           "KHBeta",
+                                           "SHmin",
+                                           "SFmin",
+                                           "rackRootRadiusSun",
+                                           "rackRootRadiusSatellite",
+                                           "cutterTeeth",
+                                           "cutterShift",
+                                           "cutterTipRadius",
+                                           "lifeHours",
+                                           "peakFactor",
+                                           "oilViscosity40",
+                                           "flankRoughness",
+                                           "rootRoughness",
+                                           "ringRim",
+                                           "KV"};
 static_assert(std::size(kSheetKeys) == data_sheet::kSheetFieldCount,
               "a name in the design file for each field of the data sheet");
 

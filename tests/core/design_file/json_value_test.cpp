@@ -49,10 +49,10 @@ TEST(Json, FaultsWithTheirPlace) {
   EXPECT_EQ(Fault("{\n  \"a\": \"x\ty\"}"), "2:10 a control character in a string");
   EXPECT_EQ(Fault("{\"a\": \"\\x\"}"), "1:10 an unknown escape in a string");
   EXPECT_EQ(Fault("{\"a\": \"\\ud800\"}"), "1:14 a high surrogate without its low half");
-  EXPECT_EQ(Fault("\"\xc0\xaf\""), "1:2 the text is not UTF-8");      // overlong '/'
-  EXPECT_EQ(Fault("\"\xe0\x80\xaf\""), "1:2 the text is not UTF-8");  // overlong in 3 bytes
+  EXPECT_EQ(Fault("\"\xc0\xaf\""), "1:2 the text is not UTF-8");          // overlong '/'
+  EXPECT_EQ(Fault("\"\xe0\x80\xaf\""), "1:2 the text is not UTF-8");      // overlong in 3 bytes
   EXPECT_EQ(Fault("\"\xf4\x90\x80\x80\""), "1:2 the text is not UTF-8");  // beyond U+10FFFF
-  EXPECT_EQ(Fault("\"\xed\xa0\x80\""), "1:2 the text is not UTF-8");  // a surrogate
+  EXPECT_EQ(Fault("\"\xed\xa0\x80\""), "1:2 the text is not UTF-8");      // a surrogate
   EXPECT_EQ(Fault("{} {}"), "1:4 more text after the end of the design");
   EXPECT_EQ(Fault("[1, 2"), "1:6 the text ends inside a list");
   EXPECT_EQ(Fault("// note\n{}"), "1:1 expected a value");

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <string>
 
 #include "core/design_file/design_document.h"
 #include "core/gear/arrangement.h"
 #include "core/gear/gear_train.h"
+#include "core/gear/number_text.h"
 #include "core/strength/gear_steels.h"
 
 namespace planetary::design_file {
@@ -39,7 +41,8 @@ class RandomDocuments {
       d.selection = s;
     }
     if (Chance(0.7)) {
-      data_sheet::SheetInputs in = data_sheet::DefaultInputs(Real(0.1, 50), Whole(2, 12), Whole(5, 200));
+      data_sheet::SheetInputs in =
+          data_sheet::DefaultInputs(Real(0.1, 50), Whole(2, 12), Whole(5, 200));
       for (int& steel : in.steel)
         steel = Whole(0, static_cast<int>(strength::kGearSteels.size()) - 1);
       in.faceWidth = Real(0.001, 10000);
@@ -53,6 +56,21 @@ class RandomDocuments {
       in.sFMin = Real(0.1, 10);
       in.faceWidthEntered = Chance(0.5);
       in.kGammaEntered = Chance(0.5);
+      in.cutterTeethEntered = Chance(0.5);
+      // The sheet's other fields, each a random value its field takes (or its default).
+      for (int f = static_cast<int>(data_sheet::SheetField::kRootRadiusSun);
+           f < data_sheet::kSheetFieldCount; ++f) {
+        const auto field = static_cast<data_sheet::SheetField>(f);
+        for (int attempt = 0; attempt < 8; ++attempt) {
+          const double value = data_sheet::IsIntegerField(field)
+                                   ? Whole(-5, 600)
+                                   : (Chance(0.2) ? 0.0 : Real(-1, Chance(0.5) ? 10 : 100000));
+          const std::string text = data_sheet::IsIntegerField(field)
+                                       ? std::to_string(static_cast<int>(value))
+                                       : ShortestText(value);
+          if (!data_sheet::EnterField(in, field, text)) break;
+        }
+      }
       d.sheet = in;
     }
     return d;

@@ -388,8 +388,9 @@ void DataSheetWindowTest::amberMarkExplainsItself() {
 }
 
 // K typed in the design window after the selection is no input of the selected set: the sheet
-// keeps rating it with the K in force when it was selected, that of the search that listed it (27/27/81 with 7 satellites would
-// not even assemble, 108/7 being no whole number), as do its figures.
+// keeps rating it with the K in force when it was selected, that of the search that listed it
+// (27/27/81 with 7 satellites would not even assemble, 108/7 being no whole number), as do its
+// figures.
 void DataSheetWindowTest::ratesWithTheInputsInForceAtTheSelection() {
   Search();
   Select(0);
