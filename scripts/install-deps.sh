@@ -6,6 +6,8 @@ packages=(
   g++ make cmake pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev fonts-dejavu-core
+  # pdftotext and pdfinfo read the printed data sheet back in its tests.
+  poppler-utils
   xvfb xauth
   dbus at-spi2-core python3-pyatspi
   clang libclang-rt-14-dev

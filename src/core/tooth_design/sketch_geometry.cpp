@@ -11,6 +11,12 @@
 namespace planetary {
 
 std::optional<Sketch> ToothDesign::PaintBox1Paint() {
+  std::optional<Sketch> sketch = SelectedSketch();
+  if (sketch) sketchDrawn_ = true;
+  return sketch;
+}
+
+std::optional<Sketch> ToothDesign::SelectedSketch() const {
   if (!sketchReady_ || !selection_) return std::nullopt;
   const checks::SetGeometry& g = selection_->geometry;
   Sketch sketch;
@@ -18,7 +24,6 @@ std::optional<Sketch> ToothDesign::PaintBox1Paint() {
   sketch.height = kSketchSize;
   // The one pen keeps the width 2 that the circles set, from the second drawing on.
   sketch.framePenWidth = sketchDrawn_ ? 2 : 1;
-  sketchDrawn_ = true;
 
   const int cx = sketch.width / 2, cy = sketch.height / 2;
   const double s = 294 / (g.dw2 + 5);  // [px/mm]

@@ -184,6 +184,8 @@ class ToothDesign {
   // (before a selection, after "Erase", a reset and from the start of a search on).
   std::optional<Sketch> PaintBox1Paint();
   bool SketchReady() const { return sketchReady_; }
+  // The drawing the next repaint makes, without counting as one (a printed sheet reads it).
+  std::optional<Sketch> SelectedSketch() const;
   static constexpr int kSketchSize = 305;  // bitmap width and height [px]
 
  private:

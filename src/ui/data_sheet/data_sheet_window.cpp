@@ -30,6 +30,7 @@
 #include "ui/data_sheet/sheet_table.h"
 #include "ui/design_window/check_marks.h"
 #include "ui/design_window/solution_list_model.h"
+#include "ui/print/sheet_printing.h"
 
 namespace planetary {
 namespace {
@@ -129,6 +130,7 @@ DataSheetWindow::DataSheetWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
   connect(copy, &QAction::triggered, this, [this] { Copy(); });
   addAction(copy);
   table_->addAction(copy);
+  printing_ = new print::SheetPrinting(this, table_, [this] { return Printed(); });
   table_->setContextMenuPolicy(Qt::ActionsContextMenu);
   table_->installEventFilter(this);
   OpenMenuOnShiftF10(table_);
@@ -310,9 +312,10 @@ void DataSheetWindow::Enter(SheetField field, bool quietly) {
   if (inputsChanged) inputsChanged();
 }
 
-void DataSheetWindow::Follow(std::optional<data_sheet::SheetSet> set,
+void DataSheetWindow::Follow(std::optional<data_sheet::SheetSet> set, std::optional<Sketch> sketch,
                              const data_sheet::LoadState& load) {
   set_ = std::move(set);
+  sketch_ = std::move(sketch);
   load_ = load;
   if (set_) {
     if (!inputsMade_) {
@@ -342,6 +345,7 @@ void DataSheetWindow::ShowInputs() {
 void DataSheetWindow::Show() {
   none_->setVisible(!set_);
   body_->setEnabled(set_.has_value());
+  printing_->Enable(set_.has_value());
   if (!set_) {
     rows_.clear();
     table_->setRowCount(0);

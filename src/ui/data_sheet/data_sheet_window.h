@@ -11,6 +11,8 @@
 
 #include "core/data_sheet/data_sheet.h"
 #include "core/data_sheet/sheet_inputs.h"
+#include "core/tooth_design/sketch.h"
+#include "ui/print/printed_sheet.h"
 
 class QComboBox;
 class QGridLayout;
@@ -20,15 +22,25 @@ class QTableWidget;
 
 namespace planetary {
 
+namespace print {
+class SheetPrinting;
+}
+
 class DataSheetWindow : public QWidget {
  public:
   explicit DataSheetWindow(QWidget* parent);
 
-  // The selected set (none: greyed out) and the load case as they are now; the sheet shows
-  // their figures at once.
-  void Follow(std::optional<data_sheet::SheetSet> set, const data_sheet::LoadState& load);
+  // The selected set (none: greyed out), its sketch (for the print) and the load case as they
+  // are now; the sheet shows their figures at once.
+  void Follow(std::optional<data_sheet::SheetSet> set, std::optional<Sketch> sketch,
+              const data_sheet::LoadState& load);
   // The sheet as the copy puts it on the clipboard.
   QString SheetText() const;
+  // The name a printed sheet gives the design ("Untitled design" until one is set).
+  void SetDesignName(const QString& name) { designName_ = name; }
+  const QString& DesignName() const { return designName_; }
+  // "Print…" and "Export PDF…".
+  print::SheetPrinting* Printing() const { return printing_; }
 
   // The rating inputs, none before the sheet first showed a set (they then follow it), and
   // inputs opened from a design file. `inputsChanged` runs after every accepted entry.
@@ -50,8 +62,11 @@ class DataSheetWindow : public QWidget {
   void ShowInputs();
   void Show();
   void Copy();
+  // The sheet as it prints now; nothing without a set.
+  std::optional<print::PrintedSheet> Printed() const;
 
   std::optional<data_sheet::SheetSet> set_;
+  std::optional<Sketch> sketch_;
   data_sheet::LoadState load_;
   data_sheet::SheetInputs inputs_;
   bool inputsMade_ = false;  // the defaults were set from a first set
@@ -63,6 +78,8 @@ class DataSheetWindow : public QWidget {
   QTableWidget* table_ = nullptr;
   QWidget* body_ = nullptr;  // everything that greys out without a set
   bool entering_ = false;    // a message of a refused entry is up
+  QString designName_ = "Untitled design";
+  print::SheetPrinting* printing_ = nullptr;
 };
 
 }  // namespace planetary

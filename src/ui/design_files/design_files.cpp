@@ -156,6 +156,7 @@ void DesignFiles::ShowName() {
   const QString name =
       path_.isEmpty() ? QString() : FromUtf8(design_file::DesignName(path_.toStdString()));
   main_.ShowDesignName(name, Modified());
+  design_.SetDesignName(name);
 }
 
 bool DesignFiles::MayEnd() {

@@ -93,6 +93,9 @@ class TForm2 : public QDialog, public DesignView {
                      const std::optional<data_sheet::SheetInputs>& sheet);
   // Actions of the program's files: also this window's and its data sheet's shortcuts.
   void AddWindowActions(const QList<QAction*>& actions);
+  // The open design's name for the printed data sheet; empty while none is open.
+  void SetDesignName(const QString& name);
+  static constexpr const char* kUntitled = "Untitled design";
   // Asked before "End" ends the program; false keeps it running.
   void SetMayEnd(std::function<bool()> mayEnd) { mayEnd_ = std::move(mayEnd); }
 
@@ -184,6 +187,7 @@ class TForm2 : public QDialog, public DesignView {
   DataSheetWindow* dataSheet_ = nullptr;                // a child window, made when first opened
   std::optional<data_sheet::SheetInputs> sheetInputs_;  // opened before the sheet was made
   QList<QAction*> windowActions_;
+  QString designName_;
   std::function<bool()> mayEnd_;
   QPersistentModelIndex leftRow_;  // the list's current row while the focus is elsewhere
 };

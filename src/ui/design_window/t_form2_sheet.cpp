@@ -29,6 +29,7 @@ void TForm2::OpenDataSheet() {
     dataSheet_ = new DataSheetWindow(this);
     dataSheet_->addActions(windowActions_);
     dataSheet_->inputsChanged = [this] { emit changed(); };
+    SetDesignName(designName_);
     LoadChanged();
     if (sheetInputs_) dataSheet_->SetInputs(sheetInputs_);
   }
@@ -42,14 +43,20 @@ void TForm2::LoadChanged() {
   if (dataSheet_ == nullptr) return;
   const std::optional<Selection>& selection = design_.Selected();
   if (!selection) {
-    dataSheet_->Follow(std::nullopt, {});
+    dataSheet_->Follow(std::nullopt, std::nullopt, {});
     return;
   }
-  dataSheet_->Follow(data_sheet::SheetSetOf(*selection), data_sheet::LoadOf(state_, *selection));
+  dataSheet_->Follow(data_sheet::SheetSetOf(*selection), design_.SelectedSketch(),
+                     data_sheet::LoadOf(state_, *selection));
 }
 
 std::optional<data_sheet::SheetInputs> TForm2::SheetInputs() const {
   return dataSheet_ != nullptr ? dataSheet_->Inputs() : sheetInputs_;
+}
+
+void TForm2::SetDesignName(const QString& name) {
+  designName_ = name;
+  if (dataSheet_ != nullptr) dataSheet_->SetDesignName(name.isEmpty() ? kUntitled : name);
 }
 
 void TForm2::AddWindowActions(const QList<QAction*>& actions) {

@@ -35,6 +35,7 @@ constexpr int kHlimSun = 1;
 constexpr int kKA = 7;
 constexpr int kLife = 18;
 constexpr int kPeakFactor = 19;
+constexpr int kOil = 20;
 
 const QString kSunContact =
     "Contact stress \u03c3H of the sun gear's flank of the sun\u2013satellite mesh";
@@ -54,7 +55,7 @@ class DataSheetWindowTest : public DesignWindowFixture {
   void opensFromTheMenusAndTheShortcut_data();
   void opensFromTheMenusAndTheShortcut();
   void figuresFollowFaceWidthMaterialAndKA();
-  void figuresFollowLifeAndPeak();
+  void figuresFollowLifeOilAndPeak();
   void refusedInputChangesNothing_data();
   void refusedInputChangesNothing();
   void followsTheSelectionAndGreysOutOnErase();
@@ -213,7 +214,7 @@ void DataSheetWindowTest::figuresFollowFaceWidthMaterialAndKA() {
   QVERIFY(sigmaKA > sigma20 && sigmaKA < sigma20 * std::sqrt(1.5));
 }
 
-void DataSheetWindowTest::figuresFollowLifeAndPeak() {
+void DataSheetWindowTest::figuresFollowLifeOilAndPeak() {
   Search();
   Select(0);
   QTest::keyClick(List(), Qt::Key_L, Qt::ControlModifier);
@@ -235,6 +236,15 @@ void DataSheetWindowTest::figuresFollowLifeAndPeak() {
   QVERIFY(std::abs(Value(kSunSafety).toDouble() - safetyEndurance * factor) < 0.002);
   TypeIntoSheet(kLife, "endurance");
   QCOMPARE(Value(sunCycles), "\u221e");
+
+  // A thinner oil, ISO VG 100 for the default VG 220: ZL falls, and SH with it by the same
+  // ratio, CZL = 0.91 of σHlim 1500: 0.91 + 0.36/(1.2 + 1.34)² = 0.965799 against 1.019997.
+  const QString zL = "Lubricant factor ZL of the sun gear's flank of the sun\u2013satellite mesh";
+  QCOMPARE(Value(zL), "1.0200");
+  const double safetyVG220 = Value(kSunSafety).toDouble();
+  TypeIntoSheet(kOil, "100");
+  QCOMPARE(Value(zL), "0.9658");
+  QVERIFY(std::abs(Value(kSunSafety).toDouble() - safetyVG220 * 0.965799 / 1.019997) < 0.002);
 
   // The peak: twice T1 by default, three times when entered.
   const QString peakTorque = "Peak sun torque T1";
@@ -523,7 +533,7 @@ void DataSheetWindowTest::shiftF10OpensTheTablesMenu() {
     menu->close();
   });
   QTest::keyClick(table, Qt::Key_F10, Qt::ShiftModifier);
-  QCOMPARE(entries, QStringList{"Copy sheet"});
+  QCOMPARE(entries, (QStringList{"Copy sheet", "Print\u2026", "Export PDF\u2026"}));
   const QRect cell = table->visualRect(table->model()->index(5, 1));
   QCOMPARE(place, table->viewport()->mapToGlobal(cell.center()));
 }

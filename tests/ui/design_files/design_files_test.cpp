@@ -163,6 +163,8 @@ void DesignFilesTest::savedDesignOpensAsItWasSaved() {
   QVERIFY(files_->SaveAs());
   QVERIFY(QFile::exists(nextPath_));
   QCOMPARE(main_->DesignName(), QString("stage one"));
+  // The printed data sheet's title block names the design too.
+  QCOMPARE(form_->DataSheet()->DesignName(), QString("stage one"));
   QVERIFY(main_->windowTitle().endsWith(" \u2014 stage one[*]"));
   QVERIFY(!main_->isWindowModified());
 
