@@ -33,7 +33,7 @@ constexpr double kCellPad = 1.2;    // left and right of a cell's text
 constexpr double kValueIndent = 8;  // of a value too long for its column, on lines of its own
 constexpr double kFooterGap = 4;    // above the footer
 // Shares of the table's width: name, value, unit, verdict.
-constexpr std::array<double, 4> kShares = {0.57, 0.21, 0.12, 0.10};
+constexpr std::array<double, 4> kShares = {0.62, 0.16, 0.12, 0.10};
 const std::array<QString, 4> kColumnTitles = {"Name", "Value", "Unit", "Verdict"};
 
 constexpr int kWrapped = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
