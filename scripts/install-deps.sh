@@ -14,6 +14,8 @@ packages=(
   # The sanitizers name a report's frames through llvm-symbolizer, found on PATH.
   llvm
   desktop-file-utils appstream dpkg-dev file lintian
+  # update-mime-database checks the design files' MIME type in the installed tree.
+  shared-mime-info
   locales
 )
 

@@ -19,7 +19,7 @@ std::optional<print::PrintedSheet> DataSheetWindow::Printed() const {
   sheet.date = QDate::currentDate();
   sheet.program = print::ProgramLine();
   sheet.set = FromUtf8(data_sheet::SetSummary(*set_, load_.satellites, separator));
-  if (reader_.sketch) sheet.sketch = reader_.sketch();
+  sheet.sketch = sketch_;
   sheet.sections = data_sheet::SectionsOf(rows_, separator);
   return sheet;
 }

@@ -25,16 +25,17 @@ void TForm2::BuildRankingEntry() {
 
 void TForm2::OpenRanking() {
   if (ranking_ == nullptr) {
-    RankingWindow::Source source{design_.Ranking(),
-                                 [this] {
-                                   ranking::RuleSource s;
-                                   if (dataSheet_ != nullptr) s.sheet = dataSheet_->Inputs();
-                                   s.load = data_sheet::LoadOf(design_, state_);
-                                   s.mn = design_.ListSetup().Mesh.Mn;
-                                   s.satellites = design_.ListSetup().K;
-                                   return s;
-                                 },
-                                 [this](std::size_t row) { SelectListedRow(row); }};
+    RankingWindow::Source source{
+        design_.Ranking(),
+        [this] {
+          ranking::RuleSource s;
+          s.sheet = SheetInputs();
+          s.load = {state_.Version, state_.T1, state_.N1, state_.NU, design_.ListSetup().K};
+          s.mn = design_.ListSetup().Mesh.Mn;
+          s.satellites = design_.ListSetup().K;
+          return s;
+        },
+        [this](std::size_t row) { SelectListedRow(row); }};
     ranking_ = new RankingWindow(std::move(source), this);
   }
   ranking_->show();

@@ -145,6 +145,8 @@ TEST_F(Ranking, TopSetsReadAsTheirDataSheet) {
     const RankedSet& r = ranked.best[i];
     data_sheet::SheetSet set;
     set.set = *ListedGearSet(*setup_, (*store_)[r.row]);
+    set.derived = checks::DeriveGeometry(set.set);
+    set.results = checks::CheckGearSet(set.derived);
     EXPECT_EQ(set.set.z1, r.z1);
     EXPECT_EQ(set.set.x2, r.x2);
     // The sheet's inputs follow its selected set: the ring's cutter takes the set's zS.

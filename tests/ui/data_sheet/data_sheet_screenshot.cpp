@@ -33,7 +33,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   if (argc < 2) return 2;
   planetary::GearTrain state;
-  planetary::TForm1 main(state, [] {});
+  planetary::TForm1 main(state, {});
   planetary::TForm2 form(state, &main);
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) return 1;

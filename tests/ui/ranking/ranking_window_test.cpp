@@ -160,8 +160,8 @@ void RankingWindowTest::takesARankedSetToTheDesignWindow() {
   } else {
     QTest::mouseDClick(Table()->viewport(), Qt::LeftButton, {}, at);
   }
-  QTRY_VERIFY(form_->Design().Shown().has_value());
-  const planetary::SolutionRecord& shown = form_->Design().Shown()->set;
+  QTRY_VERIFY(form_->Design().Selected().has_value());
+  const planetary::SolutionRecord& shown = form_->Design().Selected()->set;
   QCOMPARE(QString::number(shown.Z1), z1);
   QCOMPARE(QString::number(shown.ZS), zS);
   QCOMPARE(QString::number(shown.Z2), z2);
