@@ -31,10 +31,12 @@ double WorkHardeningFactor(double hardnessHB, double rz, double rhoRed, double n
 // surface-hardened (case-hardened, nitrided) 1.05 − 0.01·mn up to 25 and 0.8 beyond.
 double RootSizeFactor(SteelKind kind, double mn);
 
-// YδrelT = (1 + √(ρ'·χ*)) / (1 + √(ρ'·χ*T)) with χ* = (1 + 2·qs)/5, χ*T = 1.2 and the slip-layer
-// thickness ρ' of the steel: case-hardened 0.0030 mm, through-hardened (yield point about
-// 750 N/mm² at 300 HV) 0.0097 mm, nitrided 0.1005 mm.
-double RelativeNotchSensitivity(SteelKind kind, double qs);
+// YδrelT = (1 + √(ρ'·χ*)) / (1 + √(ρ'·χ*T)) with χ* = (1 + 2·qs)/5, χ*T = 1.2 (ISO 6336-3:2019,
+// Formulas (75) to (77)) and the slip-layer thickness ρ' of its Table 4: case-hardened 0.0030 mm,
+// nitrided 0.1005 mm, through-hardened by its proof stress σ0.2, 0.0281 mm at 500 N/mm², 0.0194
+// at 600, 0.0064 at 800 and 0.0014 at 1000, linear between and held at the ends.
+double SlipLayer(SteelKind kind, double yieldStress);
+double RelativeNotchSensitivity(SteelKind kind, double qs, double yieldStress);
 
 // YRrelT of a root fillet of roughness Rz: case-hardened and through-hardened 1.674 −
 // 0.529·(Rz + 1)^0.1, nitrided 4.299 − 3.259·(Rz + 1)^0.0058, Rz within 1 … 40.

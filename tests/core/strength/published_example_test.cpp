@@ -358,5 +358,168 @@ TEST(PublishedExample, InternalPairOfExampleSix) {
                   "Example 6");
 }
 
+// The permissible stresses' factors of the report's examples, for the required life each
+// example gives, and the stresses and safeties they make. Each factor is checked to the digits
+// the report prints for it (Tables 4, 8, 10 and 14; Example 1 also to the digits of its Annex A,
+// A.8.1, A.8.3, A.9.2 and A.10.2), σH and σF to 1 %. Where the report's KV of method B in full
+// differs from the simplified KV, its KV is entered.
+struct Service {
+  double lifeHours, nu40, flankRz, rootRz;
+};
+
+// The stresses and safeties follow from the unrounded factors: checked to 1 % (a "last digit"
+// of 2 % meets the cap of ExpectAsPrinted).
+constexpr double kOnePercent = 0.02;
+
+void Serve(RatingInputs& in, const Service& s) {
+  in.lifeHours = s.lifeHours;
+  in.nu40 = s.nu40;
+  in.flankRoughness = s.flankRz;
+  in.rootRoughness = s.rootRz;
+}
+
+const GearSteel kCarburized{"Eh", 206000, 0.3, 1500, 500, SteelKind::kCaseHardened};
+
+void ExpectFlank(const FlankRating& f, const std::string& example, const std::string& gear,
+                 const FlankRating& printed, double sigmaHP, double sHPrinted) {
+  ExpectAsPrinted({{"ZNT", f.zNT, printed.zNT, 0.01},
+                   {"ZL", f.zL, printed.zL, 0.01},
+                   {"ZV", f.zV, printed.zV, 0.01},
+                   {"ZR", f.zR, printed.zR, 0.01},
+                   {"ZW", f.zW, printed.zW, 0.01},
+                   {"ZX", f.zX, printed.zX, 0.01},
+                   {"sigma H", f.sigmaH, printed.sigmaH, kOnePercent * printed.sigmaH},
+                   {"sigma HP", f.sH * f.sigmaH, sigmaHP, kOnePercent * sigmaHP},
+                   {"SH", f.sH, sHPrinted, kOnePercent * sHPrinted}},
+                  example + ", " + gear);
+}
+
+void ExpectRoot(const RootRating& r, const std::string& example, const std::string& gear,
+                const RootRating& printed, double sigmaFP) {
+  ExpectAsPrinted({{"YNT", r.yNT, printed.yNT, 0.01},
+                   {"Y delta rel T", r.yDelta, printed.yDelta, 0.01},
+                   {"YR rel T", r.yR, printed.yR, 0.01},
+                   {"YX", r.yX, printed.yX, 0.01},
+                   {"sigma F", r.sigmaF, printed.sigmaF, kOnePercent * printed.sigmaF},
+                   // The report's pairs bend one way: the satellite's YM taken out.
+                   {"sigma FP", r.sF * r.sigmaF / r.yM, sigmaFP, kOnePercent * sigmaFP},
+                   {"SF", r.sF / r.yM, printed.sF, kOnePercent * printed.sF}},
+                  example + ", " + gear);
+}
+
+FlankRating Flank(double zNT, double zL, double zV, double zR, double sigmaH) {
+  FlankRating f;
+  f.zNT = zNT, f.zL = zL, f.zV = zV, f.zR = zR, f.sigmaH = sigmaH;
+  return f;
+}
+
+RootRating RootOf(double yNT, double yDelta, double yR, double yX, double sigmaF, double sF) {
+  RootRating r;
+  r.yNT = yNT, r.yDelta = yDelta, r.yR = yR, r.yX = yX, r.sigmaF = sigmaF, r.sF = sF;
+  return r;
+}
+
+TEST(PublishedExample, LifeAndSurfaceFactorsOfExampleOne) {
+  // Annex A: 50 000 h at 360 rev/min, N = 1.080·10^9 and 1.783·10^8, VG 320, flanks Rz 6 µm,
+  // fillets Rz 18 µm; ZL 1.04739, ZV 0.96911, ZR 0.96599, ZNT 0.91005 and 0.96176, σHP 1338.481
+  // and 1414.526, SH 1.03021 and 1.08874; YδrelT 0.99183 and 0.99862, YRrelT 0.96388, YX 0.97,
+  // YNT 0.89 and 0.92142, σFP 824.173 and 860.313, SF 2.08725 and 2.25 (Table 4).
+  const checks::SetGeometry g = PairGeometry(kExampleOne);
+  const Service service{50000, 320, 6, 18};
+  RatingInputs contact = PairLoad(kExampleOne, 9000, 360, 100, 5, 1.15610);
+  RatingInputs root = PairLoad(kExampleOne, 9000, 360, 100, 5, 1.12529);
+  Serve(contact, service);
+  Serve(root, service);
+  contact.steels = root.steels = {kCarburized, kCarburized, kCarburized};
+  const SetRating c = RateStresses(g, contact);
+  const SetRating r = RateStresses(g, root);
+  ExpectAsPrinted({{"cycles pinion", c.cycles[0] / 1e9, 1.080, 0.001},
+                   {"cycles wheel", c.cycles[1] / 1e8, 1.783, 0.001}},
+                  "Example 1");
+  ExpectFlank(c.sunSatellite.pinion, "Example 1", "pinion",
+              Flank(0.91005, 1.04739, 0.96911, 0.96599, 1299.233), 1338.481, 1.03021);
+  ExpectFlank(c.sunSatellite.wheel, "Example 1", "wheel",
+              Flank(0.96176, 1.04739, 0.96911, 0.96599, 1299.233), 1414.526, 1.08874);
+  ExpectRoot(Root(r, Gear::kSun), "Example 1", "pinion",
+             RootOf(0.89, 0.99183, 0.96388, 0.97, 394.860, 2.08725), 824.173);
+  ExpectRoot(Wheel(g, root, r), "Example 1", "wheel",
+             RootOf(0.92142, 0.99862, 0.96388, 0.97, 382.399, 2.25), 860.313);
+}
+
+TEST(PublishedExample, SpurPairOfExampleThreeThroughHardened) {
+  // Tables 7 and 8: 310 HV and 260 HV (σHlim 780 and 714, σFlim 319 and 298, σ0.2 500 N/mm²,
+  // a slip layer of 0.0281 mm), 10 000 h, VG 320,
+  // Rz 18 µm on flanks and fillets, flank tolerance class 8 (the pinion, the coarser one);
+  // KV = 1.05 of method B in full (entered), KHβ 1.92, KFβ 1.71. Printed: KHα = KFα = 1.23,
+  // ZB 1.09, ZD 1.00, ZNT 0.96/1.03 (the wheel's 1.03 of the life line itself; the report's
+  // ZN of 1.04 is the interpolated σHP over σHP,ref, which here follows from ZL, ZV and ZR
+  // taken on their way to 1 below the knee), ZL 1.09/1.08, ZR 0.79/0.80, ZV 0.93/0.94, σH 802/735,
+  // σHP 600/599, SH 0.75/0.82; YNT 0.92/0.95, YδrelT 0.98/0.99, YRrelT 0.96, YX 0.98, σF 110/111,
+  // σFP 540/533, SF 4.91/4.80.
+  const checks::SetGeometry g = PairGeometry(kExampleThree);
+  const GearSteel pinionSteel{"V 310 HV", 206000, 0.3, 780, 319, SteelKind::kThroughHardened,
+                              294,        500};
+  const GearSteel wheelSteel{"V 260 HV", 206000, 0.3, 714, 298, SteelKind::kThroughHardened,
+                             247,        500};
+  const Service service{10000, 320, 18, 18};
+  RatingInputs contact = PairLoad(kExampleThree, 1000, 360, 100, 8, 1.92);
+  RatingInputs root = PairLoad(kExampleThree, 1000, 360, 100, 8, 1.71);
+  for (RatingInputs* in : {&contact, &root}) {
+    Serve(*in, service);
+    in->steels = {pinionSteel, wheelSteel, wheelSteel};
+    in->kV = 1.05;
+  }
+  const SetRating c = RateStresses(g, contact);
+  // KFα follows from the line load with KHβ; the root stresses take it as entered.
+  root.kHAlpha = c.sunSatellite.kFAlpha;
+  const SetRating r = RateStresses(g, root);
+  ExpectAsPrinted({{"KH alpha", c.sunSatellite.kHAlpha, 1.23, 0.01},
+                   {"KF alpha", c.sunSatellite.kFAlpha, 1.23, 0.01},
+                   {"ZB", c.sunSatellite.pinion.zBD, 1.09, 0.01},
+                   {"ZD", c.sunSatellite.wheel.zBD, 1.00, 0.01}},
+                  "Example 3");
+  ExpectFlank(c.sunSatellite.pinion, "Example 3", "pinion", Flank(0.96, 1.09, 0.93, 0.79, 802), 600,
+              0.75);
+  ExpectFlank(c.sunSatellite.wheel, "Example 3", "wheel", Flank(1.03, 1.08, 0.94, 0.80, 735), 599,
+              0.82);
+  ExpectRoot(Root(r, Gear::kSun), "Example 3", "pinion", RootOf(0.92, 0.98, 0.96, 0.98, 110, 4.91),
+             540);
+  ExpectRoot(Wheel(g, root, r), "Example 3", "wheel", RootOf(0.95, 0.99, 0.96, 0.98, 111, 4.80),
+             533);
+}
+
+TEST(PublishedExample, SpurPairOfExampleFourCarburized) {
+  // Tables 9 and 10: case carburized, 50 000 h, VG 320, flanks Rz 6 µm, fillets 18 µm, class 5;
+  // KV = 1.00 of method B in full (entered; the simplified one is 1.0107), KHβ 1.18, KFβ 1.14.
+  // Printed: KHα = KFα = 1.00, ZB 1.07, ZD 1.00, ZNT 0.91/0.96, ZL 1.05, ZR 0.96, ZV 0.97,
+  // σH 1617/1512, σHP 1335/1412, SH 0.83/0.93; YNT 0.89/0.92, YδrelT 0.99/1.00, YRrelT 0.96,
+  // YX 0.97, σF 574/518, σFP 823/860, SF 1.43/1.66.
+  const checks::SetGeometry g = PairGeometry(ExampleFour());
+  const Service service{50000, 320, 6, 18};
+  RatingInputs contact = PairLoad(ExampleFour(), 9000, 360, 100, 5, 1.18);
+  RatingInputs root = PairLoad(ExampleFour(), 9000, 360, 100, 5, 1.14);
+  for (RatingInputs* in : {&contact, &root}) {
+    Serve(*in, service);
+    in->steels = {kCarburized, kCarburized, kCarburized};
+    in->kV = 1.00;
+  }
+  const SetRating c = RateStresses(g, contact);
+  root.kHAlpha = c.sunSatellite.kFAlpha;
+  const SetRating r = RateStresses(g, root);
+  ExpectAsPrinted({{"KH alpha", c.sunSatellite.kHAlpha, 1.00, 0.01},
+                   {"KF alpha", c.sunSatellite.kFAlpha, 1.00, 0.01},
+                   {"ZB", c.sunSatellite.pinion.zBD, 1.07, 0.01},
+                   {"ZD", c.sunSatellite.wheel.zBD, 1.00, 0.01}},
+                  "Example 4");
+  ExpectFlank(c.sunSatellite.pinion, "Example 4", "pinion", Flank(0.91, 1.05, 0.97, 0.96, 1617),
+              1335, 0.83);
+  ExpectFlank(c.sunSatellite.wheel, "Example 4", "wheel", Flank(0.96, 1.05, 0.97, 0.96, 1512), 1412,
+              0.93);
+  ExpectRoot(Root(r, Gear::kSun), "Example 4", "pinion", RootOf(0.89, 0.99, 0.96, 0.97, 574, 1.43),
+             823);
+  ExpectRoot(Wheel(g, root, r), "Example 4", "wheel", RootOf(0.92, 1.00, 0.96, 0.97, 518, 1.66),
+             860);
+}
+
 }  // namespace
 }  // namespace planetary::strength::test

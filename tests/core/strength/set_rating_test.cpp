@@ -311,18 +311,21 @@ TEST(SetRating, StaticCheckAtThePeakTorque) {
 
 TEST(SetRating, TransverseLoadRimAndEnteredKV) {
   // The spur set's sun mesh by method B of ISO 6336-1, worked separately: fpt of grade 7 at the
-  // satellite's d = 80 mm, (0.08 + 0.8 + 5)·2 = 11.76 µm; yα = 160/767·11.76 = 2.453194 µm;
-  // FtH/b = 1666.667·1.107639/20 = 92.303 N/mm; q = 20·9.306806/92.303 = 2.016579; KHα =
-  // 1.635186/2·(0.9 + 0.4·q) = 1.395327, held at εγ/(εα·Zε²) = 1/0.788271 = 1.268601; KFα =
-  // 1.395327 within 1.635186/1.158797 = 1.411107.
+  // satellite's d = 80 mm, (0.08 + 0.8 + 5)·2 = 11.76 → 12 µm, ffα (1.1 + 5)·2 = 12.2 → 12 µm;
+  // yα = 160/767·12 = 2.503259 µm; q' = 0.04723 + 0.15551/20 + 0.25791/40 = 0.0614533, c' =
+  // 0.8·0.975/q'·(83.333/100)^0.25 = 12.127030, cγα = c'·(0.75·1.635186 + 0.25) = 17.904219;
+  // FtH/b = 1666.667·1.107639/20 = 92.303 N/mm; q = 17.904219·9.496741/92.303 = 1.842099; KHα =
+  // 1.635186/2·(0.9 + 0.4·q) = 1.338269, held at εγ/(εα·Zε²) = 1/0.788271 = 1.268601; KFα =
+  // 1.338269 within 1.635186/1.158797 = 1.411107.
   const checks::SetGeometry g = checks::DeriveGeometry(UnshiftedSet(0));
   RatingInputs in = LoadCase(20);
   in.kHAlpha = 0;
   const SetRating r = RateStresses(g, in);
   EXPECT_REL(r.sunSatellite.kHAlpha, 1.268601);
-  EXPECT_REL(r.sunSatellite.kFAlpha, 1.395327);
+  EXPECT_REL(r.sunSatellite.cGammaAlpha, 17.904219);
+  EXPECT_REL(r.sunSatellite.kFAlpha, 1.338269);
   EXPECT_REL(r.sunSatellite.wheel.sigmaH, 782.134 * std::sqrt(1.268601));
-  EXPECT_REL(Root(r, Gear::kSun).sigmaF, 133.539 * 1.395327);
+  EXPECT_REL(Root(r, Gear::kSun).sigmaF, 133.539 * 1.338269);
   EXPECT_LT(r.sunSatellite.resonance, 0.85);
   // A rim of 2.5 mn under the ring's roots: YB = 1.15·ln(8.324/2.5) = 1.383280.
   in.ringRim = 5;
