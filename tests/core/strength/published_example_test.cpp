@@ -15,12 +15,20 @@
 //
 // Where this rating is simpler than the report's, like is compared with like:
 // - The nominal stresses σH0 and σF0 are independent of the K factors.
-// - KV comes here from the grade table's simplified form, in the report from method B in full.
-// - σH and σF are compared only where the report's other factors are those of this rating:
-//   KHα = KFα = 1 and a pitch-point contact stress (ZB = ZD = 1), that is Example 1 and the
-//   wheel of Example 4; there this rating's method B gives the same KHα, KFα, ZB and ZD. This
-//   rating takes KFβ = KHβ, so the report's KFβ is entered as KHβ for the root stresses.
+// - KV comes here from the grade table's simplified form, in the report from method B in full:
+//   where the two differ, the report's KV is entered.
+// - This rating takes KFβ = KHβ, so the report's KFβ is entered as KHβ for the root stresses,
+//   with the KFα of the contact stresses' line load (method B takes it with KHβ).
+// - One accuracy grade for both gears: the coarser of the pair, whose tolerances method B takes.
+// - The satellite's reversed bending (YM) is taken out of the wheels' permissible root stresses:
+//   the report's pairs bend one way.
+// - The pairs' roots carry the generating shift xE, which the mesh stiffness then takes too
+//   (the report takes the nominal x for it, 4.2.3): cγα is checked to its printed digit only,
+//   and to Annex A's digits with the nominal shifts in rating_factors_test.
 // - Contact ratios follow from the printed tips; the report's own εα agree to 0.1 %.
+// - The report's ZN of a flank below the knee of its life line is its interpolated σHP over
+//   σHP,ref; this rating's ZNT is that of the life line itself, the report's ZNT,ref, and the
+//   interpolation is in ZL, ZV and ZR, as the report prints them.
 
 #include <gtest/gtest.h>
 
@@ -308,14 +316,20 @@ TEST(PublishedExample, SpurPairOfExampleFourStresses) {
   EXPECT_NEAR(sigmaF2 / 518, 1, 0.01) << sigmaF2;
 }
 
-TEST(PublishedExample, InternalPairOfExampleSix) {
-  // Pinion z 15 in a ring of 99, mn 12, a 500 (x 0.323/0 closes the backlash), tips 211.75 and
-  // 1166.00, b 125, T1 1 kNm at 360 rev/min, pinion rack 1.25/0.39 cut to xE 0.3048, the ring
-  // cut to xE −0.0182 (its root circle 1218.44) by a pinion cutter of 20 teeth, x0 = 0 and tip
-  // radius 0.001 mn, KA 1.3.
-  // Rated as the satellite–ring mesh: a sun of 69 teeth at x1 = −0.6563 keeps the same centre
-  // distance without tip shortening and carries Ft = 2000·1000/180 = 11 111 N with
-  // T1 = 1000·828/180 = 4600 Nm, at the pinion's pitch-line speed.
+// Example 6 (Tables 13 and 14): pinion z 15 in a ring of 99, mn 12, a 500 (x 0.323/0 closes
+// the backlash), tips 211.75 and 1166.00, b 125, T1 1 kNm at 360 rev/min, pinion rack 1.25/0.39
+// cut to xE 0.3048, the ring cut to xE −0.0182 (its root circle 1218.44) by a pinion cutter of
+// 20 teeth, x0 = 0 and tip radius 0.001 mn, KA 1.3, flank tolerance class 8 of the ring (the
+// coarser), 310 HV and 260 HV (σHlim 780 and 714, σFlim 319 and 298, σ0.2 500 N/mm²).
+// Rated as the satellite–ring mesh: a sun of 69 teeth at x1 = −0.6563 keeps the same centre
+// distance without tip shortening and carries Ft = 2000·1000/180 = 11 111 N with
+// T1 = 1000·828/180 = 4600 Nm, at the pinion's pitch-line speed.
+struct InternalPair {
+  checks::SetGeometry g;
+  RatingInputs in;
+};
+
+InternalPair ExampleSix() {
   checks::GearSet s;
   s.z1 = 69, s.zS = 15, s.z2 = 99;
   s.x1 = -0.6563, s.xS = 0.323, s.x2 = 0;
@@ -334,12 +348,18 @@ TEST(PublishedExample, InternalPairOfExampleSix) {
   in.sunSpeed = 360.0 * 15 / 69;
   in.satellites = 1;
   in.faceWidth = 125;
-  const GearSteel steel{"steel", 206000, 0.3, 780, 319};
-  in.steels = {steel, steel, steel};
+  const GearSteel pinion{"V 310 HV", 206000, 0.3, 780, 319, SteelKind::kThroughHardened, 294, 500};
+  const GearSteel ring{"V 260 HV", 206000, 0.3, 714, 298, SteelKind::kThroughHardened, 247, 500};
+  in.steels = {pinion, pinion, ring};
   in.racks = {Iso53ProfileA(), Rack(1.25, 0.39)};
   in.ringCutter = {20, 0, 1.25, 0.001};
   in.kA = 1.3;
-  in.grade = 6;
+  in.grade = 8;
+  return {g, in};
+}
+
+TEST(PublishedExample, InternalPairOfExampleSix) {
+  const auto [g, in] = ExampleSix();
   const SetRating r = RateStresses(g, in);
   const MeshRating& m = r.satelliteRing;
   const RootRating pinion = RateRoot(g, in, m, Gear::kSatellite);
@@ -473,7 +493,8 @@ TEST(PublishedExample, SpurPairOfExampleThreeThroughHardened) {
   // KFα follows from the line load with KHβ; the root stresses take it as entered.
   root.kHAlpha = c.sunSatellite.kFAlpha;
   const SetRating r = RateStresses(g, root);
-  ExpectAsPrinted({{"KH alpha", c.sunSatellite.kHAlpha, 1.23, 0.01},
+  ExpectAsPrinted({{"c gamma alpha", c.sunSatellite.cGammaAlpha, 20.1, 0.1},
+                   {"KH alpha", c.sunSatellite.kHAlpha, 1.23, 0.01},
                    {"KF alpha", c.sunSatellite.kFAlpha, 1.23, 0.01},
                    {"ZB", c.sunSatellite.pinion.zBD, 1.09, 0.01},
                    {"ZD", c.sunSatellite.wheel.zBD, 1.00, 0.01}},
@@ -506,7 +527,8 @@ TEST(PublishedExample, SpurPairOfExampleFourCarburized) {
   const SetRating c = RateStresses(g, contact);
   root.kHAlpha = c.sunSatellite.kFAlpha;
   const SetRating r = RateStresses(g, root);
-  ExpectAsPrinted({{"KH alpha", c.sunSatellite.kHAlpha, 1.00, 0.01},
+  ExpectAsPrinted({{"c gamma alpha", c.sunSatellite.cGammaAlpha, 18.9, 0.1},
+                   {"KH alpha", c.sunSatellite.kHAlpha, 1.00, 0.01},
                    {"KF alpha", c.sunSatellite.kFAlpha, 1.00, 0.01},
                    {"ZB", c.sunSatellite.pinion.zBD, 1.07, 0.01},
                    {"ZD", c.sunSatellite.wheel.zBD, 1.00, 0.01}},
@@ -519,6 +541,42 @@ TEST(PublishedExample, SpurPairOfExampleFourCarburized) {
              823);
   ExpectRoot(Wheel(g, root, r), "Example 4", "wheel", RootOf(0.92, 1.00, 0.96, 0.97, 518, 1.66),
              860);
+}
+
+TEST(PublishedExample, InternalPairOfExampleSixFactors) {
+  // Table 14: 10 000 h, VG 320, flanks Rz 6 and 18 µm (12 µm the pair's mean), fillets 18 µm;
+  // KV = 1.10 of method B in full (entered), KHβ 2.24, KFβ 1.89. Printed: KHα 1.24 (held at
+  // εγ/(εα·Zε²)), KFα 1.31, ZB 1.01, ZD 1.00, ZNT 0.96/1.03 (the ring's of the life line
+  // itself, as in Example 3), ZL 1.09/1.08, ZR 0.86/0.87, ZV 0.94/0.95, σH 572/568, σHP 662/660,
+  // SH 1.16/1.16; YNT 0.92/0.95, YδrelT 0.99/1.10, YRrelT 0.96, YX 0.96, σF 72/102, σFP 534/578,
+  // SF 7.40/5.66.
+  auto [g, contact] = ExampleSix();
+  const Service service{10000, 320, 12, 18};
+  Serve(contact, service);
+  contact.kV = 1.10;
+  RatingInputs root = contact;
+  contact.kHBeta = 2.24;
+  root.kHBeta = 1.89;
+  const SetRating c = RateStresses(g, contact);
+  const MeshRating& m = c.satelliteRing;
+  // KFα is checked to 1 %: it runs with the line load, whose KV and KHβ the report prints to
+  // two digits (1.095 and 2.235 with its cγα of 20.8 give 1.307, ours 1.301).
+  ExpectAsPrinted({{"c gamma alpha", m.cGammaAlpha, 20.8, 0.1},
+                   {"KH alpha", m.kHAlpha, 1.24, 0.01},
+                   {"KF alpha", m.kFAlpha, 1.31, kOnePercent * 1.31},
+                   {"ZB", m.pinion.zBD, 1.01, 0.01},
+                   {"ZD", m.wheel.zBD, 1.00, 0.01}},
+                  "Example 6");
+  ExpectFlank(m.pinion, "Example 6", "pinion", Flank(0.96, 1.09, 0.94, 0.86, 572), 662, 1.16);
+  ExpectFlank(m.wheel, "Example 6", "ring", Flank(1.03, 1.08, 0.95, 0.87, 568), 660, 1.16);
+  // KFα with the line load of KHβ, entered for the roots (the entry sets KHα too, which the
+  // roots do not use).
+  root.kHAlpha = m.kFAlpha;
+  const SetRating r = RateStresses(g, root);
+  ExpectRoot(RateRoot(g, root, r.satelliteRing, Gear::kSatellite), "Example 6", "pinion",
+             RootOf(0.92, 0.99, 0.96, 0.96, 72, 7.40), 534);
+  ExpectRoot(Root(r, Gear::kRing), "Example 6", "ring", RootOf(0.95, 1.10, 0.96, 0.96, 102, 5.66),
+             578);
 }
 
 }  // namespace
