@@ -11,7 +11,7 @@ namespace planetary::strength {
 double MeshStiffness(const StiffnessSide& pinion, const StiffnessSide& wheel, double beta,
                      double epsilonAlpha, double lineLoad) {
   constexpr double c1 = 0.04723, c2 = 0.15551, c3 = 0.25791, c4 = -0.00635, c5 = -0.11654,
-                   c6 = 0.00193, c7 = -0.24188, c8 = 0.00529, c9 = 0.00182;
+                   c6 = -0.00193, c7 = -0.24188, c8 = 0.00529, c9 = 0.00182;
   const double inverse1 = 1 / pinion.zn;
   const double inverse2 = wheel.zn > 0 ? 1 / wheel.zn : 0.0;
   const double x1 = pinion.x, x2 = wheel.x;

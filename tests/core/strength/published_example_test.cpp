@@ -22,9 +22,8 @@
 // - One accuracy grade for both gears: the coarser of the pair, whose tolerances method B takes.
 // - The satellite's reversed bending (YM) is taken out of the wheels' permissible root stresses:
 //   the report's pairs bend one way.
-// - The pairs' roots carry the generating shift xE, which the mesh stiffness then takes too
-//   (the report takes the nominal x for it, 4.2.3): cγα is checked to its printed digit only,
-//   and to Annex A's digits with the nominal shifts in rating_factors_test.
+// - The pairs' roots carry the generating shift xE; the flanks and the mesh stiffness are rated
+//   with the nominal x, as the report takes it for cγα (4.2.3).
 // - Contact ratios follow from the printed tips; the report's own εα agree to 0.1 %.
 // - The report's ZN of a flank below the knee of its life line is its interpolated σHP over
 //   σHP,ref; this rating's ZNT is that of the life line itself, the report's ZNT,ref, and the
@@ -86,6 +85,13 @@ checks::SetGeometry PairGeometry(const ExternalPair& p) {
   // The roots are cut thinner than nominal by the thickness allowance.
   g.set.x1 = p.xE1;
   g.set.xS = p.xE2;
+  return g;
+}
+
+// The flanks and the mesh stiffness take the nominal shifts (the report's 4.2.3): the pair with
+// its roots' shifts set back.
+checks::SetGeometry NominalShifts(checks::SetGeometry g, double x1, double xS, double x2) {
+  g.set.x1 = x1, g.set.xS = xS, g.set.x2 = x2;
   return g;
 }
 
@@ -489,7 +495,7 @@ TEST(PublishedExample, SpurPairOfExampleThreeThroughHardened) {
     in->steels = {pinionSteel, wheelSteel, wheelSteel};
     in->kV = 1.05;
   }
-  const SetRating c = RateStresses(g, contact);
+  const SetRating c = RateStresses(NominalShifts(g, 0.1, -0.1, 0), contact);
   // KFα follows from the line load with KHβ; the root stresses take it as entered.
   root.kHAlpha = c.sunSatellite.kFAlpha;
   const SetRating r = RateStresses(g, root);
@@ -524,7 +530,7 @@ TEST(PublishedExample, SpurPairOfExampleFourCarburized) {
     in->steels = {kCarburized, kCarburized, kCarburized};
     in->kV = 1.00;
   }
-  const SetRating c = RateStresses(g, contact);
+  const SetRating c = RateStresses(NominalShifts(g, 0.1, -0.1, 0), contact);
   root.kHAlpha = c.sunSatellite.kFAlpha;
   const SetRating r = RateStresses(g, root);
   ExpectAsPrinted({{"c gamma alpha", c.sunSatellite.cGammaAlpha, 18.9, 0.1},
@@ -557,7 +563,7 @@ TEST(PublishedExample, InternalPairOfExampleSixFactors) {
   RatingInputs root = contact;
   contact.kHBeta = 2.24;
   root.kHBeta = 1.89;
-  const SetRating c = RateStresses(g, contact);
+  const SetRating c = RateStresses(NominalShifts(g, g.set.x1, 0.323, 0), contact);
   const MeshRating& m = c.satelliteRing;
   // KFα is checked to 1 %: it runs with the line load, whose KV and KHβ the report prints to
   // two digits (1.095 and 2.235 with its cγα of 20.8 give 1.307, ours 1.301).

@@ -265,13 +265,14 @@ TEST(TransverseLoad, MeshStiffnessOfTheReportsExamples) {
   // Annex A, A.8.1 (Example 1): zn 18.905/114.543, x 0.14522/0, hfP 1.4 mn, β 15.8°, εα
   // 1.54909: q' = 0.05600, c'th = 17.857, c' = 12.371, cγα = 17.466. Example 6 (Table 14): the
   // pinion of 15 teeth, x 0.323, in a ring (zn infinite), hfP 1.25, εα 1.57: c' 14.6, cγα 20.8.
-  // Example 3 (Table 8) prints c' = 13.5 for z 17/108, x ±0.1, hfP 1.25, 147 N/mm.
+  // Example 3 (Table 8) prints c' = 13.5 for z 17/108, x ±0.1, hfP 1.25, 147 N/mm: 13.464 with
+  // C6 = −0.00193 of the wheel's shift (13.554 with the sign the report's text drops).
   EXPECT_NEAR(
       MeshStiffness({18.905, 0.14522, 1.4}, {114.543, 0, 1.4}, 15.8 * kDegree, 1.54909, 1273.5),
       17.466, 0.0015);
   EXPECT_NEAR(MeshStiffness({15, 0.323, 1.25}, {0, 0, 1.25}, 0, 1.57, 116) / (0.75 * 1.57 + 0.25),
               14.6, 0.05);
-  EXPECT_NEAR(MeshStiffness({17, 0.1, 1.25}, {108, -0.1, 1.25}, 0, 1, 147), 13.5, 0.06);
+  EXPECT_NEAR(MeshStiffness({17, 0.1, 1.25}, {108, -0.1, 1.25}, 0, 1, 147), 13.5, 0.05);
   // A light load softens the teeth: (50/100)^0.25 of the stiffness at 100 N/mm.
   EXPECT_NEAR(MeshStiffness({17, 0.1, 1.25}, {108, -0.1, 1.25}, 0, 1.6, 50),
               std::pow(0.5, 0.25) * MeshStiffness({17, 0.1, 1.25}, {108, -0.1, 1.25}, 0, 1.6, 100),
