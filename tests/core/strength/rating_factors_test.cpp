@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "core/strength/contact_factors.h"
@@ -196,6 +197,22 @@ TEST(LifeFactors, LinesOfTheStandardsTables) {
   EXPECT_DOUBLE_EQ(StaticContactLifeFactor(SteelKind::kNitrided), 1.3);
   EXPECT_DOUBLE_EQ(StaticRootLifeFactor(SteelKind::kThroughHardened), 2.5);
   EXPECT_DOUBLE_EQ(StaticRootLifeFactor(SteelKind::kNitrided), 1.6);
+}
+
+TEST(LifeFactors, WeightOfTheStaticValueBelowTheKnee) {
+  // ISO/TR 6336-30:2022, 4.2.5 (ISO 6336-2:2019, 5.4.4.3): log(knee/NL)/log(knee/Nstatic),
+  // 1 up to the static range's end, 0 from the knee on. Example 3's wheel at 3.4·10^7 cycles:
+  // log(5·10^7/3.4·10^7)/log(500) = 0.062057.
+  EXPECT_DOUBLE_EQ(ContactStaticWeight(SteelKind::kThroughHardened, 1e4), 1.0);
+  EXPECT_DOUBLE_EQ(ContactStaticWeight(SteelKind::kThroughHardened, 1e5), 1.0);
+  EXPECT_NEAR(ContactStaticWeight(SteelKind::kThroughHardened, 3.4e7), 0.062057, 1e-6);
+  EXPECT_DOUBLE_EQ(ContactStaticWeight(SteelKind::kCaseHardened, 5e7), 0.0);
+  EXPECT_DOUBLE_EQ(ContactStaticWeight(SteelKind::kCaseHardened, 1e9), 0.0);
+  EXPECT_NEAR(ContactStaticWeight(SteelKind::kNitrided, 1e6), std::log(2.0) / std::log(20.0),
+              1e-12);
+  EXPECT_DOUBLE_EQ(ContactStaticWeight(SteelKind::kNitrided, 2e6), 0.0);
+  EXPECT_DOUBLE_EQ(
+      ContactStaticWeight(SteelKind::kCaseHardened, std::numeric_limits<double>::infinity()), 0.0);
 }
 
 TEST(SurfaceFactors, LubricationSpeedRoughnessAndHardness) {
