@@ -29,7 +29,7 @@ long long Now() {
 class TimedForm : public planetary::TForm1 {
  public:
   TimedForm(planetary::GearTrain& state, long long mainAt, long long appAt)
-      : TForm1(state, [] {}), mainAt_(mainAt), appAt_(appAt) {}
+      : TForm1(state, {}), mainAt_(mainAt), appAt_(appAt) {}
   long long builtAt = 0;
 
  protected:

@@ -21,6 +21,9 @@ set(PLANETARY_APPSTREAM_ID "planetary" CACHE STRING "AppStream component id of t
 set_target_properties(planetary PROPERTIES INSTALL_RPATH "")
 install(TARGETS planetary RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 install(FILES "${PLANETARY_DATA_DIR}/planetary.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+# The design files' MIME type; shared-mime-info's trigger updates the database on install.
+install(FILES "${PLANETARY_DATA_DIR}/planetary-mime.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/mime/packages"
+        RENAME planetary.xml)
 configure_file("${PLANETARY_DATA_DIR}/planetary.metainfo.xml.in"
                "${PROJECT_BINARY_DIR}/data/${PLANETARY_APPSTREAM_ID}.metainfo.xml" @ONLY)
 install(FILES "${PROJECT_BINARY_DIR}/data/${PLANETARY_APPSTREAM_ID}.metainfo.xml"
@@ -59,8 +62,10 @@ set(CPACK_PACKAGE_DESCRIPTION
     "A desktop engineering calculator for a simple planetary gearbox: sun gear 1,
 ring gear 2 and carrier U with K satellites. It transforms and splits power,
 rotation speed and torque among the three members, searches tooth numbers and
-profile-shift coefficients for a chosen ratio and draws the selected gear set
-to scale.")
+profile-shift coefficients for a chosen ratio, checks every gear set found
+(contact ratios, undercut, pointed teeth, internal-mesh limits), draws the
+selected set to scale and rates it on a data sheet after ISO 6336 (contact and
+root stresses and safeties). Designs are saved to and opened from files.")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_STRIP_FILES ON)

@@ -6,12 +6,16 @@ packages=(
   g++ make cmake pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev fonts-dejavu-core
+  # pdftotext and pdfinfo read the printed data sheet back in its tests.
+  poppler-utils
   xvfb xauth
   dbus at-spi2-core python3-pyatspi
   clang libclang-rt-14-dev
   # The sanitizers name a report's frames through llvm-symbolizer, found on PATH.
   llvm
   desktop-file-utils appstream dpkg-dev file lintian
+  # update-mime-database checks the design files' MIME type in the installed tree.
+  shared-mime-info
   locales
 )
 

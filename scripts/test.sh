@@ -37,5 +37,6 @@ if grep -q 'warning:' build/plain/build.log; then
   exit 1
 fi
 
-# A bounded fuzz run of the field conversions against an independent reading of the grammar.
+# Bounded fuzz runs: the field conversions against an independent reading of their grammar, and
+# the design file's reader.
 scripts/fuzz.sh 60

@@ -56,6 +56,12 @@ if [ -f "$desktop" ]; then
   [ -f "$icons/scalable/apps/$icon.svg" ] || fail "desktop entry Icon '$icon' names no installed icon"
   exec_line="$(field Exec)"
   read -r -a exec_words <<<"$exec_line"
+  # A file manager opens a design with the entry: its Exec line takes the file (%f), and the
+  # entry names the design files' MIME type.
+  [ "${exec_words[*]:1}" = "%f" ] || fail "desktop entry Exec '$exec_line' does not take one file (%f)"
+  [ "$(field MimeType)" = "application/x-planetary-design;" ] ||
+    fail "desktop entry MimeType is '$(field MimeType)'"
+  exec_words=("${exec_words[0]}")  # no file given: the launcher drops the field code
   if [ "${#exec_words[@]}" -eq 0 ] || [ ! -x "$prefix/bin/${exec_words[0]}" ]; then
     fail "desktop entry Exec '$exec_line' does not name the installed program"
   else
@@ -64,6 +70,18 @@ if [ -f "$desktop" ]; then
       timeout 3 "${exec_words[@]}" >"$scratch/run.log" 2>&1
     status=$?
     [ "$status" -eq 124 ] || fail "'$exec_line' ended with status $status before the timeout: $(cat "$scratch/run.log")"
+  fi
+fi
+
+mime="$share/mime/packages/planetary.xml"
+if [ ! -f "$mime" ]; then
+  fail "share/mime/packages/planetary.xml is missing"
+else
+  # The database built from it, as the package's trigger builds it, maps *.planetary to the type.
+  if ! report="$(XDG_DATA_DIRS="$share" update-mime-database "$share/mime" 2>&1)" || [ -n "$report" ]; then
+    fail "update-mime-database: $report"
+  elif ! grep -q '^50:application/x-planetary-design:\*\.planetary$' "$share/mime/globs2"; then
+    fail "the MIME database does not map *.planetary: $(grep planetary "$share/mime/globs2")"
   fi
 fi
 

@@ -62,7 +62,10 @@ class CommaLocaleWindowTest : public QObject {
 
 void CommaLocaleWindowTest::init() {
   state_ = std::make_unique<GearTrain>();
-  main_ = std::make_unique<TForm1>(*state_, [this] { form_->exec(); });
+  main_ = std::make_unique<TForm1>(*state_, [this] {
+    form_->exec();
+    return form_->Design().TakeHandOver();
+  });
   form_ = std::make_unique<TForm2>(*state_, main_.get(), [] {});
 }
 

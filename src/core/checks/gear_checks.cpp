@@ -77,7 +77,10 @@ CheckResult RingTipInterference(const SetGeometry& g) {
 }
 
 GearSetChecks CheckGearSet(const GearSet& set) {
-  const SetGeometry g = DeriveGeometry(set);
+  return CheckGearSet(DeriveGeometry(set));
+}
+
+GearSetChecks CheckGearSet(const SetGeometry& g) {
   return {{ContactRatioSunSatellite(g), ContactRatioSatelliteRing(g), UndercutSun(g),
            UndercutSatellite(g), TipThicknessSun(g), TipThicknessSatellite(g), TipThicknessRing(g),
            RingTipOutsideBase(g), RingTipInterference(g)}};

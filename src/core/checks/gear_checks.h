@@ -67,6 +67,7 @@ struct GearSetChecks {
 
 // All checks of one set from one derivation of its geometry.
 GearSetChecks CheckGearSet(const GearSet& set);
+GearSetChecks CheckGearSet(const SetGeometry& derived);
 
 // The first fault in the listed order, else the first warning; none when every check passes.
 std::optional<Check> MostSevere(const GearSetChecks& checks);

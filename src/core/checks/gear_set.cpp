@@ -38,6 +38,16 @@ SetGeometry DeriveGeometry(const GearSet& set) {
   g.satellite = circles(set.zS, set.haS + set.xS - cut1S);
   // Internal teeth: the tip circle lies inside the reference circle.
   g.ring = circles(set.z2, -(set.haS + set.x2 - cutS2));
+  g.sketchDa1 = circles(set.z1, set.haS + set.x1 - g.tipShort1S).da;
+  g.sketchDaS = circles(set.zS, set.haS + set.xS - g.tipShort1S).da;
+  g.sketchDa2 = circles(set.z2, -(set.haS + set.x2 - g.tipShortS2)).da;
+
+  const double sun1S = static_cast<double>(set.z1) + set.zS;
+  const double ringS2 = static_cast<double>(set.z2) - set.zS;
+  g.dw1 = 2 * set.aw * set.z1 / sun1S;
+  g.dwS1 = 2 * set.aw * set.zS / sun1S;
+  g.dwS2 = 2 * set.aw * set.zS / ringS2;
+  g.dw2 = 2 * set.aw * set.z2 / ringS2;
   return g;
 }
 

@@ -38,8 +38,18 @@ struct SetGeometry {
   double tipShort1S = 0;  // tip alteration of the sun-satellite mesh [mn], signed
   double tipShortS2 = 0;  // tip alteration of the satellite-ring mesh [mn], signed
   GearCircles sun, satellite, ring;
+  // Working pitch diameters [mm]: they divide aw in the ratio of the teeth, as their sum in the
+  // external mesh and as their difference in the internal one.
+  double dw1 = 0;   // sun
+  double dwS1 = 0;  // satellite in the sun mesh
+  double dwS2 = 0;  // satellite in the ring mesh
+  double dw2 = 0;   // ring
+  // The tip diameters as the design window defines them, and its sketch draws them [mm]: by the
+  // signed tip alterations, a negative one lengthening the teeth.
+  double sketchDa1 = 0, sketchDaS = 0, sketchDa2 = 0;
 };
 
+// The one derivation of a set's geometry that the checks, the sketch and the data sheet read.
 // The working angles follow from aw (cos alphaTW = a·cos alphaT / aw of each mesh); an aw that
 // no working angle fits leaves them NaN, and the checks that use them then fault.
 SetGeometry DeriveGeometry(const GearSet& set);

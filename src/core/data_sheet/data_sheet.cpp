@@ -207,7 +207,8 @@ DataSheet ComputeSheet(const SheetSet& set, const LoadState& load, const SheetIn
   DataSheet sheet;
   const strength::RatingInputs rating =
       RatingInputsOf(inputs, load.t1, SunSpeedOverCarrier(load), load.satellites);
-  sheet.geometry = DescribeGeometry(set.set, rating, set.ratio, set.target, set.deviation);
+  sheet.geometry =
+      DescribeGeometry(set.derived, set.results, rating, set.ratio, set.target, set.deviation);
   sheet.rating = strength::RateSet(sheet.geometry.derived, rating);
   return sheet;
 }
@@ -308,9 +309,8 @@ std::vector<SheetRow> SheetRows(const SheetSet& set, const LoadState& load,
   rows.Real("Deviation of the ratio", g.deviation, 3, "%");
 
   rows.Heading("Checks");
-  const checks::GearSetChecks results = checks::CheckGearSet(s);
   for (std::size_t i = 0; i < g.checks.lines.size(); ++i) {
-    rows.Add(g.checks.lines[i], {}, {}, results.results[i].verdict);
+    rows.Add(g.checks.lines[i], {}, {}, g.results.results[i].verdict);
   }
 
   const strength::SetRating& r = sheet.rating;

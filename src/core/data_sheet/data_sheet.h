@@ -15,16 +15,18 @@
 
 namespace planetary::data_sheet {
 
-// The selected set with the ratio figures the design window shows for it.
+// The selected set with the ratio figures the design window shows for it, and its geometry and
+// checks as the selection worked them.
 struct SheetSet {
   checks::GearSet set;
-  double ratio = 0;      // u of the teeth in the version of the selection
-  double target = 0;     // the ratio the main window asks for
-  double deviation = 0;  // [%]
-  friend bool operator==(const SheetSet&, const SheetSet&) = default;
+  double ratio = 0;               // u of the teeth in the version of the selection
+  double target = 0;              // the ratio the listed sets were searched for
+  double deviation = 0;           // [%]
+  checks::SetGeometry derived;    // of `set`
+  checks::GearSetChecks results;  // of `set`
 };
 
-// The load case from the gear-train state and the design's number of satellites.
+// The load case from the gear-train state and the selection's number of satellites.
 struct LoadState {
   int version = 0;
   double t1 = 0;          // [Nm]

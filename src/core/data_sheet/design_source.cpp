@@ -2,35 +2,21 @@
 
 #include "core/data_sheet/design_source.h"
 
-#include <numbers>
-
 namespace planetary::data_sheet {
 
-std::optional<SheetSet> SelectedSheetSet(const ToothDesign& design, const GearTrain& state) {
-  const std::optional<ShownSelection>& shown = design.Shown();
-  if (!shown) return std::nullopt;
-  constexpr double kDegree = std::numbers::pi / 180;
-  const SolutionRecord& r = shown->set;
+SheetSet SheetSetOf(const Selection& selection) {
   SheetSet s;
-  s.set = {r.Z1,
-           r.ZS,
-           r.Z2,
-           r.X1,
-           r.XS,
-           r.X2,
-           shown->mn,
-           shown->alphaNDeg * kDegree,
-           shown->betaDeg * kDegree,
-           shown->haS,
-           r.Aw};
-  s.ratio = shown->ratio;
-  s.target = state.RatioEntered;
-  s.deviation = r.Deviation;
+  s.set = selection.geometry.set;
+  s.ratio = selection.ratio;
+  s.target = selection.target;
+  s.deviation = selection.set.Deviation;
+  s.derived = selection.geometry;
+  s.results = selection.checks;
   return s;
 }
 
-LoadState LoadOf(const ToothDesign& design, const GearTrain& state) {
-  return {state.Version, state.T1, state.N1, state.NU, design.Inputs.K};
+LoadState LoadOf(const GearTrain& state, const Selection& selection) {
+  return {state.Version, state.T1, state.N1, state.NU, selection.inputs.K};
 }
 
 }  // namespace planetary::data_sheet

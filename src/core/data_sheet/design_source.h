@@ -1,21 +1,19 @@
 #pragma once
-// The one place the data sheet reads the design window and the gear-train state: the selected
-// set as the "Selected solution" group shows it, and the load case. It writes nothing back.
-
-#include <optional>
+// The one place the data sheet reads the selection and the gear-train state: the selected set
+// as the design window's selection holds it, and the load case. It writes nothing back.
 
 #include "core/data_sheet/data_sheet.h"
 #include "core/gear/gear_train.h"
-#include "core/tooth_design/tooth_design.h"
+#include "core/tooth_design/selection.h"
 
 namespace planetary::data_sheet {
 
-// The set of the "Selected solution" group with the module, angles and addendum factor in force
-// when it was selected (as its tooltip's checks), the target ratio of the main window and the
-// listed deviation; none while the group shows no set.
-std::optional<SheetSet> SelectedSheetSet(const ToothDesign& design, const GearTrain& state);
+// The selected set with the module, angles and addendum factor in force when it was selected,
+// its geometry and checks as the selection worked them, the ratio the list was searched for and
+// the listed deviation.
+SheetSet SheetSetOf(const Selection& selection);
 
-// Version, T1, n1 and nU as the state holds them; the design's number of satellites.
-LoadState LoadOf(const ToothDesign& design, const GearTrain& state);
+// Version, T1, n1 and nU as the state holds them; the selection's number of satellites.
+LoadState LoadOf(const GearTrain& state, const Selection& selection);
 
 }  // namespace planetary::data_sheet

@@ -1,4 +1,4 @@
-// The sheet's geometry from one derivation of the set.
+// The sheet's geometry from the one derivation of the set and its checks.
 
 #include "core/data_sheet/sheet_geometry.h"
 
@@ -21,15 +21,13 @@ GearFigures Figures(int z, double x, const checks::GearCircles& c, double df) {
   return {z, x, c.d, c.db, c.da, df};
 }
 
-// The working pitch circles divide the centre distance in the ratio of the teeth: as their sum
-// in an external mesh, as their difference in an internal one (span = zWheel ± zPinion).
-MeshFigures Mesh(double alphaWt, double aw, int zPinion, int zWheel, int span, double epsilonAlpha,
+MeshFigures Mesh(double alphaWt, double aw, double dwPinion, double dwWheel, double epsilonAlpha,
                  double epsilonBeta, double tipShortening) {
   MeshFigures m;
   m.alphaWt = alphaWt;
   m.aw = aw;
-  m.dwPinion = 2 * aw * zPinion / span;
-  m.dwWheel = 2 * aw * zWheel / span;
+  m.dwPinion = dwPinion;
+  m.dwWheel = dwWheel;
   m.epsilonAlpha = epsilonAlpha;
   m.epsilonBeta = epsilonBeta;
   m.epsilonGamma = epsilonAlpha + epsilonBeta;
@@ -52,11 +50,15 @@ strength::PinionCutter RingCutterOf(const checks::GearSet& set, strength::Pinion
   return cutter;
 }
 
-SheetGeometry DescribeGeometry(const checks::GearSet& set, const strength::RatingInputs& rating,
-                               double ratio, double target, double deviation) {
+SheetGeometry DescribeGeometry(const checks::SetGeometry& derived,
+                               const checks::GearSetChecks& results,
+                               const strength::RatingInputs& rating, double ratio, double target,
+                               double deviation) {
   SheetGeometry s;
-  s.derived = checks::DeriveGeometry(set);
+  s.derived = derived;
+  s.results = results;
   const checks::SetGeometry& g = s.derived;
+  const checks::GearSet& set = g.set;
   const auto& racks = rating.racks;
   s.sun =
       Figures(set.z1, set.x1, g.sun, ExternalRootDiameter(g.sun.d, set.x1, set.mn, racks[0].hfP));
@@ -65,20 +67,24 @@ SheetGeometry DescribeGeometry(const checks::GearSet& set, const strength::Ratin
   s.ring = Figures(set.z2, set.x2, g.ring,
                    strength::InternalRootDiameter(RingCutterOf(set, rating.ringCutter), set.z2,
                                                   set.x2, set.mn, set.alphaN, set.beta));
-  const double faceWidth = rating.faceWidth;
-  const double epsilonBeta = strength::OverlapRatio(faceWidth, set.beta, set.mn);
-  const checks::GearSetChecks results = checks::CheckGearSet(set);
+  const double epsilonBeta = strength::OverlapRatio(rating.faceWidth, set.beta, set.mn);
   s.sunSatellite =
-      Mesh(g.alphaTW1, set.aw, set.z1, set.zS, set.z1 + set.zS,
+      Mesh(g.alphaTW1, set.aw, g.dw1, g.dwS1,
            results[checks::Check::kContactRatioSunSatellite].value, epsilonBeta, g.tipShort1S);
   s.satelliteRing =
-      Mesh(g.alphaTW2, set.aw, set.zS, set.z2, set.z2 - set.zS,
+      Mesh(g.alphaTW2, set.aw, g.dwS2, g.dw2,
            results[checks::Check::kContactRatioSatelliteRing].value, epsilonBeta, g.tipShortS2);
   s.ratio = ratio;
   s.target = target;
   s.deviation = deviation;
   s.checks = checks::DescribeChecks(set, results);
   return s;
+}
+
+SheetGeometry DescribeGeometry(const checks::GearSet& set, const strength::RatingInputs& rating,
+                               double ratio, double target, double deviation) {
+  return DescribeGeometry(checks::DeriveGeometry(set), checks::CheckGearSet(set), rating, ratio,
+                          target, deviation);
 }
 
 }  // namespace planetary::data_sheet

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/checks/check_texts.h"
+#include "core/checks/gear_checks.h"
 #include "core/checks/gear_set.h"
 #include "core/strength/set_rating.h"
 
@@ -36,6 +37,7 @@ struct SheetGeometry {
   double ratio = 0;      // u of the teeth in the version of the selection
   double target = 0;     // the ratio the main window asks for
   double deviation = 0;  // [%], as the list shows it
+  checks::GearSetChecks results;
   checks::CheckTexts checks;
 };
 
@@ -48,9 +50,15 @@ struct SatelliteClearance {
 };
 std::optional<SatelliteClearance> ClearanceOf(const SheetGeometry& g, int satellites);
 
-// The rating's tools give the root diameters that it rates: the racks' dedendum for the sun and
-// the satellite, the pinion cutter's path for the ring (of the satellite's teeth while its z0 is
-// 0); its face width [mm] enters the overlap ratios.
+// The sheet's figures of a set's derived geometry and its checks, as a selection holds them. The
+// rating's tools give the root diameters that it rates: the racks' dedendum for the sun and the
+// satellite, the pinion cutter's path for the ring (of the satellite's teeth while its z0 is 0);
+// its face width [mm] enters the overlap ratios.
+SheetGeometry DescribeGeometry(const checks::SetGeometry& derived,
+                               const checks::GearSetChecks& results,
+                               const strength::RatingInputs& rating, double ratio, double target,
+                               double deviation);
+// The same for a set not yet derived and checked.
 SheetGeometry DescribeGeometry(const checks::GearSet& set, const strength::RatingInputs& rating,
                                double ratio, double target, double deviation);
 

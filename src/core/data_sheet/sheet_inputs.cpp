@@ -196,9 +196,8 @@ void ChooseSteel(SheetInputs& inputs, Gear gear, int steel) {
 }
 
 std::string FieldText(const SheetInputs& inputs, SheetField field) {
-  SheetInputs copy = inputs;
-  if (IsInteger(field)) return IntegerText(*IntegerOf(copy, field));
-  const double value = *RealOf(copy, field);
+  if (IsInteger(field)) return IntegerText(static_cast<int>(FieldValue(inputs, field)));
+  const double value = FieldValue(inputs, field);
   if (!Info(field).word.empty() && value <= 0) return std::string(Info(field).word);
   return ShortestText(value);
 }
@@ -243,6 +242,23 @@ strength::RatingInputs RatingInputsOf(const SheetInputs& in, double t1, double s
   r.ringRim = in.ringRim;
   r.kV = in.kV;
   return r;
+}
+
+bool IsIntegerField(SheetField field) {
+  return IsInteger(field);
+}
+
+double FieldValue(const SheetInputs& inputs, SheetField field) {
+  SheetInputs copy = inputs;
+  return IsInteger(field) ? *IntegerOf(copy, field) : *RealOf(copy, field);
+}
+
+void SetFieldValue(SheetInputs& inputs, SheetField field, double value) {
+  if (IsInteger(field)) {
+    *IntegerOf(inputs, field) = static_cast<int>(value);
+  } else {
+    *RealOf(inputs, field) = value;
+  }
 }
 
 }  // namespace planetary::data_sheet

@@ -67,6 +67,7 @@ struct SheetInputs {
   // Face width, Kγ and the cutter's teeth follow the set (10·mn, the table by K, the satellite's
   // teeth) until the user enters them.
   bool faceWidthEntered = false, kGammaEntered = false, cutterTeethEntered = false;
+  friend bool operator==(const SheetInputs&, const SheetInputs&) = default;
 };
 
 // The defaults for a set of module mn with K satellites of zS teeth: b = 10·mn, case-hardened
@@ -86,6 +87,12 @@ std::optional<std::string> EnterField(SheetInputs& inputs, SheetField field, std
 
 // A steel from the table for a gear, with its limits.
 void ChooseSteel(SheetInputs& inputs, strength::Gear gear, int steel);
+
+// A field's value, a whole number for the integer fields (the grade, the cutter's teeth), and
+// the value set, unchecked (EnterField checks a text).
+bool IsIntegerField(SheetField field);
+double FieldValue(const SheetInputs& inputs, SheetField field);
+void SetFieldValue(SheetInputs& inputs, SheetField field, double value);
 
 // The field's text as the sheet shows it.
 std::string FieldText(const SheetInputs& inputs, SheetField field);

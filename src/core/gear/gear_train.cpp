@@ -29,8 +29,6 @@ void GearTrain::StartDesignWindow() {
   Z1 = 30;
   ZS = 30;
   Z2 = 90;
-  SketchReady = false;
-  SolutionChosen = false;
 }
 
 }  // namespace planetary

@@ -31,8 +31,6 @@ struct GearTrain {
   MemberQuantity LastEntry;  // the member field accepted last
 
   bool RatioOutOfRange = false;
-  bool SketchReady = false;
-  bool SolutionChosen = false;
   bool RatioChanged = false;  // the main window's ratio changed since the design list was filled
   bool ListErased = false;    // the design list was erased since it was last filled
   bool CheckBoxesIdle = false;

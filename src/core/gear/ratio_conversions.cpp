@@ -3,6 +3,7 @@
 
 #include "core/gear/arrangement.h"
 #include "core/gear/gear_train.h"
+#include "core/gear/hand_over.h"
 
 namespace planetary {
 
@@ -19,6 +20,15 @@ void GearTrain::RatioFromTeeth(int version) {
   if (!arrangement.blockedKind) return;
   // Sums in integers (wide enough never to overflow), quotients in floating point.
   Ratio = arrangement.fromTeeth(Z1, Z2, static_cast<double>(static_cast<long long>(Z1) + Z2));
+}
+
+std::optional<double> RatioOfTeeth(int version, int z1, int z2) {
+  if (!ArrangementOf(version).blockedKind) return std::nullopt;
+  GearTrain teeth;
+  teeth.Z1 = z1;
+  teeth.Z2 = z2;
+  teeth.RatioFromTeeth(version);
+  return teeth.Ratio;
 }
 
 bool GearTrain::RatioAdmissible(int version, double u) {

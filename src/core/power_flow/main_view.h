@@ -53,6 +53,10 @@ inline constexpr MainControl kMemberFields[3][3] = {
     {MainControl::Edit2, MainControl::Edit5, MainControl::Edit8},
     {MainControl::Edit3, MainControl::Edit6, MainControl::Edit9}};
 
+// The differential's boxes 1, 2, U.
+inline constexpr MainControl kCheckBoxes[3] = {MainControl::CheckBox1, MainControl::CheckBox2,
+                                               MainControl::CheckBox3};
+
 inline constexpr std::string_view kRightArrow = "\u2192";
 inline constexpr std::string_view kLeftArrow = "\u2190";
 
@@ -81,6 +85,8 @@ class MainView {
   // Check boxes; setting the state from here must not run the box's click handler.
   virtual bool Checked(MainControl box) const = 0;
   virtual void SetChecked(MainControl box, bool checked) = 0;
+  // Whether a control takes input (SetEnabled's last word).
+  virtual bool Enabled(MainControl control) const = 0;
 };
 
 }  // namespace planetary

@@ -6,6 +6,8 @@
 #include <array>
 
 #include "core/gear/gear_train.h"
+#include "core/gear/hand_over.h"
+#include "core/power_flow/main_state.h"
 #include "core/power_flow/main_view.h"
 
 namespace planetary {
@@ -53,10 +55,19 @@ class PowerFlow {
   void RadioGroup2Click();
   void RecomputeForVersion();
   void RecomputeFromDifferential();
+  // Every repaint: the fields from the state, nothing adopted.
   void FormPaint();
+  // Once, when the design window hands a selected set over: its teeth and ratio, the output's
+  // speed and the torques carried over from the input member (RecomputeForVersion).
+  void AdoptDesign(const HandOver& handOver);
 
   // Version label, ratio text, arrows, read-only fields, ratio symbol and picture.
   void ShowVersion();
+
+  // The window's state as a design file holds it, and a state opened from one: the choices,
+  // boxes, shown controls and fields as the operations that reach that state leave them.
+  MainState State() const;
+  void Restore(const MainState& state);
 
   // Shown when a value passes its own checks but the quantities derived from it would leave
   // the range of doubles.
@@ -72,6 +83,8 @@ class PowerFlow {
   bool PassesOutputLimit(MemberQuantity entered, double value, MainControl field);
   void DeriveBlocked(MemberQuantity entered);
   void CheckBoxClick(int k);
+  // Shows the controls of blocked mode with `blocked` (0 … 2) held, or of differential mode (3).
+  void ShowMode(int blocked);
   void CarryOver(double power);
   double& Quantity(MemberQuantity q);
   // Keeps the field's text through repaints until the field is entered again.

@@ -91,6 +91,20 @@ void PowerFlow::RadioGroup1Click() {
     s_.WasDifferential = true;
   }
 
+  ShowMode(item);
+
+  if (!Differential && s_.WasDifferential) {
+    RecomputeFromDifferential();
+    s_.WasDifferential = false;
+  }
+  if (!Differential && s_.Version != s_.PrevVersion) RecomputeForVersion();
+  if (Differential) SolveDifferentialInputs();
+  ShowResults();
+  ShowVersion();
+}
+
+void PowerFlow::ShowMode(int item) {
+  const MainControl group2 = MainControl::RadioGroup2;
   const bool blocked = item >= 0 && item <= 2;
   view_.SetVisible(group2, blocked);
   view_.SetVisible(MainControl::GroupBox1, !blocked);
@@ -105,13 +119,62 @@ void PowerFlow::RadioGroup1Click() {
       if (!blocked) view_.SetReadOnly(kMemberFields[member][row], false);
     }
   }
+}
 
-  if (!Differential && s_.WasDifferential) {
-    RecomputeFromDifferential();
-    s_.WasDifferential = false;
+MainState PowerFlow::State() const {
+  MainState m;
+  m.version = s_.Version;
+  m.blockedVersion = Differential ? s_.SavedVersion : s_.Version;
+  m.ratio = s_.Ratio;
+  m.ratioEntered = s_.RatioEntered;
+  m.p1 = s_.P1, m.p2 = s_.P2, m.pU = s_.PU;
+  m.n1 = s_.N1, m.n2 = s_.N2, m.nU = s_.NU;
+  m.nS = s_.NS;
+  m.t1 = s_.T1, m.t2 = s_.T2, m.tU = s_.TU;
+  m.z1 = s_.Z1, m.zS = s_.ZS, m.z2 = s_.Z2;
+  m.lastEntry = s_.LastEntry;
+  for (std::size_t i = 0; i < 3; ++i) {
+    m.inputs[i] = Differential && view_.Checked(kCheckBoxes[i]);
+    m.boxesEnabled[i] = view_.Enabled(kCheckBoxes[i]);
   }
-  if (!Differential && s_.Version != s_.PrevVersion) RecomputeForVersion();
-  if (Differential) SolveDifferentialInputs();
+  return m;
+}
+
+void PowerFlow::Restore(const MainState& m) {
+  Differential = m.version >= 7;
+  // The choices as the clicks that reach the version leave them: outside differential mode the
+  // blocked member and the torque input of the version; in it, "Differential", the boxes, and
+  // the hidden torque input of the blocked version that leaving the mode returns to. A box
+  // disabled when differential mode was left stays so (it is enabled again by the next click
+  // of a box).
+  const Arrangement& blocked = ArrangementOf(m.blockedVersion);
+  const MainControl group2 = MainControl::RadioGroup2;
+  for (int i = 0; i < 3; ++i) view_.SetItemEnabled(group2, i, Differential || i != blocked.blocked);
+  view_.SetItemIndex(group2, blocked.input);
+  view_.SetItemIndex(MainControl::RadioGroup1, Differential ? 3 : blocked.blocked);
+  for (std::size_t i = 0; i < 3; ++i) {
+    view_.SetChecked(kCheckBoxes[i], Differential && m.inputs[i]);
+    view_.SetEnabled(kCheckBoxes[i], m.boxesEnabled[i]);
+  }
+
+  s_.Version = m.version;
+  s_.SavedVersion = s_.PrevVersion = m.blockedVersion;
+  if (Differential) s_.DiffVersion = m.version;
+  s_.WasDifferential = Differential;
+  s_.CheckBoxesIdle = !Differential;
+  s_.Ratio = m.ratio;
+  s_.RatioEntered = m.ratioEntered;
+  s_.RatioOutOfRange = false;
+  s_.P1 = m.p1, s_.P2 = m.p2, s_.PU = m.pU;
+  s_.N1 = m.n1, s_.N2 = m.n2, s_.NU = m.nU;
+  s_.NS = m.nS;
+  s_.T1 = m.t1, s_.T2 = m.t2, s_.TU = m.tU;
+  s_.Z1 = m.z1, s_.ZS = m.zS, s_.Z2 = m.z2;
+  s_.LastEntry = m.lastEntry;
+  edited_ = {};
+  held_ = {};
+
+  ShowMode(Differential ? 3 : blocked.blocked);
   ShowResults();
   ShowVersion();
 }
@@ -183,10 +246,17 @@ void PowerFlow::CarryOver(double power) {
 }
 
 void PowerFlow::FormPaint() {
-  if (s_.SolutionChosen) {
-    RecomputeForVersion();
-    ShowField(MainControl::Edit10, FixedText(s_.Ratio, 4, 3));
-  }
+  ShowResults();
+}
+
+void PowerFlow::AdoptDesign(const HandOver& handOver) {
+  s_.Z1 = handOver.z1;
+  s_.ZS = handOver.zS;
+  s_.Z2 = handOver.z2;
+  s_.Ratio = handOver.ratio;
+  if (handOver.entered) s_.RatioEntered = handOver.ratio;
+  RecomputeForVersion();
+  ShowField(MainControl::Edit10, FixedText(s_.Ratio, 4, 3));
   ShowResults();
 }
 

@@ -24,8 +24,17 @@ constexpr int kMostSatelliteTeeth = 200;
 constexpr double kMostSunShift = 3;
 constexpr double kMostSatelliteShift = 3;
 constexpr double kMostRingShift = 5;
+// The tolerance [%] that a tolerance of 0 stands for.
+constexpr double kLeastTolerance = 1e-5;
 
 }  // namespace
+
+std::string InputText(const DesignInputs& inputs, DesignControl field) {
+  // The tolerance field takes 0 for the least window (EnterTolerance) and keeps showing it.
+  if (field == C::Edit7 && inputs.Tolerance == kLeastTolerance) return "0";
+  const InputField& f = kInputFields[static_cast<std::size_t>(field)];
+  return f.whole != nullptr ? IntegerText(inputs.*f.whole) : ShortestText(inputs.*f.real);
+}
 
 void ToothDesign::FormCreate() {
   ShareOneAllocationArena();
@@ -45,7 +54,7 @@ void ToothDesign::FormCreate() {
   Inputs.ZSMin = 27;
   Inputs.ZSMax = 30;
   Inputs.Z2Max = 120;
-  Inputs.Tolerance = 1e-5;
+  Inputs.Tolerance = kLeastTolerance;
   Inputs.Mn = 1.0;
   Inputs.AlphaNDeg = 20.0;
   Inputs.AlphaN = kPi * Inputs.AlphaNDeg / 180;
@@ -60,17 +69,12 @@ void ToothDesign::FormCreate() {
   Inputs.X2Min = -5.0;
   Inputs.X2Max = 0.0;
   static_assert(std::size(kTexts) == kDesignFields, "a start text for each of Edit1 … Edit18");
+  static_assert(std::size(kInputFields) == kDesignFields, "an input for each of Edit1 … Edit18");
   for (const Start& t : kTexts) view_.SetText(t.field, t.text);
 
   s_.StartDesignWindow();
   Geometry.Rejected = 0;
   Geometry.Gap = 10.0;
-  Geometry.DW1 = 40;
-  Geometry.DW2 = 120;
-  Geometry.DWS = 40;
-  Geometry.DA1 = 45;
-  Geometry.DA2 = 115;
-  Geometry.DAS = 45;
 }
 
 template <typename T>
@@ -163,7 +167,7 @@ void ToothDesign::EnterTolerance() {
   if (!tolerance) return;
   // A zero tolerance would make the ratio window a single real number that no tooth ratio
   // hits exactly; the field keeps the typed text. The window itself is the next search's.
-  Inputs.Tolerance = *tolerance == 0 ? 1e-5 : *tolerance;
+  Inputs.Tolerance = *tolerance == 0 ? kLeastTolerance : *tolerance;
 }
 
 void ToothDesign::EnterMn() {

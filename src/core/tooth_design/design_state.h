@@ -21,7 +21,24 @@ struct DesignInputs {
   double X1Min = 0, X1Max = 0;  // AMC range of the sun gear
   double XSMin = 0, XSMax = 0;  // AMC range of the satellite
   double X2Min = 0, X2Max = 0;  // admissible AMC range of the ring gear
+  friend bool operator==(const DesignInputs&, const DesignInputs&) = default;
 };
+
+// The input of each field Edit1 … Edit18: a whole number or a real, the angles in degrees.
+struct InputField {
+  int DesignInputs::*whole = nullptr;
+  double DesignInputs::*real = nullptr;
+};
+inline constexpr InputField kInputFields[] = {
+    {&DesignInputs::K, nullptr},         {&DesignInputs::Z1Min, nullptr},
+    {&DesignInputs::Z1Max, nullptr},     {&DesignInputs::ZSMin, nullptr},
+    {&DesignInputs::ZSMax, nullptr},     {&DesignInputs::Z2Max, nullptr},
+    {nullptr, &DesignInputs::Tolerance}, {nullptr, &DesignInputs::Mn},
+    {nullptr, &DesignInputs::AlphaNDeg}, {nullptr, &DesignInputs::BetaDeg},
+    {nullptr, &DesignInputs::HaS},       {nullptr, &DesignInputs::XStep},
+    {nullptr, &DesignInputs::X1Min},     {nullptr, &DesignInputs::X1Max},
+    {nullptr, &DesignInputs::XSMin},     {nullptr, &DesignInputs::XSMax},
+    {nullptr, &DesignInputs::X2Min},     {nullptr, &DesignInputs::X2Max}};
 
 // The constants of the mesh geometry that follow from the inputs (PrepareMeshConstants).
 struct MeshConstants {
@@ -40,11 +57,9 @@ struct SetGeometry {
   double XSPlusX2 = 0;  // shift sum of the satellite–ring mesh (ring teeth counted negative)
   double X2 = 0;        // AMC of the ring
   double X1PlusXS = 0;
-  double Aw = 0;                     // working centre distance of both meshes [mm]
-  int Rejected = 0;                  // 1: the set failed a test of SolveMesh
-  double Gap = 0;                    // tip clearance of neighbouring satellites [mm]
-  double DW1 = 0, DW2 = 0, DWS = 0;  // working pitch diameters of the sketch [mm]
-  double DA1 = 0, DA2 = 0, DAS = 0;  // tip diameters of the sketch [mm]
+  double Aw = 0;     // working centre distance of both meshes [mm]
+  int Rejected = 0;  // 1: the set failed a test of SolveMesh
+  double Gap = 0;    // tip clearance of neighbouring satellites [mm]
 };
 
 }  // namespace planetary

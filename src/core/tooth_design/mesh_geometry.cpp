@@ -1,19 +1,11 @@
 // The involute geometry of the candidate set through the search's own mesh functions, so that
-// the window shows the bits the search listed, and the diameters of the sketch.
+// the window shows the bits the search listed.
 
 #include <cmath>
-#include <cstdint>
 
 #include "core/tooth_design/tooth_design.h"
 
 namespace planetary {
-namespace {
-
-double AsReal(std::int64_t n) {
-  return static_cast<double>(n);
-}
-
-}  // namespace
 
 void ToothDesign::PrepareMeshConstants() {
   const MeshSetup m = planetary::PrepareMeshConstants(
@@ -74,26 +66,6 @@ void ToothDesign::SatelliteGap() {
   mesh.Aw = Geometry.Aw;
   Geometry.Gap = planetary::SatelliteGap(CurrentMesh(), {s_.Z1, s_.ZS, s_.Z2},
                                          {Geometry.X1, Geometry.XS}, mesh);
-}
-
-void ToothDesign::SketchDiameters() {
-  SolveMesh();
-  const double cosBeta = std::cos(Inputs.Beta);
-  const double cosAlphaT = std::cos(Constants.AlphaT);
-  const double cosAlphaTW1 = std::cos(Geometry.AlphaTW1);
-  const double cosAlphaTW2 = std::cos(Geometry.AlphaTW2);
-  const double z1 = s_.Z1, zS = s_.ZS, z2 = s_.Z2;
-  Geometry.DW1 = z1 * Inputs.Mn / cosBeta * cosAlphaT / cosAlphaTW1;
-  Geometry.DW2 = z2 * Inputs.Mn / cosBeta * cosAlphaT / cosAlphaTW2;
-  Geometry.DWS = zS * Inputs.Mn / cosBeta * cosAlphaT / cosAlphaTW1;
-  const double sum1S = AsReal(std::int64_t{s_.Z1} + s_.ZS);
-  const double diffS2 = AsReal(std::int64_t{s_.ZS} - s_.Z2);
-  const double tipShort1S = sum1S / 2 / cosBeta * (1 - cosAlphaT / cosAlphaTW1) + Geometry.X1PlusXS;
-  const double tipShortS2 =
-      diffS2 / 2 / cosBeta * (1 - cosAlphaT / cosAlphaTW2) + Geometry.XSPlusX2;
-  Geometry.DA1 = (z1 / cosBeta + 2 * (Inputs.HaS + Geometry.X1 - tipShort1S)) * Inputs.Mn;
-  Geometry.DA2 = (z2 / cosBeta - 2 * (Inputs.HaS + Geometry.X2 - tipShortS2)) * Inputs.Mn;
-  Geometry.DAS = (zS / cosBeta + 2 * (Inputs.HaS + Geometry.XS - tipShort1S)) * Inputs.Mn;
 }
 
 }  // namespace planetary

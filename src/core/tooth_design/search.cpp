@@ -110,7 +110,7 @@ std::size_t ToothDesign::ListCapacity(const SearchSession& session) const {
 
 void ToothDesign::BeginSearch() {
   view_.PaintSketchWhite();
-  s_.SketchReady = false;
+  sketchReady_ = false;
   PrepareMeshConstants();
   SolutionCount = 0;
   listFull_ = false;

@@ -47,7 +47,7 @@ std::string StatusReadout(std::string_view status) {
   return text;
 }
 
-std::string SelectionAnnouncement(const ShownSelection& shown, const checks::CheckTexts& texts) {
+std::string SelectionAnnouncement(const Selection& shown, const checks::CheckTexts& texts) {
   const SolutionRecord& r = shown.set;
   std::string text = "Selected solution: z1 = " + IntegerText(r.Z1) +
                      ", zS = " + IntegerText(r.ZS) + ", z2 = " + IntegerText(r.Z2) +
@@ -59,7 +59,7 @@ std::string SelectionAnnouncement(const ShownSelection& shown, const checks::Che
   return text;
 }
 
-std::string SelectionLines(const ShownSelection& shown) {
+std::string SelectionLines(const Selection& shown) {
   const SolutionRecord& r = shown.set;
   std::string text;
   text += "z1 = " + IntegerText(r.Z1) + '\n';
@@ -70,10 +70,10 @@ std::string SelectionLines(const ShownSelection& shown) {
   text += "x2 = " + Fixed3Text(r.X2) + '\n';
   text += "u = " + Fixed3Text(shown.ratio) + '\n';
   text += "aw = " + Fixed3Text(r.Aw) + " mm\n";
-  text += "mn = " + ShortestText(shown.mn) + " mm\n";
-  text += "\u03b1n = " + ShortestText(shown.alphaNDeg) + "\u00b0\n";
-  text += "\u03b2 = " + ShortestText(shown.betaDeg) + "\u00b0\n";
-  text += "h*aS = " + ShortestText(shown.haS) + '\n';
+  text += "mn = " + ShortestText(shown.inputs.Mn) + " mm\n";
+  text += "\u03b1n = " + ShortestText(shown.inputs.AlphaNDeg) + "\u00b0\n";
+  text += "\u03b2 = " + ShortestText(shown.inputs.BetaDeg) + "\u00b0\n";
+  text += "h*aS = " + ShortestText(shown.inputs.HaS) + '\n';
   return text;
 }
 

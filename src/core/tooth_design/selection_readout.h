@@ -7,7 +7,7 @@
 
 #include "core/checks/check_texts.h"
 #include "core/tooth_design/design_view.h"
-#include "core/tooth_design/shown_selection.h"
+#include "core/tooth_design/selection.h"
 
 namespace planetary {
 
@@ -33,7 +33,7 @@ std::string StatusReadout(std::string_view status);
 // What a reader is told after a selection: the group's values and the first failing check,
 // "Selected solution: z1 = 27, …, aw = 27.000 mm; every check passes" or "…; first failing
 // check: Undercut sun gear: x1 = 0.000 below x_min = 0.181 — fault".
-std::string SelectionAnnouncement(const ShownSelection& shown, const checks::CheckTexts& texts);
+std::string SelectionAnnouncement(const Selection& shown, const checks::CheckTexts& texts);
 
 // What the status line says once the group's values are on the clipboard.
 inline constexpr std::string_view kCopiedSelectionText = "Copied the selected solution";
@@ -41,6 +41,6 @@ inline constexpr std::string_view kCopiedSelectionText = "Copied the selected so
 // "z1 = 27", "zS = 29", …, "u = 3.000", "aw = 54.000 mm", "mn = 1 mm", "αn = 20°", "β = 0°",
 // "h*aS = 1", one a line: the teeth, coefficients, ratio and centre distance as the group
 // shows them, the inputs as their shortest exact decimals.
-std::string SelectionLines(const ShownSelection& shown);
+std::string SelectionLines(const Selection& shown);
 
 }  // namespace planetary

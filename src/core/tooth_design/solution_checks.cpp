@@ -6,11 +6,6 @@
 
 namespace planetary {
 
-checks::GearSet GearSetOf(const SolutionRecord& record, const DesignInputs& in) {
-  return {record.Z1, record.ZS, record.Z2, record.X1, record.XS, record.X2,
-          in.Mn,     in.AlphaN, in.Beta,   in.HaS,    record.Aw};
-}
-
 checks::GearSet RowGearSet(const ToothDesign& design, std::size_t row) {
   // A copy: the list may make its records on demand.
   const SolutionRecord record = design.Solution(row);

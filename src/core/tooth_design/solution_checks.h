@@ -7,15 +7,15 @@
 #include <string>
 
 #include "core/checks/gear_checks.h"
+#include "core/tooth_design/selection.h"
 #include "core/tooth_design/solution_record.h"
 #include "core/tooth_design/tooth_design.h"
 
 namespace planetary {
 
-// The record's teeth, shifts and centre distance with the module, angles and addendum factor of
-// `in`. A listed row takes those of the search that listed it, with which its centre distance
-// was worked: a module typed since changes the next search, not the rows listed.
-checks::GearSet GearSetOf(const SolutionRecord& record, const DesignInputs& in);
+// The row's teeth, shifts and centre distance with the module, angles and addendum factor of
+// the search that listed it, with which its centre distance was worked (GearSetOf): a module
+// typed since changes the next search, not the rows listed.
 checks::GearSet RowGearSet(const ToothDesign& design, std::size_t row);
 // The last line of a row's checks, which names the inputs they were worked with:
 // "Checked with its search's inputs: mn = 1 mm, αn = 20°, β = 0°, h*aS = 1".

@@ -53,7 +53,7 @@ void ToothDesign::ClearSolutions() {
   view_.SetText(C::Label39, "Erasing is in progress");
   view_.RepaintNow(C::Label39);
   store_.Clear();
-  chosen_.reset();
+  selectedSinceFilled_ = false;
   emptyCause_.clear();
   view_.AllRowsRemoved();
   ReturnFreeMemory();
@@ -65,55 +65,86 @@ void ToothDesign::SelectSolution() {
   const std::optional<std::size_t> row = view_.SelectedRow();
   if (!row || *row >= store_.Size()) return;
   const SolutionRecord r = Solution(*row);
-  s_.Z1 = r.Z1;
-  s_.ZS = r.ZS;
-  s_.Z2 = r.Z2;
-  Geometry.X1 = r.X1;
-  Geometry.XS = r.XS;
-  Geometry.X2 = r.X2;
+  // A search with fewer than three satellites lists this gap on every row (NextSearchInputs).
   Geometry.Gap = r.Gap;
-  Geometry.Aw = r.Aw;
-  s_.RatioFromTeeth(s_.Version);
-  // The row's centre distance was worked with the inputs of its search: so are its checks.
-  const DesignInputs& in = listInputs_;
-  shown_ = ShownSelection{r, s_.Ratio, in.Mn, in.AlphaNDeg, in.BetaDeg, in.HaS};
+  // The row's centre distance was worked with the inputs of its search, which were in force
+  // when it was selected: they are the selection's, its number of satellites included.
+  selection_ = SelectionOf(r, listInputs_, s_.Version, ListRatio());
+  selectedSinceFilled_ = true;
+  selectedThisShowing_ = true;
+  ShowSelection();
+}
+
+void ToothDesign::ShowSelection() {
+  const SolutionRecord& r = selection_->set;
   view_.SetText(C::Label28, "z  = " + IntegerText(r.Z1));
   view_.SetText(C::Label30, "z  = " + IntegerText(r.ZS));
   view_.SetText(C::Label32, "z  = " + IntegerText(r.Z2));
   view_.SetText(C::Label34, "x  = " + Fixed3Text(r.X1));
   view_.SetText(C::Label36, "x  = " + Fixed3Text(r.XS));
   view_.SetText(C::Label38, "x  = " + Fixed3Text(r.X2));
-  view_.SetText(C::Label49, "u  = " + Fixed3Text(s_.Ratio));
+  view_.SetText(C::Label49, "u  = " + Fixed3Text(selection_->ratio));
   view_.SetText(C::Label59, "a  = " + Fixed3Text(r.Aw));
-  const checks::GearSet set = GearSetOf(r, in);
-  view_.ShowSelectionChecks(checks::DescribeChecks(set, checks::CheckGearSet(set)));
-  chosen_ = r;
-  SketchDiameters();
-  s_.SketchReady = true;
+  view_.ShowSelectionChecks(selection_->texts);
+  sketchReady_ = true;
   view_.RepaintSketch();
-  s_.SolutionChosen = true;
+}
+
+std::optional<SavedSelection> ToothDesign::SavedSelected() const {
+  if (!selection_) return std::nullopt;
+  return SavedSelection{selection_->set, selection_->inputs, selection_->version,
+                        selection_->target};
+}
+
+void ToothDesign::Restore(const DesignInputs& inputs,
+                          const std::optional<SavedSelection>& selection) {
+  AbandonSearch();
+  Inputs = inputs;
+  for (std::size_t i = 0; i < kDesignFields; ++i) {
+    view_.SetText(static_cast<C>(i), InputText(inputs, static_cast<C>(i)));
+  }
+  view_.SetText(C::Label39, "");
+  ClearSolutions();
+  s_.RatioChanged = false;
+  s_.ListErased = true;
+  if (!selection) {
+    ResetSelectionLabels();
+    view_.PaintSketchWhite();
+    sketchReady_ = false;
+    return;
+  }
+  Geometry.Gap = selection->set.Gap;
+  selection_ =
+      SelectionOf(selection->set, selection->inputs, selection->version, selection->target);
+  selectedThisShowing_ = false;
+  ShowSelection();
 }
 
 void ToothDesign::ListView1KeyPress(char key) {
   if (key == kEnterKey) SelectSolution();
 }
 
+std::optional<HandOver> ToothDesign::HandOverOf(bool entered) const {
+  const SolutionRecord& r = selection_->set;
+  return HandOver{r.Z1, r.ZS, r.Z2, RatioOfTeeth(s_.Version, r.Z1, r.Z2).value_or(s_.Ratio),
+                  entered};
+}
+
 void ToothDesign::Button2Click() {
   StopSearch();
-  // Without a selection since the list was last filled there is no ratio to hand over; the
-  // state's teeth may be whatever the search evaluated last.
-  if (!chosen_) {
-    view_.CloseWindow();
-    return;
-  }
-  if (!s_.RatioChanged) {
-    s_.Z1 = chosen_->Z1;
-    s_.ZS = chosen_->ZS;
-    s_.Z2 = chosen_->Z2;
-    s_.RatioFromTeeth(s_.Version);
-  }
+  // Without a selection since the list was last filled there is no ratio to hand over; nor
+  // when the main window's ratio changed since.
+  handOver_.reset();
+  if (selection_ && selectedSinceFilled_ && !s_.RatioChanged) handOver_ = HandOverOf(true);
   view_.CloseWindow();
-  s_.RatioEntered = s_.Ratio;
+}
+
+void ToothDesign::FormClose() {
+  StopSearch();
+  // The close box is no "Back": a set selected during this showing still gives the main window
+  // its ratio, but the next search keeps its target.
+  handOver_.reset();
+  if (selection_ && selectedThisShowing_) handOver_ = HandOverOf(false);
 }
 
 void ToothDesign::Button3Click() {
@@ -123,18 +154,18 @@ void ToothDesign::Button3Click() {
 }
 
 void ToothDesign::Button4Click() {
-  s_.Ratio = s_.RatioEntered;
   s_.ListErased = true;
   StopSearch();
   view_.SetText(C::Label39, "");
   ClearSolutions();
   ResetSelectionLabels();
   view_.PaintSketchWhite();
-  s_.SketchReady = false;
+  sketchReady_ = false;
 }
 
 void ToothDesign::ResetSelectionLabels() {
-  shown_.reset();
+  selection_.reset();
+  selectedThisShowing_ = false;
   for (C label : {C::Label28, C::Label30, C::Label32}) view_.SetText(label, "z  = ");
   for (C label : {C::Label34, C::Label36, C::Label38}) view_.SetText(label, "x  = ");
   view_.SetText(C::Label49, "u  = ");
@@ -143,12 +174,14 @@ void ToothDesign::ResetSelectionLabels() {
 }
 
 void ToothDesign::FormShow() {
+  selectedThisShowing_ = false;
+  handOver_.reset();
   if (!s_.RatioChanged) return;
   view_.SetText(C::Label39, "");
   ClearSolutions();
   ResetSelectionLabels();
   view_.PaintSketchWhite();
-  s_.SketchReady = false;
+  sketchReady_ = false;
 }
 
 void ToothDesign::FormDestroy() {

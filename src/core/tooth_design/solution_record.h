@@ -15,6 +15,7 @@ struct SolutionRecord {
   double Gap = 0;                       // tip clearance of neighbouring satellites [mm]
   double Deviation = 0;                 // ratio deviation [%]; 0 when below 0.002 in magnitude
   double Aw = 0;                        // working centre distance [mm]
+  friend bool operator==(const SolutionRecord&, const SolutionRecord&) = default;
 };
 static_assert(sizeof(SolutionRecord) <= 64, "records stay one cache line");
 

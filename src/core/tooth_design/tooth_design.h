@@ -22,8 +22,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/gear/gear_train.h"
+#include "core/gear/hand_over.h"
 #include "core/search/mesh_solver.h"
 #include "core/search/search_engine.h"
 #include "core/search/search_setup.h"
@@ -32,11 +34,14 @@
 #include "core/tooth_design/design_view.h"
 #include "core/tooth_design/ratio_target.h"
 #include "core/tooth_design/search_session.h"
-#include "core/tooth_design/shown_selection.h"
+#include "core/tooth_design/selection.h"
 #include "core/tooth_design/sketch.h"
 #include "core/tooth_design/solution_record.h"
 
 namespace planetary {
+
+// The input of a field Edit1 … Edit18 as the text that converts back to it exactly.
+std::string InputText(const DesignInputs& inputs, DesignControl field);
 
 class ToothDesign {
  public:
@@ -49,7 +54,7 @@ class ToothDesign {
   DesignInputs Inputs;
   // Of the last PrepareMeshConstants.
   MeshConstants Constants;
-  // Of the last SolveMesh, SatelliteGap, SketchDiameters or selection.
+  // Of the last SolveMesh or SatelliteGap; the gap also of the last selection.
   SetGeometry Geometry;
 
   std::uint64_t SolutionCount = 0;
@@ -88,7 +93,6 @@ class ToothDesign {
   // positive, and the rest only for an accepted set; a rejected one sets Rejected to 1.
   void SolveMesh();
   void SatelliteGap();
-  void SketchDiameters();
 
   // Search. The entries admit only values that can be searched (K ≥ 2, least teeth 5, a step
   // not negative); "Start" refuses, with a message and the focus on the step field, a search of
@@ -125,10 +129,11 @@ class ToothDesign {
   void LimitListMemory(std::uint64_t bytes) { listBudget_ = bytes; }
   bool ListFull() const { return listFull_; }
 
-  // Solution list and selection. SelectSolution takes DesignView::SelectedRow. "Back" ends a
-  // running search, then hands over the ratio of the row selected since the list was last
-  // filled, and changes neither Ratio nor RatioEntered when there is none. "End" abandons a
-  // running search.
+  // Solution list and selection. SelectSolution takes DesignView::SelectedRow into one
+  // Selection value and writes nothing into GearTrain. "Back" ends a running search, then hands
+  // over the teeth and ratio of the row selected since the list was last filled (none when
+  // there is none); the close box (FormClose) hands over a selection made during this showing,
+  // its ratio not as the next target. "End" abandons a running search.
   void ClearSolutions();
   void SelectSolution();
   void ListView1DblClick() { SelectSolution(); }
@@ -137,10 +142,19 @@ class ToothDesign {
   void Button3Click();
   void Button4Click();
   void FormShow();
+  void FormClose();
   void FormDestroy();
+  // What the window's last closing handed over, once: taking it leaves none.
+  std::optional<HandOver> TakeHandOver() { return std::exchange(handOver_, std::nullopt); }
 
   // The set the "Selected solution" group shows, from the selection until its labels are reset.
-  const std::optional<ShownSelection>& Shown() const { return shown_; }
+  const std::optional<Selection>& Selected() const { return selection_; }
+  // What a design file keeps of the selection, and a design opened: its inputs into the fields
+  // (as their shortest exact texts), the list emptied ("Start" makes it again), and its
+  // selection made again from the row and the inputs it was made under, sketch and checks
+  // included. A running search ends first.
+  std::optional<SavedSelection> SavedSelected() const;
+  void Restore(const DesignInputs& inputs, const std::optional<SavedSelection>& selection);
   // The ratio the listed rows were searched for, and the window the search admitted.
   double ListRatio() const { return listSetup_.RatioEntered; }
   RatioBounds ListRatioWindow() const { return {listSetup_.RatioLow, listSetup_.RatioHigh}; }
@@ -166,8 +180,12 @@ class ToothDesign {
   // `separator` as decimal separator. Empty outside the list.
   std::string CellText(std::size_t row, int column, char separator) const;
 
-  // Sketch: one drawing of the sketch bitmap, or nothing while no solution is selected.
+  // Sketch: one drawing of the sketch bitmap of the selection, or nothing while none is drawn
+  // (before a selection, after "Erase", a reset and from the start of a search on).
   std::optional<Sketch> PaintBox1Paint();
+  bool SketchReady() const { return sketchReady_; }
+  // The drawing the next repaint makes, without counting as one (a printed sheet reads it).
+  std::optional<Sketch> SelectedSketch() const;
   static constexpr int kSketchSize = 305;  // bitmap width and height [px]
 
  private:
@@ -202,6 +220,10 @@ class ToothDesign {
   // The end of a running search: its session goes, the window shows the count.
   void EndSearch();
   void ResetSelectionLabels();
+  // "Selected solution" and the sketch of selection_.
+  void ShowSelection();
+  // The selection's teeth and their ratio in the version in force.
+  std::optional<HandOver> HandOverOf(bool entered) const;
 
   GearTrain& s_;
   DesignView& view_;
@@ -211,8 +233,11 @@ class ToothDesign {
   std::optional<std::uint64_t> listBudget_;  // LimitListMemory
   bool listFull_ = false;                    // the last search stopped on the memory budget
   std::string emptyCause_;                   // EmptyListCause
-  std::optional<SolutionRecord> chosen_;     // selected since the list was last cleared
-  std::optional<ShownSelection> shown_;
+  std::optional<Selection> selection_;       // shown by "Selected solution"
+  bool selectedSinceFilled_ = false;         // selection_ is of the list as it is
+  bool selectedThisShowing_ = false;         // selection_ was made since the window was shown
+  bool sketchReady_ = false;                 // the sketch draws selection_
+  std::optional<HandOver> handOver_;         // of the last closing
   unsigned workers_ = AvailableCpus();
   std::unique_ptr<SearchSession> session_;  // the running search
   bool sketchDrawn_ = false;                // the sketch pen has width 2 after the first drawing

@@ -30,14 +30,13 @@
 #include "ui/data_sheet/sheet_table.h"
 #include "ui/design_window/check_marks.h"
 #include "ui/design_window/solution_list_model.h"
+#include "ui/print/sheet_printing.h"
 
 namespace planetary {
 namespace {
 
 using data_sheet::SheetField;
 using strength::Gear;
-
-constexpr int kPollMs = 250;
 
 const char* const kStateNames[] = {"Version", "Sun torque T1 [Nm], from the main window",
                                    "Sun speed n1 [rev/min], from the main window",
@@ -73,8 +72,7 @@ QString StateText(int index, const data_sheet::LoadState& load) {
 
 }  // namespace
 
-DataSheetWindow::DataSheetWindow(Reader reader, QWidget* parent)
-    : QWidget(parent, Qt::Window), reader_(std::move(reader)) {
+DataSheetWindow::DataSheetWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName("DataSheet");
   setWindowTitle("Gear set data sheet");
   setAccessibleName(windowTitle());
@@ -132,13 +130,11 @@ DataSheetWindow::DataSheetWindow(Reader reader, QWidget* parent)
   connect(copy, &QAction::triggered, this, [this] { Copy(); });
   addAction(copy);
   table_->addAction(copy);
+  printing_ = new print::SheetPrinting(this, table_, [this] { return Printed(); });
   table_->setContextMenuPolicy(Qt::ActionsContextMenu);
   table_->installEventFilter(this);
   OpenMenuOnShiftF10(table_);
 
-  poll_.setInterval(kPollMs);
-  connect(&poll_, &QTimer::timeout, this, [this] { Refresh(); });
-  Refresh();
   Show();
 }
 
@@ -192,6 +188,7 @@ void DataSheetWindow::BuildInputs(QGridLayout* grid) {
     connect(box, &QComboBox::activated, this, [this, g](int index) {
       data_sheet::ChooseSteel(inputs_, static_cast<Gear>(g), index);
       Show();
+      if (inputsChanged) inputsChanged();
     });
     steels_[g] = box;
     grid->addWidget(caption(gears[g], box), row, 0);
@@ -274,12 +271,6 @@ bool DataSheetWindow::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void DataSheetWindow::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  poll_.start();
-  Refresh();
-}
-
 void DataSheetWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
     close();
@@ -294,11 +285,6 @@ void DataSheetWindow::closeEvent(QCloseEvent* event) {
   if (QWidget* owner = parentWidget(); owner != nullptr && owner->isVisible()) {
     owner->activateWindow();
   }
-}
-
-void DataSheetWindow::hideEvent(QHideEvent* event) {
-  poll_.stop();
-  QWidget::hideEvent(event);
 }
 
 void DataSheetWindow::Enter(SheetField field, bool quietly) {
@@ -323,13 +309,13 @@ void DataSheetWindow::Enter(SheetField field, bool quietly) {
     return;
   }
   Show();
+  if (inputsChanged) inputsChanged();
 }
 
-void DataSheetWindow::Refresh() {
-  std::optional<data_sheet::SheetSet> set = reader_.selectedSet();
-  const data_sheet::LoadState load = reader_.load();
-  if (set == set_ && load == load_) return;
+void DataSheetWindow::Follow(std::optional<data_sheet::SheetSet> set, std::optional<Sketch> sketch,
+                             const data_sheet::LoadState& load) {
   set_ = std::move(set);
+  sketch_ = std::move(sketch);
   load_ = load;
   if (set_) {
     if (!inputsMade_) {
@@ -359,6 +345,7 @@ void DataSheetWindow::ShowInputs() {
 void DataSheetWindow::Show() {
   none_->setVisible(!set_);
   body_->setEnabled(set_.has_value());
+  printing_->Enable(set_.has_value());
   if (!set_) {
     rows_.clear();
     table_->setRowCount(0);
@@ -394,6 +381,24 @@ void DataSheetWindow::Show() {
       table_->setItem(r, c, item);
     }
   }
+}
+
+std::optional<data_sheet::SheetInputs> DataSheetWindow::Inputs() const {
+  if (!inputsMade_) return std::nullopt;
+  return inputs_;
+}
+
+void DataSheetWindow::SetInputs(const std::optional<data_sheet::SheetInputs>& inputs) {
+  inputsMade_ = inputs.has_value();
+  if (inputs) {
+    inputs_ = *inputs;
+  } else if (set_) {
+    inputs_ = data_sheet::DefaultInputs(set_->set.mn, load_.satellites, set_->set.zS);
+    inputsMade_ = true;
+  }
+  if (set_) data_sheet::FollowSet(inputs_, set_->set.mn, load_.satellites, set_->set.zS);
+  for (QLineEdit* field : fields_) field->setModified(false);
+  Show();
 }
 
 QString DataSheetWindow::SheetText() const {

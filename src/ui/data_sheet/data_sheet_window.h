@@ -1,9 +1,8 @@
 #pragma once
 // The "Gear set data sheet" window: the whole geometry of the selected set, its checks and its
-// load capacity, with the rating's inputs. Non-modal, one per design window; it follows the
-// selection and the load case it reads through `Reader`, and writes nothing back.
+// load capacity, with the rating's inputs. Non-modal, one per design window; it is told the
+// selection and the load case whenever they change, and writes nothing back.
 
-#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -12,6 +11,8 @@
 
 #include "core/data_sheet/data_sheet.h"
 #include "core/data_sheet/sheet_inputs.h"
+#include "core/tooth_design/sketch.h"
+#include "ui/print/printed_sheet.h"
 
 class QComboBox;
 class QGridLayout;
@@ -21,27 +22,37 @@ class QTableWidget;
 
 namespace planetary {
 
+namespace print {
+class SheetPrinting;
+}
+
 class DataSheetWindow : public QWidget {
  public:
-  struct Reader {
-    std::function<std::optional<data_sheet::SheetSet>()> selectedSet;
-    std::function<data_sheet::LoadState()> load;
-  };
+  explicit DataSheetWindow(QWidget* parent);
 
-  DataSheetWindow(Reader reader, QWidget* parent);
-
-  // Reads the selection and the load case again and shows the sheet of what they are now.
-  void Refresh();
+  // The selected set (none: greyed out), its sketch (for the print) and the load case as they
+  // are now; the sheet shows their figures at once.
+  void Follow(std::optional<data_sheet::SheetSet> set, std::optional<Sketch> sketch,
+              const data_sheet::LoadState& load);
   // The sheet as the copy puts it on the clipboard.
   QString SheetText() const;
+  // The name a printed sheet gives the design ("Untitled design" until one is set).
+  void SetDesignName(const QString& name) { designName_ = name; }
+  const QString& DesignName() const { return designName_; }
+  // "Print…" and "Export PDF…".
+  print::SheetPrinting* Printing() const { return printing_; }
+
+  // The rating inputs, none before the sheet first showed a set (they then follow it), and
+  // inputs opened from a design file. `inputsChanged` runs after every accepted entry.
+  std::optional<data_sheet::SheetInputs> Inputs() const;
+  void SetInputs(const std::optional<data_sheet::SheetInputs>& inputs);
+  std::function<void()> inputsChanged;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void showEvent(QShowEvent* event) override;
   // Escape closes the sheet; closed, it hands the focus back to the design window.
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  void hideEvent(QHideEvent* event) override;
 
  private:
   void BuildInputs(QGridLayout* grid);
@@ -51,9 +62,11 @@ class DataSheetWindow : public QWidget {
   void ShowInputs();
   void Show();
   void Copy();
+  // The sheet as it prints now; nothing without a set.
+  std::optional<print::PrintedSheet> Printed() const;
 
-  Reader reader_;
   std::optional<data_sheet::SheetSet> set_;
+  std::optional<Sketch> sketch_;
   data_sheet::LoadState load_;
   data_sheet::SheetInputs inputs_;
   bool inputsMade_ = false;  // the defaults were set from a first set
@@ -64,8 +77,9 @@ class DataSheetWindow : public QWidget {
   QLabel* none_ = nullptr;  // says that no set is selected
   QTableWidget* table_ = nullptr;
   QWidget* body_ = nullptr;  // everything that greys out without a set
-  QTimer poll_;              // the main window's state changes without telling
   bool entering_ = false;    // a message of a refused entry is up
+  QString designName_ = "Untitled design";
+  print::SheetPrinting* printing_ = nullptr;
 };
 
 }  // namespace planetary

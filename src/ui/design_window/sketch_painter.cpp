@@ -1,4 +1,4 @@
-// Sketch painter: the figures come from the design; this only rasterises them.
+// Sketch painter: the figures come from the design; this only draws them.
 
 #include "ui/design_window/sketch_painter.h"
 
@@ -12,6 +12,10 @@ namespace planetary {
 
 void PaintSketch(QImage& bitmap, const Sketch& sketch) {
   QPainter painter(&bitmap);
+  PaintSketch(painter, sketch);
+}
+
+void PaintSketch(QPainter& painter, const Sketch& sketch) {
   painter.setRenderHint(QPainter::Antialiasing, false);
   const QRect area(0, 0, sketch.width, sketch.height);
   painter.fillRect(area, Qt::white);

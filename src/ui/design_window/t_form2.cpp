@@ -279,7 +279,10 @@ void TForm2::BuildButtons(int first, int end) {
     button->setAutoDefault(false);
     MakeOpaque(button);
     Register(button);
-    connect(button, &QPushButton::clicked, this, [this, click = layout.click] { Click(click); });
+    connect(button, &QPushButton::clicked, this, [this, click = layout.click] {
+      if (click == &ToothDesign::Button3Click && mayEnd_ && !mayEnd_()) return;
+      Click(click);
+    });
   }
 }
 

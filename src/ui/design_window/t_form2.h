@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/data_sheet/sheet_inputs.h"
 #include "core/gear/gear_train.h"
 #include "core/tooth_design/design_view.h"
 #include "core/tooth_design/tooth_design.h"
@@ -81,16 +82,35 @@ class TForm2 : public QDialog, public DesignView {
 
   // The "Gear set data sheet" of the selected set, once it has been opened.
   DataSheetWindow* DataSheet() const { return dataSheet_; }
+  // The main window's load case changed: the data sheet shows the new one at once.
+  void LoadChanged();
+
+  // What a design file keeps of this window besides the design's inputs and selection: the data
+  // sheet's inputs (none before the sheet was first made for a set). RestoreDesign opens a
+  // design's part of this window: inputs, selection, sheet inputs.
+  std::optional<data_sheet::SheetInputs> SheetInputs() const;
+  void RestoreDesign(const DesignInputs& inputs, const std::optional<SavedSelection>& selection,
+                     const std::optional<data_sheet::SheetInputs>& sheet);
+  // Actions of the program's files: also this window's and its data sheet's shortcuts.
+  void AddWindowActions(const QList<QAction*>& actions);
+  // The open design's name for the printed data sheet; empty while none is open.
+  void SetDesignName(const QString& name);
+  static constexpr const char* kUntitled = "Untitled design";
+  // Asked before "End" ends the program; false keeps it running.
+  void SetMayEnd(std::function<bool()> mayEnd) { mayEnd_ = std::move(mayEnd); }
 
  signals:
   // A search ended: ran out, filled the list, or was stopped by a handler.
   void searchEnded();
+  // A handler ran, or the data sheet took an input: what a design file keeps may have changed.
+  void changed();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-  // The close box: a running search ends as at its end, then the window closes.
+  // The close box: a running search ends as at its end, a selection of this showing is handed
+  // over (its ratio only), then the window closes.
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -133,7 +153,7 @@ class TForm2 : public QDialog, public DesignView {
   void OpenDataSheet();
   void SelectionChanged();
 
-  GearTrain& state_;  // read by the data sheet only
+  GearTrain& state_;  // the load case, read for the data sheet only
   ToothDesign design_;
   std::function<void()> endProgram_;
   HandlerGuard handlers_;
@@ -164,8 +184,12 @@ class TForm2 : public QDialog, public DesignView {
   QAction* copyAllRows_ = nullptr;
   QAction* copySelection_ = nullptr;
   QAction* openDataSheet_ = nullptr;
-  DataSheetWindow* dataSheet_ = nullptr;  // a child window, made when first opened
-  QPersistentModelIndex leftRow_;         // the list's current row while the focus is elsewhere
+  DataSheetWindow* dataSheet_ = nullptr;                // a child window, made when first opened
+  std::optional<data_sheet::SheetInputs> sheetInputs_;  // opened before the sheet was made
+  QList<QAction*> windowActions_;
+  QString designName_;
+  std::function<bool()> mayEnd_;
+  QPersistentModelIndex leftRow_;  // the list's current row while the focus is elsewhere
 };
 
 }  // namespace planetary

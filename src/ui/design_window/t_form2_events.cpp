@@ -20,6 +20,7 @@
 #include "core/tooth_design/selection_readout.h"
 #include "ui/common/classic_controls.h"
 #include "ui/common/reader_tree.h"
+#include "ui/data_sheet/data_sheet_window.h"
 #include "ui/design_window/paint_box.h"
 #include "ui/design_window/sketch_painter.h"
 #include "ui/design_window/solution_cell_delegate.h"
@@ -45,6 +46,7 @@ void TForm2::Handle(Handler handler) {
     stepWaits_ = false;
     ScheduleSearchStep();
   }
+  emit changed();
 }
 
 bool TForm2::eventFilter(QObject* watched, QEvent* event) {
@@ -126,9 +128,19 @@ void TForm2::keyPressEvent(QKeyEvent* event) {
 }
 
 void TForm2::closeEvent(QCloseEvent* event) {
-  Handle([this] { design_.StopSearch(); });
+  Handle([this] { design_.FormClose(); });
   PublishRows();
   QDialog::closeEvent(event);
+}
+
+void TForm2::RestoreDesign(const DesignInputs& inputs,
+                           const std::optional<SavedSelection>& selection,
+                           const std::optional<data_sheet::SheetInputs>& sheet) {
+  sheetInputs_ = sheet;
+  if (dataSheet_ != nullptr) dataSheet_->SetInputs(sheet);
+  // The selection made again tells the sheet, which then rates it with these inputs.
+  Handle([&] { design_.Restore(inputs, selection); });
+  PublishRows();
 }
 
 void TForm2::Click(void (ToothDesign::*operation)()) {
@@ -234,7 +246,7 @@ void TForm2::CopyAllRows() {
 }
 
 void TForm2::CopySelection() {
-  const std::optional<ShownSelection>& shown = design_.Shown();
+  const std::optional<Selection>& shown = design_.Selected();
   if (!shown) return;
   QGuiApplication::clipboard()->setText(FromUtf8(SelectionLines(*shown)));
   ShowCopyStatus(std::string(kCopiedSelectionText));

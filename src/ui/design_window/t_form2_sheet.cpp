@@ -1,5 +1,5 @@
 // The design window's entry to the data sheet of its selected set: the one place that hands
-// the sheet the selection and the load case.
+// the sheet the selection and the load case, at the sheet's opening and whenever either changes.
 
 #include <QAction>
 #include <QGroupBox>
@@ -24,21 +24,50 @@ void TForm2::BuildDataSheetEntry() {
 }
 
 void TForm2::OpenDataSheet() {
-  if (!design_.Shown()) return;
+  if (!design_.Selected()) return;
   if (dataSheet_ == nullptr) {
-    DataSheetWindow::Reader reader{[this] { return data_sheet::SelectedSheetSet(design_, state_); },
-                                   [this] { return data_sheet::LoadOf(design_, state_); }};
-    dataSheet_ = new DataSheetWindow(std::move(reader), this);
+    dataSheet_ = new DataSheetWindow(this);
+    dataSheet_->addActions(windowActions_);
+    dataSheet_->inputsChanged = [this] { emit changed(); };
+    SetDesignName(designName_);
+    LoadChanged();
+    if (sheetInputs_) dataSheet_->SetInputs(sheetInputs_);
   }
-  dataSheet_->Refresh();
+  LoadChanged();
   dataSheet_->show();
   dataSheet_->raise();
   dataSheet_->activateWindow();
 }
 
+void TForm2::LoadChanged() {
+  if (dataSheet_ == nullptr) return;
+  const std::optional<Selection>& selection = design_.Selected();
+  if (!selection) {
+    dataSheet_->Follow(std::nullopt, std::nullopt, {});
+    return;
+  }
+  dataSheet_->Follow(data_sheet::SheetSetOf(*selection), design_.SelectedSketch(),
+                     data_sheet::LoadOf(state_, *selection));
+}
+
+std::optional<data_sheet::SheetInputs> TForm2::SheetInputs() const {
+  return dataSheet_ != nullptr ? dataSheet_->Inputs() : sheetInputs_;
+}
+
+void TForm2::SetDesignName(const QString& name) {
+  designName_ = name;
+  if (dataSheet_ != nullptr) dataSheet_->SetDesignName(name.isEmpty() ? kUntitled : name);
+}
+
+void TForm2::AddWindowActions(const QList<QAction*>& actions) {
+  windowActions_ = actions;
+  addActions(actions);
+  if (dataSheet_ != nullptr) dataSheet_->addActions(actions);
+}
+
 void TForm2::SelectionChanged() {
-  if (openDataSheet_ != nullptr) openDataSheet_->setEnabled(design_.Shown().has_value());
-  if (dataSheet_ != nullptr) dataSheet_->Refresh();
+  if (openDataSheet_ != nullptr) openDataSheet_->setEnabled(design_.Selected().has_value());
+  LoadChanged();
 }
 
 }  // namespace planetary

@@ -44,7 +44,7 @@ void TForm2::SetText(DesignControl control, std::string_view text) {
     const std::string readout = SelectionReadout(control, text);
     if (!readout.empty()) {
       SetReaderName(label, FromUtf8(readout));
-      copySelection_->setEnabled(design_.Shown().has_value());
+      copySelection_->setEnabled(design_.Selected().has_value());
     }
   } else if (auto* field = qobject_cast<QLineEdit*>(widget)) {
     if (field->text() != value) field->setText(value);
@@ -138,7 +138,7 @@ void TForm2::ShowSelectionChecks(const checks::CheckTexts& texts) {
   checksWarning_->setVisible(fails);
   // The group's checks are shown at every selection and at every reset of the group.
   SelectionChanged();
-  const std::optional<ShownSelection>& shown = design_.Shown();
+  const std::optional<Selection>& shown = design_.Selected();
   if (texts.lines.empty() || !shown) {
     notice_->Clear();
   } else {

@@ -25,12 +25,10 @@ namespace planetary {
 
 using namespace main_window_layout;
 
-TForm1::TForm1(GearTrain& state, std::function<void()> openDesign, QWidget* parent)
+TForm1::TForm1(GearTrain& state, OpenDesign openDesign, QWidget* parent)
     : QWidget(parent), s_(state), flow_(state, *this), openDesign_(std::move(openDesign)) {
   setObjectName("Form1");
-  setWindowTitle(
-      "FREE Transformation and splitting of power and torque - simple planetary gearbox "
-      "(differential)");
+  setWindowTitle(kCaption);
   setFixedSize(kClientSize);
   setBackgroundRole(QPalette::Button);
   setAutoFillBackground(true);
@@ -87,6 +85,17 @@ TForm1::TForm1(GearTrain& state, std::function<void()> openDesign, QWidget* pare
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::ShowDesignName(const QString& name, bool modified) {
+  designName_ = name;
+  // "[*]" is where Qt shows the mark of unsaved changes.
+  setWindowTitle(name.isEmpty() ? kCaption : kCaption + QString(" \u2014 ") + name + "[*]");
+  setWindowModified(!name.isEmpty() && modified);
+}
+
+void TForm1::AddFileActions(const QList<QAction*>& actions) {
+  addActions(actions);
+}
 
 void TForm1::BuildLabels() {
   for (const LabelLayout& layout : kLabels) {

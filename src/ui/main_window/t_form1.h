@@ -7,8 +7,10 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "core/gear/gear_train.h"
+#include "core/gear/hand_over.h"
 #include "core/power_flow/main_view.h"
 #include "core/power_flow/power_flow.h"
 #include "ui/common/control_table.h"
@@ -25,8 +27,14 @@ namespace planetary {
 class TForm1 : public QWidget, public MainView {
   Q_OBJECT
  public:
-  // `openDesign` shows the design window modally and returns when it is closed.
-  TForm1(GearTrain& state, std::function<void()> openDesign, QWidget* parent = nullptr);
+  static constexpr const char* kCaption =
+      "FREE Transformation and splitting of power and torque - simple planetary gearbox "
+      "(differential)";
+
+  // `openDesign` shows the design window modally and returns, when it is closed, what it hands
+  // over.
+  using OpenDesign = std::function<std::optional<HandOver>()>;
+  TForm1(GearTrain& state, OpenDesign openDesign, QWidget* parent = nullptr);
   ~TForm1() override;
 
   std::string Text(MainControl control) const override;
@@ -42,10 +50,29 @@ class TForm1 : public QWidget, public MainView {
   void SetItemEnabled(MainControl group, int index, bool enabled) override;
   bool Checked(MainControl box) const override;
   void SetChecked(MainControl box, bool checked) override;
+  bool Enabled(MainControl control) const override;
+
+  // The window's state as a design file keeps it, and a state opened from a file.
+  MainState State() const { return flow_.State(); }
+  void RestoreState(const MainState& state);
+  // The name of the open design file, without folder and extension; empty while none is open.
+  // The title shows it after the window's caption, marked while it has unsaved changes.
+  QString DesignName() const { return designName_; }
+  void ShowDesignName(const QString& name, bool modified);
+  // Actions of the program's files: entries of the window's menu and shortcuts.
+  void AddFileActions(const QList<QAction*>& actions);
+  // Asked before "End" or the close box ends the program; false keeps it running.
+  void SetMayEnd(std::function<bool()> mayEnd) { mayEnd_ = std::move(mayEnd); }
+
+ signals:
+  // An operation may have changed the powers, speeds, torques, ratio or version: windows that
+  // follow the load case read it again.
+  void stateChanged();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   static constexpr int kFieldCount = kEditFields;
@@ -77,7 +104,9 @@ class TForm1 : public QWidget, public MainView {
 
   GearTrain& s_;
   PowerFlow flow_;
-  std::function<void()> openDesign_;
+  OpenDesign openDesign_;
+  std::function<bool()> mayEnd_;
+  QString designName_;
   ControlTable<MainControl, kMainControls> controls_;
   std::array<QLineEdit*, kFieldCount> fields_{};  // Edit1 … Edit10
   QButtonGroup* blocked_ = nullptr;               // items of RadioGroup1

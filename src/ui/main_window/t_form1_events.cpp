@@ -5,6 +5,7 @@
 #include "ui/main_window/t_form1.h"
 
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -27,6 +28,7 @@ void TForm1::Run(void (PowerFlow::*operation)()) {
     (flow_.*operation)();
   }
   ShowReadouts();
+  emit stateChanged();
 }
 
 void TForm1::RunField(void (PowerFlow::*event)(MainControl), int field) {
@@ -36,6 +38,7 @@ void TForm1::RunField(void (PowerFlow::*event)(MainControl), int field) {
     (flow_.*event)(static_cast<MainControl>(field));
   }
   ShowReadouts();
+  emit stateChanged();
 }
 
 void TForm1::ShowReadouts() {
@@ -116,16 +119,39 @@ void TForm1::paintEvent(QPaintEvent*) {
 }
 
 void TForm1::Button1Click() {
-  // Nothing is saved: the program's event loop ends right after this event.
+  // Without an open design nothing is asked and nothing saved: the program's event loop ends
+  // right after this event.
+  if (mayEnd_ && !mayEnd_()) return;
   QCoreApplication::exit(EXIT_SUCCESS);
 }
 
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (mayEnd_ && !mayEnd_()) {
+    event->ignore();
+    return;
+  }
+  QWidget::closeEvent(event);
+}
+
+void TForm1::RestoreState(const MainState& state) {
+  {
+    const QScopedValueRollback<bool> guard(running_, true);
+    flow_.Restore(state);
+  }
+  ShowReadouts();
+  emit stateChanged();
+}
+
 void TForm1::Button2Click() {
-  s_.SolutionChosen = false;
-  if (openDesign_) openDesign_();
-  // A chosen solution's ratio is adopted on the next repaint, which closing the design window
-  // need not cause by itself.
-  update();
+  if (!openDesign_) return;
+  const std::optional<HandOver> handOver = openDesign_();
+  if (!handOver) return;
+  {
+    const QScopedValueRollback<bool> guard(running_, true);
+    flow_.AdoptDesign(*handOver);
+  }
+  ShowReadouts();
+  emit stateChanged();
 }
 
 }  // namespace planetary

@@ -108,4 +108,8 @@ void TForm1::SetChecked(MainControl box, bool checked) {
   }
 }
 
+bool TForm1::Enabled(MainControl control) const {
+  return Widget(control)->isEnabled();
+}
+
 }  // namespace planetary

@@ -36,9 +36,9 @@ TEST(SheetClearance, BySatelliteTipBesideTheListsGap) {
   EXPECT_EQ(listed, "36.9");
   f.view.selected = 0;
   f.design.SelectSolution();
-  const std::optional<SheetSet> set = SelectedSheetSet(f.design, f.state);
-  ASSERT_TRUE(set);
-  const LoadState load = LoadOf(f.design, f.state);
+  ASSERT_TRUE(f.design.Selected());
+  const std::optional<SheetSet> set = SheetSetOf(*f.design.Selected());
+  const LoadState load = LoadOf(f.state, *f.design.Selected());
   const SheetInputs inputs = DefaultInputs(set->set.mn, load.satellites, set->set.zS);
   const DataSheet sheet = ComputeSheet(*set, load, inputs);
   const std::vector<SheetRow> rows = SheetRows(*set, load, inputs, sheet);
@@ -67,9 +67,9 @@ TEST(SheetClearance, NoneForTwoSatellites) {
   ASSERT_GT(f.design.SolutionRows(), 0u);
   f.view.selected = 0;
   f.design.SelectSolution();
-  const std::optional<SheetSet> set = SelectedSheetSet(f.design, f.state);
-  ASSERT_TRUE(set);
-  const LoadState load = LoadOf(f.design, f.state);
+  ASSERT_TRUE(f.design.Selected());
+  const std::optional<SheetSet> set = SheetSetOf(*f.design.Selected());
+  const LoadState load = LoadOf(f.state, *f.design.Selected());
   EXPECT_FALSE(ClearanceOf(ComputeSheet(*set, load, DefaultInputs(1, 2, set->set.zS)).geometry, 2));
   EXPECT_TRUE(ClearanceOf(ComputeSheet(*set, load, DefaultInputs(1, 2, set->set.zS)).geometry, 3));
 }

@@ -35,9 +35,9 @@ TEST(SheetLoad, BeyondTheRatingIsNamed) {
   f.Start();
   f.view.selected = 0;
   f.design.SelectSolution();
-  const std::optional<SheetSet> set = SelectedSheetSet(f.design, f.state);
-  ASSERT_TRUE(set);
-  LoadState load = LoadOf(f.design, f.state);
+  ASSERT_TRUE(f.design.Selected());
+  const std::optional<SheetSet> set = SheetSetOf(*f.design.Selected());
+  LoadState load = LoadOf(f.state, *f.design.Selected());
   const SheetInputs inputs = DefaultInputs(set->set.mn, load.satellites, set->set.zS);
   for (const LoadCase c : {LoadCase{58.76, true}, LoadCase{1e29, true}, LoadCase{1e31, false},
                            LoadCase{7.6e303, false}}) {
@@ -86,9 +86,9 @@ TEST(SheetLoad, RequiredFaceWidthIsTheSmallestThatPassesEverySafety) {
   f.Start();
   f.view.selected = 0;
   f.design.SelectSolution();
-  const std::optional<SheetSet> set = SelectedSheetSet(f.design, f.state);
-  ASSERT_TRUE(set);
-  const LoadState start = LoadOf(f.design, f.state);
+  ASSERT_TRUE(f.design.Selected());
+  const std::optional<SheetSet> set = SheetSetOf(*f.design.Selected());
+  const LoadState start = LoadOf(f.state, *f.design.Selected());
   for (const double torque : {start.t1, 20 * start.t1}) {
     for (const char* width : {"10", "40", "200"}) {
       SCOPED_TRACE(std::string(width) + " mm, " + std::to_string(torque) + " Nm");

@@ -114,12 +114,12 @@ TEST(RatedSheet, ShowsTheLeastMarginOfItsSet) {
   f.Start();
   f.view.selected = 0;
   f.design.SelectSolution();
-  const std::optional<SheetSet> set = SelectedSheetSet(f.design, f.state);
-  ASSERT_TRUE(set);
+  ASSERT_TRUE(f.design.Selected());
+  const std::optional<SheetSet> set = SheetSetOf(*f.design.Selected());
   ASSERT_EQ(set->set.z1, 27);
   ASSERT_EQ(set->set.zS, 27);
   ASSERT_EQ(set->set.z2, 81);
-  const LoadState load = LoadOf(f.design, f.state);
+  const LoadState load = LoadOf(f.state, *f.design.Selected());
   SheetInputs hard = DefaultInputs(set->set.mn, load.satellites, set->set.zS);
   for (SheetField field :
        {SheetField::kHlimSun, SheetField::kHlimSatellite, SheetField::kHlimRing}) {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/gear/hand_over.h"
 #include "core/gear/number_text.h"
 #include "core/power_flow/member_quantities.h"
 #include "fake_main_view.h"
@@ -461,15 +462,19 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedText{C::Edit4, &PowerFlow::EnterN1, "1e-320", "6500", "6500"},
                     RefusedText{C::Edit3, &PowerFlow::EnterPU, "0", "80", "80.00"}));
 
-TEST_F(BlockedSolver, RefusedRatioSurvivesTheAdoptionOfASolution) {
-  state.SolutionChosen = true;
+TEST_F(BlockedSolver, RefusedRatioSurvivesTheRepaintsAfterAnAdoptedSet) {
+  flow.AdoptDesign({30, 30, 90, 4.0, true});
   Type(C::Edit10, "1.5", &PowerFlow::EnterRatio);
   ASSERT_EQ(view.messages.size(), 1u);
   flow.FormPaint();
   EXPECT_EQ(view.Text(C::Edit10), "1.5");
+  EXPECT_EQ(state.Ratio, 4);
+  // Adopted once: a repaint after an accepted ratio neither rewrites it nor takes the set's.
   Type(C::Edit10, "5", &PowerFlow::EnterRatio);
   flow.FormPaint();
-  EXPECT_EQ(view.Text(C::Edit10), "5.000");
+  EXPECT_EQ(view.Text(C::Edit10), "5");
+  EXPECT_EQ(state.Ratio, 5);
+  EXPECT_DOUBLE_EQ(state.NU, 2600);
 }
 
 TEST_F(BlockedSolver, HiddenTriggerShowsTheEdition) {
@@ -547,15 +552,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Version 14, sun and carrier against the ring: (-1625 + 162.5)/(325 + 162.5) = -3.
         SatelliteSpeeds{14, 30, 30, 90, 1625, 325, 162.5, "n  = 1463"}));
 
-// A set of the design window adopted on the repaint after "Back": 27/28/81 gives u = 108/27 =
+// A set of the design window adopted after "Back": 27/28/81 gives u = 108/27 =
 // 4, so the start speeds stay, 13000 and 3250, and 9750·27/28 = 9401.79.
 TEST_F(BlockedSolver, SatelliteSpeedOfAnAdoptedSetFollowsItsTeeth) {
-  state.Z1 = 27;
-  state.ZS = 28;
-  state.Z2 = 81;
-  state.RatioFromTeeth(state.Version);
-  state.SolutionChosen = true;
-  flow.FormPaint();
+  flow.AdoptDesign({27, 28, 81, *RatioOfTeeth(state.Version, 27, 81), true});
   ExpectFields({{C::Edit10, "4.000"},
                 {C::Edit4, "13000"},
                 {C::Edit6, "3250"},

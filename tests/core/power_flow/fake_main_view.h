@@ -42,7 +42,7 @@ class FakeMainView : public MainView {
   void SetChecked(MainControl box, bool c) override { Set(checked, box, c); }
 
   bool Visible(MainControl c) const { return hidden.count(c) == 0; }
-  bool Enabled(MainControl c) const { return disabled.count(c) == 0; }
+  bool Enabled(MainControl c) const override { return disabled.count(c) == 0; }
   bool ReadOnly(MainControl c) const { return readOnly.count(c) > 0; }
   bool ItemEnabled(MainControl group, int index) const {
     return disabledItems.count({group, index}) == 0;

@@ -130,9 +130,7 @@ TEST_F(FieldEvents, TheTriggerTextIsEnteredWhenLeft) {
   flow.EnterField(C::Edit10);
   ASSERT_EQ(view.messages.size(), 1u);
   EXPECT_EQ(view.messages[0].title, "  Info !");
-  state.SolutionChosen = true;
   flow.FormPaint();  // the repaint after the box keeps the text
-  state.SolutionChosen = false;
   EXPECT_EQ(view.Text(C::Edit10), "4.000");
   EXPECT_EQ(state.Ratio, 5);
   flow.LeaveField(C::Edit10);

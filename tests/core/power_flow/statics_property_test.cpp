@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/gear/hand_over.h"
 #include "core/gear/number_text.h"
 #include "core/power_flow/member_quantities.h"
 #include "fake_main_view.h"
@@ -427,27 +428,21 @@ void StaticsWalk::AdoptSet() {
   // What the design window leaves after a set was selected and "Back" pressed: its teeth and
   // their ratio in the version in force. Profile-shifted sets need not have z2 = z1 + 2·zS.
   const Q before = Q::Of(state);
-  state.Z1 = 13 + Pick(28);
-  state.ZS = 13 + Pick(28);
-  state.Z2 = state.Z1 + 2 * state.ZS + Pick(9) - 4;
-  state.RatioFromTeeth(state.Version);
-  state.RatioEntered = state.Ratio;
-  state.SolutionChosen = true;
-  flow.FormPaint();
+  const int z1 = 13 + Pick(28);
+  const int zS = 13 + Pick(28);
+  const int z2 = z1 + 2 * zS + Pick(9) - 4;
+  flow.AdoptDesign({z1, zS, z2, *RatioOfTeeth(state.Version, z1, z2), true});
   ExpectQuantities(Completed(state.Version,
                              CarriedOver(state.Version, state.Ratio, LargestPower(before), before)),
                    "adopted set");
 }
 
 void StaticsWalk::Repaint() {
+  // A repaint adopts nothing: the quantities stay as they are.
   const Q before = Q::Of(state);
   flow.FormPaint();
   if (flow.Differential) return ExpectQuantities(before, "repaint");
-  const int v = state.Version;
-  ExpectQuantities(
-      Completed(v, state.SolutionChosen ? CarriedOver(v, state.Ratio, LargestPower(before), before)
-                                        : before),
-      "repaint");
+  ExpectQuantities(Completed(state.Version, before), "repaint");
 }
 
 void StaticsWalk::Step() {
@@ -464,10 +459,8 @@ void StaticsWalk::Step() {
     ChooseInputItem();
   } else if (kind < 92) {
     AdoptSet();
-  } else if (kind < 97) {
-    Repaint();
   } else {
-    state.SolutionChosen = false;  // "Teeth number" pressed, the design window left unchosen
+    Repaint();
   }
   if (testing::Test::HasFatalFailure()) return;
   ++visits_[static_cast<std::size_t>(state.Version)];

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/gear/arrangement.h"
+#include "core/gear/hand_over.h"
 #include "core/power_flow/member_quantities.h"
 #include "fake_main_view.h"
 
@@ -351,11 +352,12 @@ TEST_F(VersionSwitching, ZeroRatioLeavesTheQuantities) {
   }
 }
 
-TEST_F(VersionSwitching, RepaintAdoptsAChosenSolution) {
-  state.SolutionChosen = true;
-  state.Ratio = 4.2;
-  flow.FormPaint();
+// 30/30/96 in version 3: u = 126/30 = 4.2.
+TEST_F(VersionSwitching, AdoptedSetCarriesOverOnceAndRepaintsKeepIt) {
+  flow.AdoptDesign({30, 30, 96, 4.2, true});
   EXPECT_EQ(view.Text(C::Edit10), "4.200");
+  EXPECT_EQ(state.RatioEntered, 4.2);
+  EXPECT_EQ(state.Z2, 96);
   EXPECT_EQ(state.N1, 13000);
   EXPECT_DOUBLE_EQ(state.NU, 13000 / 4.2);
   EXPECT_DOUBLE_EQ(state.TU, state.T1 * 4.2);
@@ -369,15 +371,13 @@ TEST_F(VersionSwitching, RepaintAdoptsAChosenSolution) {
 }
 
 // Version 6 reached by swapping the torque input in version 5 (N1 = 13000, N2 = 4333.33, the
-// carrier at rest), then a chosen solution of u = 1/4 <= 1: the ring keeps the slower running
+// carrier at rest), then an adopted set of u = 30/120 = 1/4 <= 1: the ring keeps the slower running
 // speed, 4333.33, and the sun turns at N2/u = 17333.33.
 TEST_F(VersionSwitching, RepaintAdoptingASpeedIncreasingRatioKeepsTheSlowerSpeed) {
   ChooseBlocked(2);
   ChooseInput(1);
   ASSERT_EQ(state.Version, 6);
-  state.SolutionChosen = true;
-  state.Ratio = 0.25;
-  flow.FormPaint();
+  flow.AdoptDesign({30, 30, 120, 0.25, true});
   EXPECT_NEAR(state.N2, 4333.333, 1e-3);
   EXPECT_NEAR(state.N1, 17333.333, 1e-3);
   EXPECT_EQ(state.NU, 0);

@@ -239,17 +239,11 @@ TEST(DesignCreate, SetsTheDefaultsAndFieldTexts) {
   EXPECT_EQ(d.Inputs.X2Max, 0.0);
   EXPECT_EQ(d.Geometry.Rejected, 0);
   EXPECT_EQ(d.Geometry.Gap, 10.0);
-  EXPECT_EQ(d.Geometry.DW1, 40);
-  EXPECT_EQ(d.Geometry.DW2, 120);
-  EXPECT_EQ(d.Geometry.DWS, 40);
-  EXPECT_EQ(d.Geometry.DA1, 45);
-  EXPECT_EQ(d.Geometry.DA2, 115);
-  EXPECT_EQ(d.Geometry.DAS, 45);
   EXPECT_EQ(f.state.Z1, 30);
   EXPECT_EQ(f.state.ZS, 30);
   EXPECT_EQ(f.state.Z2, 90);
-  EXPECT_FALSE(f.state.SketchReady);
-  EXPECT_FALSE(f.state.SolutionChosen);
+  EXPECT_FALSE(d.SketchReady());
+  EXPECT_FALSE(d.Selected());
 
   const std::map<DesignControl, std::string> texts = {
       {C::Edit1, " 3"},      {C::Edit2, "27"},      {C::Edit3, "30"},     {C::Edit4, "27"},

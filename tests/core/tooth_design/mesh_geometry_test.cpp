@@ -22,6 +22,12 @@ struct MeshFixture : DesignFixture {
     design.Geometry.Rejected = 0;
     design.SolveMesh();
   }
+  // The geometry a selection of the solved set works, as the sketch and the data sheet read it.
+  checks::SetGeometry Selected() const {
+    const SetGeometry& g = design.Geometry;
+    const SolutionRecord row{state.Z1, state.ZS, state.Z2, true, g.X1, g.XS, g.X2, g.Gap, 0, g.Aw};
+    return SelectionOf(row, design.Inputs, state.Version, state.RatioEntered).geometry;
+  }
 };
 
 // The values as they are quoted, to the digits quoted.
@@ -104,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
                    5, 30, 0}),
     [](const testing::TestParamInfo<WorkedCase>& info) { return info.param.name; });
 
-// The tip clearance of neighbouring satellites and the sketch's diameters of two worked sets.
+// The tip clearance of neighbouring satellites and, from the selection of the set, the
+// diameters the sketch draws, of two worked sets.
 TEST(MeshGeometry, StandardSetGapAndDiameters) {
   MeshFixture f;
   f.Solve(30, 30, 90, 0, 0);
@@ -113,13 +120,14 @@ TEST(MeshGeometry, StandardSetGapAndDiameters) {
   f.design.SatelliteGap();
   ExpectQuoted(2 * d.Geometry.Aw * std::sin(kPi / 3), 51.962, 3);
   ExpectQuoted(d.Geometry.Gap, 19.962, 3);
-  f.design.SketchDiameters();
-  ExpectQuoted(d.Geometry.DW1, 30, 9);
-  ExpectQuoted(d.Geometry.DWS, 30, 9);
-  ExpectQuoted(d.Geometry.DW2, 90, 9);
-  ExpectQuoted(d.Geometry.DA1, 32, 9);
-  ExpectQuoted(d.Geometry.DAS, 32, 9);
-  ExpectQuoted(d.Geometry.DA2, 88, 9);
+  const checks::SetGeometry g = f.Selected();
+  ExpectQuoted(g.dw1, 30, 9);
+  ExpectQuoted(g.dwS2, 30, 9);
+  ExpectQuoted(g.dwS1, 30, 9);
+  ExpectQuoted(g.dw2, 90, 9);
+  ExpectQuoted(g.sketchDa1, 32, 9);
+  ExpectQuoted(g.sketchDaS, 32, 9);
+  ExpectQuoted(g.sketchDa2, 88, 9);
 }
 
 TEST(MeshGeometry, HalfModuleShiftsGapAndDiameters) {
@@ -131,14 +139,15 @@ TEST(MeshGeometry, HalfModuleShiftsGapAndDiameters) {
   ExpectQuoted(d.Geometry.Gap, 20.3431, 4);
   ExpectQuoted(2 * d.Geometry.Aw * std::sin(kPi / 3) - d.Geometry.Gap, 33.1878,
                4);  // satellite tip of the gap
-  f.design.SketchDiameters();
-  ExpectQuoted(d.Geometry.DW1, 30.9061, 4);
-  ExpectQuoted(d.Geometry.DWS, 30.9061, 4);
-  ExpectQuoted(d.Geometry.DW2, 92.7183, 4);
-  ExpectQuoted(d.Geometry.DA1, 32.8122, 4);
-  ExpectQuoted(d.Geometry.DAS, 32.8122, 4);
-  ExpectQuoted(d.Geometry.DA2, 90.8122, 4);
-  ExpectQuoted((33 - d.Geometry.DA1) / 2, 0.0939, 4);  // tip shortening of the sun–satellite mesh
+  const checks::SetGeometry g = f.Selected();
+  ExpectQuoted(g.dw1, 30.9061, 4);
+  ExpectQuoted(g.dwS2, 30.9061, 4);
+  ExpectQuoted(g.dwS1, 30.9061, 4);
+  ExpectQuoted(g.dw2, 92.7183, 4);
+  ExpectQuoted(g.sketchDa1, 32.8122, 4);
+  ExpectQuoted(g.sketchDaS, 32.8122, 4);
+  ExpectQuoted(g.sketchDa2, 90.8122, 4);
+  ExpectQuoted((33 - g.sketchDa1) / 2, 0.0939, 4);  // tip shortening of the sun–satellite mesh
 }
 
 // Sun 12, satellite 10, ring 36: the working involute 2·(x1 + xS)/22·tan αn + inv αt is zero

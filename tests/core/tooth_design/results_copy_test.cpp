@@ -95,7 +95,7 @@ TEST(RatioTarget, NamesTheRatioAndItsWindow) {
 
 // The announcement of a selection: the group's values as it shows them, then the verdict.
 TEST(SelectionAnnouncement, ValuesThenFirstFailingCheck) {
-  ShownSelection shown;
+  Selection shown;
   shown.set.Z1 = 14;
   shown.set.ZS = 14;
   shown.set.Z2 = 42;
@@ -160,7 +160,7 @@ TEST(StatusReadout, CaptionAndStatus) {
 
 TEST(SelectionLines, ValuesOfTheShownSelection) {
   DesignFixture f;
-  EXPECT_FALSE(f.design.Shown().has_value());
+  EXPECT_FALSE(f.design.Selected().has_value());
   // The default search at mn = 1.25 mm, β = 8.5°; its last row, z 30/30/90 without shifts:
   // aw = 60 · 1.25 mm / (2 cos 8.5°) = 37.916 mm.
   f.Type(C::Edit8, "1.25");
@@ -169,15 +169,15 @@ TEST(SelectionLines, ValuesOfTheShownSelection) {
   ASSERT_EQ(f.design.SolutionRows(), 5u);
   f.view.selected = 4;
   f.design.SelectSolution();
-  ASSERT_TRUE(f.design.Shown().has_value());
-  EXPECT_EQ(SelectionLines(*f.design.Shown()),
+  ASSERT_TRUE(f.design.Selected().has_value());
+  EXPECT_EQ(SelectionLines(*f.design.Selected()),
             "z1 = 30\nzS = 30\nz2 = 90\nx1 = 0.000\nxS = 0.000\nx2 = 0.000\nu = 4.000\n"
             "aw = 37.916 mm\nmn = 1.25 mm\n\u03b1n = 20\u00b0\n\u03b2 = 8.5\u00b0\nh*aS = 1\n");
   // Inputs changed after the selection do not change what it shows.
   f.Type(C::Edit8, "2");
-  EXPECT_EQ(f.design.Shown()->mn, 1.25);
+  EXPECT_EQ(f.design.Selected()->inputs.Mn, 1.25);
   f.design.Button4Click();
-  EXPECT_FALSE(f.design.Shown().has_value());
+  EXPECT_FALSE(f.design.Selected().has_value());
 }
 
 // A listed set whose coefficients all differ: each line and label carries its own member's.
@@ -195,8 +195,8 @@ TEST(SelectionLines, EachCoefficientUnderItsOwnName) {
   ASSERT_EQ(f.design.SolutionRows(), 1u);
   f.view.selected = 0;
   f.design.SelectSolution();
-  ASSERT_TRUE(f.design.Shown().has_value());
-  EXPECT_EQ(SelectionLines(*f.design.Shown()),
+  ASSERT_TRUE(f.design.Selected().has_value());
+  EXPECT_EQ(SelectionLines(*f.design.Selected()),
             "z1 = 27\nzS = 30\nz2 = 87\nx1 = 0.300\nxS = 0.200\nx2 = -0.700\nu = 4.222\n"
             "aw = 28.972 mm\nmn = 1 mm\n\u03b1n = 20\u00b0\n\u03b2 = 0\u00b0\nh*aS = 1\n");
   EXPECT_EQ(f.view.Text(C::Label34), "x  = 0.300");

@@ -188,7 +188,7 @@ TEST_P(BackDuringASearch, StopsItKeepsTheRowsAndCloses) {
     if (c.select) {
       f.view.selected = 1;
       f.design.SelectSolution();
-      selectedRatio = f.state.Ratio;
+      selectedRatio = f.design.Selected()->ratio;
     }
     if (c.held && f.design.Running) {
       f.design.Button5Click();
@@ -211,12 +211,14 @@ TEST_P(BackDuringASearch, StopsItKeepsTheRowsAndCloses) {
   EXPECT_TRUE(f.design.Running);
   EXPECT_EQ(f.view.Text(C::Button5), "Hold up");
   EXPECT_EQ(f.view.closes, 1);
+  const std::optional<HandOver> handOver = f.design.TakeHandOver();
+  ASSERT_EQ(handOver.has_value(), c.select);
   if (c.select) {
     EXPECT_NE(selectedRatio, 5.5);
-    EXPECT_EQ(f.state.RatioEntered, selectedRatio);
-  } else {
-    EXPECT_EQ(f.state.RatioEntered, 5.5);
+    EXPECT_EQ(handOver->ratio, selectedRatio);
+    EXPECT_TRUE(handOver->entered);
   }
+  EXPECT_EQ(f.state.RatioEntered, 5.5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stops, BackDuringASearch,
@@ -398,10 +400,11 @@ TEST(Selection, DuringASearchLeavesItsCourse) {
   EXPECT_EQ(f.view.Text(C::Label30), "z  = 27");
   // "Back" hands over the selected teeth.
   f.design.Button2Click();
-  EXPECT_EQ(f.state.Z1, 27);
-  EXPECT_EQ(f.state.Z2, 81);
-  EXPECT_DOUBLE_EQ(f.state.Ratio, 4);
-  EXPECT_EQ(f.state.RatioEntered, f.state.Ratio);
+  const std::optional<HandOver> handOver = f.design.TakeHandOver();
+  ASSERT_TRUE(handOver);
+  EXPECT_EQ(handOver->z1, 27);
+  EXPECT_EQ(handOver->z2, 81);
+  EXPECT_DOUBLE_EQ(handOver->ratio, 4);
 }
 
 TEST(Back, WithoutASelectionSinceStartKeepsTheRatio) {

@@ -75,7 +75,7 @@ TEST(DefaultSearch, ListsFiveSetsWithTheirTexts) {
   EXPECT_EQ(f.view.focused, (std::vector<DesignControl>{C::Button5, C::ListView1}));
   EXPECT_EQ(f.view.Text(C::Button5), "Hold up");
   EXPECT_EQ(f.view.whitePaints, 1);
-  EXPECT_FALSE(f.state.SketchReady);
+  EXPECT_FALSE(f.design.SketchReady());
   EXPECT_FALSE(f.state.RatioChanged);
   EXPECT_FALSE(f.state.ListErased);
 }

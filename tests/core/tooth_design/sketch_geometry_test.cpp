@@ -13,12 +13,18 @@
 namespace planetary {
 namespace {
 
-// The set z1 = zS = 30, z2 = 90 without shifts, module 1, selected from the default search.
+// The set z1 = zS = 30, z2 = 90 without shifts, module 1, selected from the default search; with
+// another number of satellites K (which the search would not list it for) as a design file
+// gives it.
 struct SketchFixture : DesignFixture {
-  SketchFixture() {
+  explicit SketchFixture(int k = 3) {
     Start();
     view.selected = 4;
     design.SelectSolution();
+    if (k == 3) return;
+    SavedSelection other = *design.SavedSelected();
+    other.inputs.K = k;
+    design.Restore(design.Inputs, other);
   }
 };
 
@@ -80,10 +86,11 @@ void PrintTo(const SatellitesCase& c, std::ostream* os) {
 class SketchSatellites : public testing::TestWithParam<SatellitesCase> {};
 
 // Satellite i at the angle a = 2π(i - 1)/K clockwise from the top, 92.842 px from the centre
-// (152, 152): x = 152 + nint(92.842 · sin a), y = 152 - nint(92.842 · cos a).
-TEST_P(SketchSatellites, FollowKWithoutNewSelection) {
-  SketchFixture f;
-  f.design.Inputs.K = GetParam().k;
+// (152, 152): x = 152 + nint(92.842 · sin a), y = 152 - nint(92.842 · cos a). K is the number in
+// force at the selection: the sketch draws the set selected, whatever is typed since.
+TEST_P(SketchSatellites, KOfTheSelection) {
+  SketchFixture f(GetParam().k);
+  f.design.Inputs.K = GetParam().k == 3 ? 4 : 3;
   const std::vector<SketchCircle> circles = f.design.PaintBox1Paint()->circles;
   std::vector<SketchCircle> expected = {Circle(152, 152, 136, kSketchBlue),
                                         Circle(152, 152, 50, kSketchRed),
@@ -166,9 +173,8 @@ std::vector<SketchColour> Raster(const std::vector<SketchCircle>& circles) {
 }
 
 TEST(ManySatellites, PictureOfEverySatelliteIsThePictureDrawn) {
-  SketchFixture f;
-  f.design.Inputs.K =
-      2000;  // more satellites than pixels on their circle: the last come back to the top
+  SketchFixture f(
+      2000);  // more satellites than pixels on their circle: the last come back to the top
   const Sketch sketch = *f.design.PaintBox1Paint();
   std::vector<SketchCircle> every(sketch.circles.begin(), sketch.circles.begin() + 3);
   for (const SketchPoint& p : AllCentres(2000, kCentreRadius, kScale)) {
@@ -181,8 +187,7 @@ TEST(ManySatellites, PictureOfEverySatelliteIsThePictureDrawn) {
 }
 
 TEST(ManySatellites, LargestStoredNumberIsDrawnAtOnce) {
-  SketchFixture f;
-  f.design.Inputs.K = INT_MAX;
+  SketchFixture f(INT_MAX);
   const Sketch sketch = *f.design.PaintBox1Paint();
   const std::size_t satellites = (sketch.circles.size() - 3) / 3;
   EXPECT_GT(satellites, 100u);

@@ -92,10 +92,10 @@ TEST(SelectionChecks, TakeTheInputsOfTheListedRow) {
   f.Type(C::Edit11, "2");
   EXPECT_EQ(checks::MostSevere(checks::CheckGearSet(RowGearSet(f.design, 4))), std::nullopt);
   f.Select(4);
-  ASSERT_TRUE(f.design.Shown());
-  EXPECT_NEAR(f.design.Shown()->set.Aw, 30, 1e-12);
-  EXPECT_EQ(f.design.Shown()->mn, 1);
-  EXPECT_EQ(f.design.Shown()->haS, 1);
+  ASSERT_TRUE(f.design.Selected());
+  EXPECT_NEAR(f.design.Selected()->set.Aw, 30, 1e-12);
+  EXPECT_EQ(f.design.Selected()->inputs.Mn, 1);
+  EXPECT_EQ(f.design.Selected()->inputs.HaS, 1);
   ASSERT_TRUE(f.view.selectionChecks);
   EXPECT_EQ(f.view.selectionChecks->firstFailing, "");
   EXPECT_TRUE(f.design.PaintBox1Paint()->captions.empty());

@@ -2,7 +2,10 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include "core/data_sheet/design_source.h"
+#include "core/gear/hand_over.h"
 #include "design_fixture.h"
 
 namespace planetary {
@@ -76,30 +79,58 @@ struct ListFixture : DesignFixture {
   }
 };
 
-TEST(Selection, TakesTheRowIntoStateLabelsAndSketch) {
+TEST(Selection, TakesTheRowIntoOneValueTheLabelsAndTheSketch) {
   ListFixture f;
   f.Select(4);
-  EXPECT_EQ(f.state.Z1, 30);
-  EXPECT_EQ(f.state.ZS, 30);
-  EXPECT_EQ(f.state.Z2, 90);
-  EXPECT_EQ(f.design.Solution(4).X2, 0);
-  EXPECT_NEAR(f.design.Geometry.X2, 0, 1e-9);  // recomputed by the sketch diameters
-  EXPECT_DOUBLE_EQ(f.state.Ratio, 4);
+  const std::optional<Selection>& s = f.design.Selected();
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->set.Z1, 30);
+  EXPECT_EQ(s->set.ZS, 30);
+  EXPECT_EQ(s->set.Z2, 90);
+  EXPECT_EQ(s->set.X2, 0);
+  EXPECT_DOUBLE_EQ(s->ratio, 4);
+  EXPECT_EQ(s->target, 4);
+  EXPECT_EQ(s->version, 3);
+  EXPECT_EQ(s->inputs.K, 3);
+  EXPECT_EQ(s->inputs.Mn, 1);
+  EXPECT_NEAR(s->geometry.dw2, 90, 1e-9);
+  EXPECT_NEAR(s->geometry.ring.da, 88, 1e-9);
+  EXPECT_EQ(s->texts.lines.size(), checks::kCheckCount);
   const std::map<DesignControl, std::string> labels = {
       {C::Label28, "z  = 30"},    {C::Label30, "z  = 30"},    {C::Label32, "z  = 90"},
       {C::Label34, "x  = 0.000"}, {C::Label36, "x  = 0.000"}, {C::Label38, "x  = 0.000"},
       {C::Label49, "u  = 4.000"}, {C::Label59, "a  = 30.000"}};
   EXPECT_EQ(f.view.texts, labels);
-  EXPECT_NEAR(f.design.Geometry.DW2, 90, 1e-9);
-  EXPECT_NEAR(f.design.Geometry.DA2, 88, 1e-9);
-  EXPECT_TRUE(f.state.SketchReady);
-  EXPECT_TRUE(f.state.SolutionChosen);
+  EXPECT_TRUE(f.design.SketchReady());
   EXPECT_EQ(f.view.sketchRepaints, 1);
+  EXPECT_EQ(f.view.selectionChecks->lines, s->texts.lines);
 
   f.Select(1);
   EXPECT_EQ(f.view.Text(C::Label38), "x  = -1.127");
   EXPECT_EQ(f.view.Text(C::Label59), "a  = 27.500");
   EXPECT_EQ(f.view.Text(C::Label49), "u  = 4.000");
+  // The shared state is the main window's: only a hand-over writes it.
+  EXPECT_EQ(f.state.Z1, 30);
+  EXPECT_EQ(f.state.Z2, 90);
+  EXPECT_EQ(f.state.Ratio, 4);
+}
+
+// The inputs typed after a selection change neither the selection nor what reads it: its
+// number of satellites, its module, the sketch and the sheet's load case stay those in force
+// when it was selected.
+TEST(Selection, KeepsTheInputsInForceWhenItWasSelected) {
+  ListFixture f;
+  f.Select(0);
+  const std::vector<SketchCircle> before = f.design.PaintBox1Paint()->circles;
+  f.Type(C::Edit1, "7");
+  f.Type(C::Edit8, "2");
+  ASSERT_EQ(f.design.Inputs.K, 7);
+  ASSERT_EQ(f.design.Inputs.Mn, 2);
+  EXPECT_EQ(f.design.Selected()->inputs.K, 3);
+  EXPECT_EQ(f.design.Selected()->inputs.Mn, 1);
+  EXPECT_EQ(f.design.PaintBox1Paint()->circles, before);
+  EXPECT_EQ(data_sheet::LoadOf(f.state, *f.design.Selected()).satellites, 3);
+  EXPECT_EQ(data_sheet::SheetSetOf(*f.design.Selected()).set.mn, 1);
 }
 
 TEST(Selection, CopiesTheRecordedGapAlsoForTwoSatellites) {
@@ -122,8 +153,8 @@ TEST(Selection, NothingSelectedChangesNothing) {
   f.view.selected = 7;  // beyond the list
   f.design.ListView1DblClick();
   EXPECT_TRUE(f.view.texts.empty());
-  EXPECT_FALSE(f.state.SketchReady);
-  EXPECT_FALSE(f.state.SolutionChosen);
+  EXPECT_FALSE(f.design.SketchReady());
+  EXPECT_FALSE(f.design.Selected());
   EXPECT_EQ(f.state.Ratio, ratio);
   EXPECT_EQ(f.view.sketchRepaints, 0);
 }
@@ -132,9 +163,9 @@ TEST(Selection, EnterInTheListSelectsOtherKeysDoNot) {
   ListFixture f;
   f.view.selected = 0;
   f.design.ListView1KeyPress('x');
-  EXPECT_FALSE(f.state.SolutionChosen);
+  EXPECT_FALSE(f.design.Selected());
   f.design.ListView1KeyPress(13);
-  EXPECT_TRUE(f.state.SolutionChosen);
+  EXPECT_TRUE(f.design.Selected());
   EXPECT_EQ(f.view.Text(C::Label32), "z  = 81");
 }
 
@@ -150,10 +181,11 @@ TEST(Erase, AfterASelectionResetsTheWindow) {
   f.Select(4);
   f.state.RatioEntered = 4.1;
   f.design.Button4Click();
-  EXPECT_EQ(f.state.Ratio, 4.1);
+  // The selection wrote no ratio, so there is none to take back.
+  EXPECT_EQ(f.state.Ratio, 4);
   EXPECT_TRUE(f.state.ListErased);
-  EXPECT_TRUE(f.state.SolutionChosen);
-  EXPECT_FALSE(f.state.SketchReady);
+  EXPECT_FALSE(f.design.Selected());
+  EXPECT_FALSE(f.design.SketchReady());
   EXPECT_EQ(f.design.SolutionRows(), 0u);
   EXPECT_EQ(f.view.whitePaints, 2);
   const std::map<DesignControl, std::string> labels = {
@@ -163,20 +195,55 @@ TEST(Erase, AfterASelectionResetsTheWindow) {
   EXPECT_EQ(f.view.texts, labels);
   EXPECT_FALSE(f.design.PaintBox1Paint());
 
-  f.design.Button2Click();  // "Back" after "Erase" keeps the entered ratio
-  EXPECT_EQ(f.state.Ratio, 4.1);
+  // "Back" and the close box after "Erase" hand nothing over.
+  f.design.Button2Click();
+  EXPECT_FALSE(f.design.TakeHandOver());
+  f.design.FormClose();
+  EXPECT_FALSE(f.design.TakeHandOver());
+  EXPECT_EQ(f.state.Ratio, 4);
   EXPECT_EQ(f.state.RatioEntered, 4.1);
 }
 
-TEST(Back, HandsTheSelectedRatioOver) {
+TEST(Back, HandsTheSelectedTeethAndRatioOverOnce) {
   ListFixture f;
   f.Select(1);
-  f.state.Ratio = 3.0;  // as if changed since
+  const SolutionRecord row = f.design.Solution(1);
+  f.state.Version = 1;  // the ratio is that of the version in force
   f.design.Button2Click();
-  EXPECT_DOUBLE_EQ(f.state.Ratio, 4);
-  EXPECT_EQ(f.state.RatioEntered, f.state.Ratio);
   EXPECT_EQ(f.view.closes, 1);
   EXPECT_EQ(f.view.ends, 0);
+  const HandOver expected{row.Z1, row.ZS, row.Z2, 1 + 27.0 / 81, true};
+  EXPECT_EQ(f.design.TakeHandOver(), expected);
+  EXPECT_FALSE(f.design.TakeHandOver());
+  // Nothing of it is in the state before the main window adopts it.
+  EXPECT_EQ(f.state.Ratio, 4);
+  EXPECT_EQ(f.state.Z2, 90);
+}
+
+TEST(Back, HandsNothingOverWithoutASelectionOfTheList) {
+  ListFixture f;
+  f.design.Button2Click();
+  EXPECT_FALSE(f.design.TakeHandOver());
+  // A selection of the list before the last "Start" is no selection of this list.
+  f.Select(1);
+  f.Start();
+  f.design.Button2Click();
+  EXPECT_FALSE(f.design.TakeHandOver());
+  EXPECT_EQ(f.view.closes, 2);
+}
+
+TEST(CloseBox, HandsTheRatioOfASelectionOfThisShowingOver) {
+  ListFixture f;
+  f.Select(4);
+  f.design.FormClose();
+  EXPECT_EQ(f.design.TakeHandOver(), (HandOver{30, 30, 90, 4.0, false}));
+  // Shown again with the same list: the selection stays, but was not made in this showing.
+  f.design.FormShow();
+  f.design.FormClose();
+  EXPECT_FALSE(f.design.TakeHandOver());
+  ASSERT_TRUE(f.design.Selected());
+  f.design.Button2Click();  // "Back" hands over the list's selection still
+  EXPECT_EQ(f.design.TakeHandOver(), (HandOver{30, 30, 90, 4.0, true}));
 }
 
 TEST(End, ClosesAndEndsTheProgram) {
@@ -193,7 +260,7 @@ TEST(Show, ResetsOnlyAnInvalidDesign) {
   f.design.FormShow();
   EXPECT_TRUE(f.view.texts.empty());
   EXPECT_EQ(f.design.SolutionRows(), 5u);
-  EXPECT_TRUE(f.state.SketchReady);
+  EXPECT_TRUE(f.design.SketchReady());
 
   f.state.RatioChanged = true;  // the main window's ratio changed
   f.state.Ratio = 4.5;
@@ -201,7 +268,8 @@ TEST(Show, ResetsOnlyAnInvalidDesign) {
   EXPECT_EQ(f.design.SolutionRows(), 0u);
   EXPECT_EQ(f.view.Text(C::Label49), "u  = ");
   EXPECT_EQ(f.view.Text(C::Label39), "");
-  EXPECT_FALSE(f.state.SketchReady);
+  EXPECT_FALSE(f.design.SketchReady());
+  EXPECT_FALSE(f.design.Selected());
   EXPECT_EQ(f.state.Ratio, 4.5);
 }
 
@@ -210,6 +278,45 @@ TEST(Destroy, ReleasesTheRecords) {
   f.design.FormDestroy();
   EXPECT_EQ(f.design.SolutionRows(), 0u);
   EXPECT_EQ(f.view.rows, 0u);
+}
+
+// A selection kept in a design file and restored into a fresh design window: the same labels,
+// checks, sketch and selection value, with the inputs of the file in the fields as exact texts
+// and no list.
+TEST(Restore, GivesTheSelectionTheSketchAndTheFieldsAsSaved) {
+  ListFixture saved;
+  saved.Type(C::Edit8, "1.25");
+  saved.Start();
+  saved.Select(1);
+  saved.Type(C::Edit1, "4");
+  const std::optional<SavedSelection> kept = saved.design.SavedSelected();
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->inputs.Mn, 1.25);
+  EXPECT_EQ(kept->inputs.K, 3);
+
+  DesignFixture opened;
+  opened.Start();
+  opened.design.Restore(saved.design.Inputs, kept);
+  EXPECT_EQ(opened.design.SolutionRows(), 0u);
+  EXPECT_EQ(opened.design.Inputs, saved.design.Inputs);
+  EXPECT_EQ(opened.view.Text(C::Edit1), "4");
+  EXPECT_EQ(opened.view.Text(C::Edit8), "1.25");
+  for (C label : {C::Label28, C::Label30, C::Label32, C::Label34, C::Label36, C::Label38,
+                  C::Label49, C::Label59}) {
+    EXPECT_EQ(opened.view.Text(label), saved.view.Text(label)) << ControlName(label);
+  }
+  EXPECT_EQ(opened.view.selectionChecks->lines, saved.view.selectionChecks->lines);
+  EXPECT_EQ(opened.design.PaintBox1Paint()->circles, saved.design.PaintBox1Paint()->circles);
+  EXPECT_EQ(opened.design.SavedSelected(), kept);
+  // No list to hand over from: "Back" adopts nothing, the close box neither.
+  opened.design.Button2Click();
+  EXPECT_FALSE(opened.design.TakeHandOver());
+
+  // A design without a selection resets the group and the sketch.
+  opened.design.Restore(saved.design.Inputs, std::nullopt);
+  EXPECT_FALSE(opened.design.Selected());
+  EXPECT_FALSE(opened.design.PaintBox1Paint());
+  EXPECT_EQ(opened.view.Text(C::Label28), "z  = ");
 }
 
 }  // namespace

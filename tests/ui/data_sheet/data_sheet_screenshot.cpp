@@ -1,5 +1,6 @@
 // Renders the data sheet of a profile-shifted set beside the design window it was opened from,
-// into one PNG: data_sheet_screenshot <file>.
+// into one PNG, and exports its printed pages when a PDF is named:
+// data_sheet_screenshot <file.png> [<file.pdf>].
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -14,6 +15,7 @@
 #include "ui/data_sheet/data_sheet_window.h"
 #include "ui/design_window/t_form2.h"
 #include "ui/main_window/t_form1.h"
+#include "ui/print/sheet_printing.h"
 
 namespace {
 
@@ -31,7 +33,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   if (argc < 2) return 2;
   planetary::GearTrain state;
-  planetary::TForm1 main(state, [] {});
+  planetary::TForm1 main(state, {});
   planetary::TForm2 form(state, &main);
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) return 1;
@@ -61,6 +63,7 @@ int main(int argc, char* argv[]) {
   life->selectAll();
   QTest::keyClicks(life, "20000");
   QTest::keyClick(life, Qt::Key_Return);
+  if (argc > 2 && !sheet->Printing()->ExportPdf(QString::fromLocal8Bit(argv[2]))) return 1;
   auto* table = sheet->findChild<QTableWidget*>("SheetTable");
   const QList<QTableWidgetItem*> heading =
       table->findItems("Load cycles NL of the sun gear", Qt::MatchStartsWith);

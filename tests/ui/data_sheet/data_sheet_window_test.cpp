@@ -60,6 +60,7 @@ class DataSheetWindowTest : public DesignWindowFixture {
   void refusedInputChangesNothing();
   void followsTheSelectionAndGreysOutOnErase();
   void followsTheLoadCaseOfTheState();
+  void ratesWithTheInputsInForceAtTheSelection();
   void copiesTheWholeSheet();
   void loadFieldsAreReadOnlyAndShowHugeLoads();
   void amberMarkExplainsItself();
@@ -337,8 +338,13 @@ void DataSheetWindowTest::followsTheLoadCaseOfTheState() {
   const QString root = "Root stress \u03c3F of the sun gear";
   const double sigmaF = Value(root).toDouble(), kv1 = Value(kv).toDouble();
   const double kFAlpha1 = Value(kFAlpha).toDouble();
+  // Told of the change as it happens (what the main window's stateChanged calls): a copy made
+  // right after it holds the new load.
   state_->T1 *= 2;
-  QTRY_COMPARE(Child<QLineEdit>(Sheet(), "State1")->text(), "117.53");
+  form_->LoadChanged();
+  QCOMPARE(Child<QLineEdit>(Sheet(), "State1")->text(), "117.53");
+  // (The copy writes the region's decimal separator.)
+  QVERIFY(Sheet()->SheetText().contains("Sun torque T1\t117"));
   QVERIFY(Value(kSunContact) != sigma);
   // σF goes with Ft·KV·KFα, and KV falls with the higher line load.
   const double kv2 = Value(kv).toDouble();
@@ -362,7 +368,8 @@ void DataSheetWindowTest::loadFieldsAreReadOnlyAndShowHugeLoads() {
   QVERIFY(look.color(QPalette::Base) != faceWidth->palette().color(QPalette::Base));
   QVERIFY(!Value(kSunSafety).startsWith("(no row"));
   state_->T1 = 7.6e303;
-  QTRY_COMPARE(torque->text(), "7.6E303");
+  form_->LoadChanged();  // as the main window's stateChanged tells it
+  QCOMPARE(torque->text(), "7.6E303");
   QCOMPARE(torque->cursorPosition(), 0);
   QVERIFY(Value("Load capacity").startsWith("not rated: the sun torque T1 = 7.6E303 Nm"));
   QCOMPARE(Value(kSunSafety), "(no row " + kSunSafety + ")");
@@ -388,6 +395,33 @@ void DataSheetWindowTest::amberMarkExplainsItself() {
                         "than 10 %"),
            qPrintable(tip));
   QVERIFY(!tip.contains("Red:"));
+}
+
+// K typed in the design window after the selection is no input of the selected set: the sheet
+// keeps rating it with the K in force when it was selected, that of the search that listed it
+// (27/27/81 with 7 satellites would not even assemble, 108/7 being no whole number), as do its
+// figures.
+void DataSheetWindowTest::ratesWithTheInputsInForceAtTheSelection() {
+  Search();
+  Select(0);
+  QTest::keyClick(List(), Qt::Key_L, Qt::ControlModifier);
+  QCOMPARE(Value("Satellites K"), "3");
+  const QString before = Sheet()->SheetText();
+  form_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  auto* k = Child<QLineEdit>(form_.get(), "Edit1");
+  QTest::mouseClick(k, Qt::LeftButton);
+  k->selectAll();
+  QTest::keyClicks(k, "7");
+  QTest::keyClick(k, Qt::Key_Return);
+  QCOMPARE(form_->Design().Inputs.K, 7);
+  // Long enough for any refresh of the sheet to have come.
+  QTest::qWait(400);
+  QCOMPARE(Value("Satellites K"), "3");
+  QCOMPARE(Sheet()->SheetText(), before);
+  // A row listed under K = 3 is selected with it again: the K typed is the next search's.
+  Select(1);
+  QCOMPARE(Value("Satellites K"), "3");
 }
 
 void DataSheetWindowTest::copiesTheWholeSheet() {
@@ -499,7 +533,7 @@ void DataSheetWindowTest::shiftF10OpensTheTablesMenu() {
     menu->close();
   });
   QTest::keyClick(table, Qt::Key_F10, Qt::ShiftModifier);
-  QCOMPARE(entries, QStringList{"Copy sheet"});
+  QCOMPARE(entries, (QStringList{"Copy sheet", "Print\u2026", "Export PDF\u2026"}));
   const QRect cell = table->visualRect(table->model()->index(5, 1));
   QCOMPARE(place, table->viewport()->mapToGlobal(cell.center()));
 }

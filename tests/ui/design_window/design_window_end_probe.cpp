@@ -16,7 +16,10 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   planetary::GearTrain state;
   planetary::TForm2* form2 = nullptr;
-  planetary::TForm1 form1(state, [&form2] { form2->exec(); });
+  planetary::TForm1 form1(state, [&form2] {
+    form2->exec();
+    return form2->Design().TakeHandOver();
+  });
   planetary::TForm2 design(state, &form1);
   form2 = &design;
   form1.show();

@@ -25,8 +25,12 @@ void DesignWindowFixture::OpenDesignWindow() {
 
 void DesignWindowFixture::MakeUnderMainWindow(std::function<void()> endProgram) {
   state_ = std::make_unique<GearTrain>();
-  main_ = std::make_unique<TForm1>(*state_, [this] { form_->exec(); });
+  main_ = std::make_unique<TForm1>(*state_, [this] {
+    form_->exec();
+    return form_->Design().TakeHandOver();
+  });
   form_ = std::make_unique<TForm2>(*state_, main_.get(), std::move(endProgram));
+  QObject::connect(main_.get(), &TForm1::stateChanged, form_.get(), &TForm2::LoadChanged);
 }
 
 void DesignWindowFixture::WatchBoxes() {

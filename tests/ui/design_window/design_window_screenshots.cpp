@@ -70,7 +70,7 @@ int main(int argc, char* argv[]) {
   if (argc < 2) return 2;
   const QDir folder(QString::fromLocal8Bit(argv[1]));
   planetary::GearTrain state;
-  planetary::TForm1 main(state, [] {});
+  planetary::TForm1 main(state, {});
   planetary::TForm2 form(state, &main);
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) return 1;

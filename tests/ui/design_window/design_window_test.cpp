@@ -441,7 +441,7 @@ void DesignWindowTest::selection() {
   QVERIFY(form_->WaitForSearch(kSearchWaitMs));
   const int row = RowOf(30, 30, 90);
   QVERIFY(row >= 0);
-  QVERIFY(!state_->SolutionChosen);
+  QVERIFY(!form_->Design().Selected());
   Select(row, byEnter);
   QCOMPARE(LabelText("Label28"), QString("z  = 30"));
   QCOMPARE(LabelText("Label30"), QString("z  = 30"));
@@ -451,8 +451,8 @@ void DesignWindowTest::selection() {
   QCOMPARE(LabelText("Label38"), QString("x  = 0.000"));
   QCOMPARE(LabelText("Label49"), QString("u  = 4.000"));
   QCOMPARE(LabelText("Label59"), QString("a  = 30.000"));
-  QVERIFY(state_->SolutionChosen);
-  QVERIFY(state_->SketchReady);
+  QVERIFY(form_->Design().Selected());
+  QVERIFY(form_->Design().SketchReady());
   const QImage sketch = Sketch();
   for (const SketchPoint& point : kSketch30)
     QVERIFY2(ColourNear(sketch, point.at, point.colour), point.what);
@@ -536,8 +536,8 @@ void DesignWindowTest::doubleClickWithoutSelectionChangesNothing() {
   QTest::mouseDClick(List()->viewport(), Qt::LeftButton, {}, below);
   QTest::keyClick(List(), Qt::Key_Return);
   QCOMPARE(LabelText("Label28"), QString("z  ="));
-  QVERIFY(!state_->SolutionChosen);
-  QVERIFY(!state_->SketchReady);
+  QVERIFY(!form_->Design().Selected());
+  QVERIFY(!form_->Design().SketchReady());
 }
 
 void DesignWindowTest::headerClickDoesNotSort() {
@@ -868,7 +868,7 @@ void DesignWindowTest::selectionDuringSearchKeepsItsCourse() {
     during = design.SearchUnderWay() && ShownRows() > 0;
     Select(0, false);
     z1Label = LabelText("Label28");
-    drawn = state_->SketchReady && !AllWhite(Sketch());
+    drawn = design.SketchReady() && !AllWhite(Sketch());
   });
   poll.start();
   QTest::mouseClick(Button("Button1"), Qt::LeftButton);
@@ -1083,10 +1083,9 @@ void DesignWindowTest::backHandsTheRatioToTheMainWindow() {
   });
   QVERIFY(z2 > 0);
   const double ratio = (20.0 + z2) / 20.0;
-  QVERIFY(state_->SolutionChosen);
   QCOMPARE(state_->RatioEntered, ratio);
-  QTRY_COMPARE(ratioField->text().trimmed(),
-               QString::fromStdString(planetary::FixedText(ratio, 0, 3)));
+  QCOMPARE(state_->Z2, z2);
+  QCOMPARE(ratioField->text().trimmed(), QString::fromStdString(planetary::FixedText(ratio, 0, 3)));
   QVERIFY(ratioField->text() != ratioBefore);
   QVERIFY(state_->NU != carrierSpeedBefore);
   QCOMPARE(state_->NU, state_->N1 / state_->Ratio);
@@ -1106,7 +1105,7 @@ void DesignWindowTest::showingAgain() {
     if (const int row = RowOf(30, 30, 90); row >= 0) Select(row, true);
     form_->close();
   });
-  QVERIFY(state_->SolutionChosen);
+  QVERIFY(form_->Design().Selected());
   if (ratioChanged) {
     auto* ratio = main_->findChild<QLineEdit*>("Edit10");
     main_->activateWindow();

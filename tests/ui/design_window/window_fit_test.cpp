@@ -60,7 +60,7 @@ class WindowFitTest : public QObject {
 
 void WindowFitTest::init() {
   state_ = std::make_unique<planetary::GearTrain>();
-  main_ = std::make_unique<planetary::TForm1>(*state_, [] {});
+  main_ = std::make_unique<planetary::TForm1>(*state_, planetary::TForm1::OpenDesign());
   design_ = std::make_unique<planetary::TForm2>(*state_, main_.get(), [] {});
   main_->show();
   QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
@@ -112,9 +112,7 @@ void WindowFitTest::windowsOpenWithinTheScreen() {
 
 void WindowFitTest::dataSheetOpensWithinTheScreen() {
   // 820 x 760 as it opens on a large screen: taller than this screen's 540.
-  planetary::DataSheetWindow sheet({[] { return std::optional<planetary::data_sheet::SheetSet>(); },
-                                    [] { return planetary::data_sheet::LoadState{}; }},
-                                   design_.get());
+  planetary::DataSheetWindow sheet(design_.get());
   sheet.show();
   QVERIFY(QTest::qWaitForWindowExposed(&sheet));
   const QRect area = sheet.screen()->availableGeometry();
@@ -262,9 +260,7 @@ void WindowFitTest::framedWindowsFitWithTheirFrame() {
   QVERIFY2(area.contains(FrameOf(design_.get())), qPrintable(Where(FrameOf(design_.get()))));
   QCOMPARE(design_->height(), area.height() - kFrame.top() - kFrame.bottom());
   QVERIFY2(area.contains(FrameOf(main_.get())), qPrintable(Where(FrameOf(main_.get()))));
-  planetary::DataSheetWindow sheet({[] { return std::optional<planetary::data_sheet::SheetSet>(); },
-                                    [] { return planetary::data_sheet::LoadState{}; }},
-                                   design_.get());
+  planetary::DataSheetWindow sheet(design_.get());
   sheet.show();
   QVERIFY(QTest::qWaitForWindowExposed(&sheet));
   QVERIFY2(area.contains(FrameOf(&sheet)), qPrintable(Where(FrameOf(&sheet))));

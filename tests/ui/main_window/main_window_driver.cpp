@@ -7,12 +7,13 @@
 
 MainWindowDriver::MainWindowDriver() {
   state_.StartDesignWindow();
-  form_ = std::make_unique<planetary::TForm1>(state_, [this] {
-    ++designOpened;
-    solutionChosenAtOpen = state_.SolutionChosen;
-    ratioAtOpen = state_.Ratio;
-    if (design) design(state_);
-  });
+  form_ =
+      std::make_unique<planetary::TForm1>(state_, [this]() -> std::optional<planetary::HandOver> {
+        ++designOpened;
+        ratioAtOpen = state_.Ratio;
+        if (design) return design(state_);
+        return std::nullopt;
+      });
   form_->installEventFilter(this);
 }
 

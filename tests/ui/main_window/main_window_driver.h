@@ -9,6 +9,7 @@
 #include <QObject>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "core/gear/gear_train.h"
 #include "ui/main_window/t_form1.h"
@@ -32,10 +33,9 @@ class MainWindowDriver : public QObject {
 
   // How often the design window was opened, and what the state held at the time.
   int designOpened = 0;
-  bool solutionChosenAtOpen = true;
   double ratioAtOpen = 0;
-  // What the design window does to the state while it is open.
-  std::function<void(planetary::GearTrain&)> design;
+  // What the design window does to the state while it is open, and what it hands over.
+  std::function<std::optional<planetary::HandOver>(planetary::GearTrain&)> design;
 
   // Clicks into the field (the previous field is left), replaces its text by typing.
   void Type(const QString& field, const QString& text);

@@ -363,7 +363,6 @@ void MainWindowEntryTest::enterOnAPushButtonPressesIt() {
   teeth->setFocus(Qt::TabFocusReason);
   QTest::keyClick(teeth, static_cast<Qt::Key>(key));
   QCOMPARE(window_->designOpened, 1);
-  QVERIFY(!window_->solutionChosenAtOpen);
   // The captions keep their texts: no mnemonic marks the key.
   QCOMPARE(window_->Text("Button2"), QString("Teeth number"));
   QCOMPARE(window_->Text("Button1"), QString("End"));

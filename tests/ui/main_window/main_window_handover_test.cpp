@@ -30,7 +30,10 @@ namespace {
 int PressEndInChild(const QByteArray& how) {
   planetary::GearTrain state;
   planetary::TForm2* design = nullptr;
-  planetary::TForm1 form(state, [&design] { design->exec(); });
+  planetary::TForm1 form(state, [&design] {
+    design->exec();
+    return design->Design().TakeHandOver();
+  });
   planetary::TForm2 form2(state, &form);
   design = &form2;
   form.show();
@@ -57,8 +60,8 @@ class MainWindowHandoverTest : public MainWindowFixture {
   void init() { StartWindow(); }
   void cleanup() { StopWindow(); }
 
-  void repaintAdoptsChosenSolution();
-  void teethNumberEntersTheRatioFirstAndClearsTheChoice();
+  void repaintAdoptsNothing();
+  void teethNumberEntersTheRatioFirst();
   void teethNumberAfterARejectedRatioDoesNotOpen();
   void solutionChosenInTheDesignWindowIsAdoptedOnReturn();
   void adoptedSetGivesTheSatelliteSpeedOfItsTeeth();
@@ -73,31 +76,23 @@ class MainWindowHandoverTest : public MainWindowFixture {
 
 // ---- repaint and buttons ----
 
-void MainWindowHandoverTest::repaintAdoptsChosenSolution() {
-  // What the design window leaves when a solution is selected.
+void MainWindowHandoverTest::repaintAdoptsNothing() {
+  // A ratio left in the state by anything but a hand-over is no chosen set's: repaints only
+  // show the fields, and do not make the window repaint itself again and again.
   window_->State().Ratio = 5;
-  window_->State().SolutionChosen = true;
   window_->Form().repaint();
-  CheckTexts(
-      {"Edit10=5.000", "Edit6=2600", "Edit9=293.82", "Edit8=235.06", "Edit7=58.76", "Edit4=13000"});
-  const planetary::GearTrain adopted = window_->State();
-  window_->Form().repaint();
-  QCOMPARE(window_->State().NU, adopted.NU);
-  QCOMPARE(window_->State().TU, adopted.TU);
-  CheckTexts({"Edit10=5.000", "Edit6=2600", "Edit9=293.82"});
-  // Adopting on every repaint does not make the window repaint itself again and again.
+  CheckTexts({"Edit10=4.000", "Edit6=3250", "Edit9=235.06", "Edit7=58.76", "Edit4=13000"});
+  QCOMPARE(window_->State().NU, 3250.0);
   QTest::qWait(100);
   const int paints = window_->Paints();
   QTest::qWait(400);
   QCOMPARE(window_->Paints(), paints);
 }
 
-void MainWindowHandoverTest::teethNumberEntersTheRatioFirstAndClearsTheChoice() {
-  window_->State().SolutionChosen = true;
+void MainWindowHandoverTest::teethNumberEntersTheRatioFirst() {
   window_->Type("Edit10", "5");
   window_->Click("Button2");
   QCOMPARE(window_->designOpened, 1);
-  QCOMPARE(window_->solutionChosenAtOpen, false);
   QCOMPARE(window_->ratioAtOpen, 5.0);
   QVERIFY(window_->State().RatioChanged);
 }
@@ -114,31 +109,38 @@ void MainWindowHandoverTest::teethNumberAfterARejectedRatioDoesNotOpen() {
 }
 
 void MainWindowHandoverTest::solutionChosenInTheDesignWindowIsAdoptedOnReturn() {
-  window_->design = [](planetary::GearTrain& state) {
-    state.Ratio = 5;
-    state.RatioEntered = 5;
-    state.SolutionChosen = true;
+  // 30/30/120 in version 3: u = 150/30 = 5.
+  window_->design = [](planetary::GearTrain&) {
+    return std::optional<planetary::HandOver>({30, 30, 120, 5.0, true});
   };
+  QSignalSpy changes(&window_->Form(), &planetary::TForm1::stateChanged);
   window_->Click("Button2");
   QCOMPARE(window_->designOpened, 1);
-  // Closing the design window need not uncover the main window; it repaints all the same.
-  QTRY_COMPARE(window_->Text("Edit10"), QString("5.000"));
-  CheckTexts({"Edit6=2600", "Edit9=293.82", "Edit8=235.06"});
+  // Adopted at once, without waiting for a repaint, and followers are told.
+  CheckTexts({"Edit10=5.000", "Edit6=2600", "Edit9=293.82", "Edit8=235.06"});
+  QCOMPARE(window_->State().RatioEntered, 5.0);
+  QVERIFY(!changes.isEmpty());
+  // The close box hands the ratio over without making it the next search's target.
+  window_->design = [](planetary::GearTrain&) {
+    return std::optional<planetary::HandOver>({30, 30, 90, 4.0, false});
+  };
+  window_->Click("Button2");
+  CheckTexts({"Edit10=4.000", "Edit6=3250"});
+  QCOMPARE(window_->State().RatioEntered, 5.0);
+  // Nothing handed over: nothing changes.
+  window_->design = {};
+  window_->Click("Button2");
+  CheckTexts({"Edit10=4.000", "Edit6=3250"});
 }
 
 void MainWindowHandoverTest::adoptedSetGivesTheSatelliteSpeedOfItsTeeth() {
   // A profile-shifted set of the default search: 27/28/81, u = 108/27 = 4, so the speeds stay
   // 13000 and 3250; relative to the carrier the satellites turn at 9750·27/28 = 9401.79.
-  window_->design = [](planetary::GearTrain& state) {
-    state.Z1 = 27;
-    state.ZS = 28;
-    state.Z2 = 81;
-    state.RatioFromTeeth(state.Version);
-    state.RatioEntered = state.Ratio;
-    state.SolutionChosen = true;
+  window_->design = [](planetary::GearTrain&) {
+    return std::optional<planetary::HandOver>({27, 28, 81, 4.0, true});
   };
   window_->Click("Button2");
-  QTRY_COMPARE(window_->Text("Label49"), QString("n  = 9402"));
+  QCOMPARE(window_->Text("Label49"), QString("n  = 9402"));
   CheckTexts({"Edit10=4.000", "Edit4=13000", "Edit6=3250", "Label53=z  =  28"});
 }
 

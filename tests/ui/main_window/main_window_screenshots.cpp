@@ -48,7 +48,7 @@ int main(int argc, char* argv[]) {
   for (const Shot& shot : shots) {
     planetary::GearTrain state;
     state.StartDesignWindow();
-    planetary::TForm1 form(state, [] {});
+    planetary::TForm1 form(state, {});
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) return 1;
     for (const char* name : shot.clicks) {

@@ -115,8 +115,12 @@ class Monkey : public QObject {
   Q_OBJECT
  public:
   Monkey(unsigned seed, int actions) : rng_(seed), left_(actions) {
-    form1_ = std::make_unique<TForm1>(state_, [this] { form2_->exec(); });
+    form1_ = std::make_unique<TForm1>(state_, [this] {
+      form2_->exec();
+      return form2_->Design().TakeHandOver();
+    });
     form2_ = std::make_unique<TForm2>(state_, form1_.get(), [this] { ended_ = true; });
+    connect(form1_.get(), &TForm1::stateChanged, form2_.get(), &TForm2::LoadChanged);
     heartbeat_.setTimerType(Qt::PreciseTimer);
     heartbeat_.setInterval(kHeartbeatMs);
     connect(&heartbeat_, &QTimer::timeout, this, [this] { Beat(); });

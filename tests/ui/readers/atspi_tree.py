@@ -115,6 +115,13 @@ def data_sheet(app, results, focused):
         missing.append("the sheet's second row reads " + repr(version))
     sheet.queryComponent().grabFocus()
     pump(0.3)
+    # The materials by their names, not by the steel chosen.
+    boxes = sorted(box.name for box in
+                   pyatspi.findAllDescendants(app, lambda a: a.getRole() == pyatspi.ROLE_COMBO_BOX))
+    print("The sheet's drop-down lists: " + "; ".join(boxes))
+    if boxes != ["Material of the ring gear", "Material of the satellite",
+                 "Material of the sun gear"]:
+        missing.append("the sheet's drop-down lists read " + repr(boxes))
     del focused[:]
     pyatspi.Registry.generateKeyboardEvent(0xFF54, None, pyatspi.KEY_SYM)  # Down
     pump(0.5)
