@@ -68,7 +68,9 @@ inline constexpr std::string_view kRequiredFaceWidthName =
 // What the rating covers and what it still simplifies, as the sheet states it.
 inline constexpr std::string_view kRatingNote =
     "Rating after ISO 6336-1, -2 and -3:2019 (method B) with the limits of ISO 6336-5 (quality "
-    "MQ): each flank with its ZB or ZD, life factors ZNT, YNT for the required life, ZL, ZV, ZR, "
+    "MQ): each flank with its ZB or ZD (from \u03b5\u03b2 = 1 on \u221afZCa, fZCa = 1.2 of flanks "
+    "without "
+    "profile modifications), life factors ZNT, YNT for the required life, ZL, ZV, ZR, "
     "ZW, Y\u03b4relT, YRrelT, YX, YB of the ring, YM by material, KH\u03b1 and KF\u03b1, and a "
     "static check at the peak torque. Still simplified: KV by the simplified method B unless "
     "entered; KH\u03b1 and KF\u03b1 with the tolerances of the grade, the coarser gear's "

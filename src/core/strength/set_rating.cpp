@@ -144,7 +144,7 @@ MeshRating RateMesh(const checks::SetGeometry& g, const RatingInputs& in, const 
   const double sigmaH = r.sigmaH0 * std::sqrt(in.kA * in.kGamma * r.kV * in.kHBeta * r.kHAlpha);
   const SinglePairFactors single = SinglePairContactFactors(
       m.pinion.z, TanTipAngle(*m.pinion.circles), m.wheel.z, TanTipAngle(*m.wheel.circles),
-      m.alphaWt, r.epsilonAlpha, r.epsilonBeta, m.internal);
+      m.alphaWt, r.epsilonAlpha, r.epsilonBeta, m.internal, in.flankCorrection);
 
   // The pair's softer steel sets the lubricant's constants; the relative radius of curvature at
   // the pitch point, of the difference of curvatures in the internal mesh.

@@ -12,6 +12,7 @@
 #include <cstddef>
 
 #include "core/checks/gear_set.h"
+#include "core/strength/contact_factors.h"
 #include "core/strength/gear_steels.h"
 #include "core/strength/root_form.h"
 
@@ -48,6 +49,7 @@ struct RatingInputs {
   double ringRim = 0;               // the ring's rim thickness sR under the root [mm]; 0: solid
   double kV = 0;                    // KV of both meshes as entered; 0: the simplified KV
   double kHAlpha = 0;               // KHα = KFα as entered; 0: method B
+  double flankCorrection = kUnmodifiedFlankCorrection;  // fZCa of ZB, ZD from εβ = 1 on
 };
 
 // The contact stress of one flank of a mesh, with its single pair contact factor.

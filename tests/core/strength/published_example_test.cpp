@@ -143,8 +143,17 @@ const ExternalPair kExampleOne{.z1 = 17,
 
 TEST(PublishedExample, HelicalPairOfExampleOneContact) {
   const checks::SetGeometry g = PairGeometry(kExampleOne);
-  const RatingInputs in = PairLoad(kExampleOne, 9000, 360, 100, 5, 1.15610);
+  // fZCa = 1.0: the profile modifications come from a 3D load distribution (Table 3).
+  RatingInputs in = PairLoad(kExampleOne, 9000, 360, 100, 5, 1.15610);
+  in.flankCorrection = 1.0;
   const MeshRating m = RateStresses(g, in).sunSatellite;
+  // Example 2 is the same pair without modifications (Table 5, fZCa = 1.20, Table 6): ZB = ZD =
+  // 1.10.
+  RatingInputs unmodified = in;
+  unmodified.flankCorrection = kUnmodifiedFlankCorrection;
+  const MeshRating two = RateStresses(g, unmodified).sunSatellite;
+  ExpectAsPrinted({{"ZB", two.pinion.zBD, 1.10, 0.01}, {"ZD", two.wheel.zBD, 1.10, 0.01}},
+                  "Example 2");
   ExpectAsPrinted({{"Ft", m.ft, 127352.381, 0.001},
                    {"v", m.v, 2.66420, 1e-5},
                    {"epsilon alpha", m.epsilonAlpha, 1.54909, 1e-5},
@@ -457,6 +466,7 @@ TEST(PublishedExample, LifeAndSurfaceFactorsOfExampleOne) {
   Serve(contact, service);
   Serve(root, service);
   contact.steels = root.steels = {kCarburized, kCarburized, kCarburized};
+  contact.flankCorrection = 1.0;
   const SetRating c = RateStresses(g, contact);
   const SetRating r = RateStresses(g, root);
   ExpectAsPrinted({{"cycles pinion", c.cycles[0] / 1e9, 1.080, 0.001},

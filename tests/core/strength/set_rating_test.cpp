@@ -18,7 +18,8 @@
 //   x0 = 0, addendum 1.25, tip radius 0.38, its fillet traced point by point: YF = 0.828885,
 //   YS = 2.734757, σF = 115.557.
 // Helical, β = 15°, b = 30 mm: d1 = 41.411, Ft = 1609.876 N, v = 2.168277, εβ = 1.235770.
-//   Sun–satellite: εα = 1.560933, ZH = 2.424735, Zε = 0.800402, KV = 1.096076, σH = 547.100.
+//   Sun–satellite: εα = 1.560933, ZH = 2.424735, Zε = 0.800402, KV = 1.096076, σH = 547.100
+//   at the pitch point (each flank's √fZCa = √1.2 on it).
 //   Satellite–ring: εα = 1.823092, Zε = 0.740620, KV = 1.199467, σH = 236.834.
 //   Yβ = (1 − 15/120)/cos³ 15° = 0.970905. Sun: fε = εαn^−½ = 0.776368, YF = 1.174738,
 //   YS = 1.854578, σF = 62.2078. Satellite (sun mesh): YF = 1.037685, YS = 2.011155,
@@ -102,12 +103,15 @@ TEST(SetRating, HelicalSet) {
   EXPECT_REL(sun.zH, 2.424735);
   EXPECT_REL(sun.zEpsilon, 0.800402);
   EXPECT_REL(sun.kV, 1.096076);
-  EXPECT_REL(sun.pinion.sigmaH, 547.100);  // εβ ≥ 1: ZB = ZD = 1
+  // εβ ≥ 1: ZB = ZD = √fZCa, √1.2 for flanks without profile modifications.
+  EXPECT_REL(sun.pinion.sigmaH, 547.100 * std::sqrt(1.2));
+  EXPECT_REL(sun.wheel.sigmaH, 547.100 * std::sqrt(1.2));
   const MeshRating& ring = r.satelliteRing;
   EXPECT_REL(ring.epsilonAlpha, 1.823092);
   EXPECT_REL(ring.zEpsilon, 0.740620);
   EXPECT_REL(ring.kV, 1.199467);
-  EXPECT_REL(ring.pinion.sigmaH, 236.834);
+  EXPECT_REL(ring.pinion.sigmaH, 236.834 * std::sqrt(1.2));
+  EXPECT_REL(ring.wheel.sigmaH, 236.834 * std::sqrt(1.2));
   EXPECT_REL(Root(r, Gear::kSun).yBeta, 0.970905);
   EXPECT_REL(Root(r, Gear::kSun).fEpsilon, 0.776368);
   EXPECT_REL(Root(r, Gear::kSun).yF, 1.174738);
@@ -154,10 +158,22 @@ TEST(SetRating, EachFlankTakesItsSinglePairFactor) {
   EXPECT_REL(ring.wheel.sigmaH, 343.256);
   // The sun's flank is the weakest: 767/830.9 = 0.92.
   EXPECT_EQ(r.weakest, Figure::kContactSun);
-  // From εβ = 1 on both factors are 1.
+  // From εβ = 1 on every flank's factor is √fZCa: √1.2 without profile modifications, the ring's
+  // too; 1 with fZCa = 1.0.
   const SetRating h = RateStresses(checks::DeriveGeometry(UnshiftedSet(15)), LoadCase(30));
-  EXPECT_DOUBLE_EQ(h.sunSatellite.pinion.zBD, 1.0);
-  EXPECT_DOUBLE_EQ(h.satelliteRing.pinion.zBD, 1.0);
+  EXPECT_REL(h.sunSatellite.pinion.zBD, std::sqrt(1.2));
+  EXPECT_REL(h.sunSatellite.wheel.zBD, std::sqrt(1.2));
+  EXPECT_REL(h.satelliteRing.pinion.zBD, std::sqrt(1.2));
+  EXPECT_REL(h.satelliteRing.wheel.zBD, std::sqrt(1.2));
+  RatingInputs modified = LoadCase(30);
+  modified.flankCorrection = 1.0;
+  const SetRating m = RateStresses(checks::DeriveGeometry(UnshiftedSet(15)), modified);
+  EXPECT_DOUBLE_EQ(m.sunSatellite.pinion.zBD, 1.0);
+  EXPECT_DOUBLE_EQ(m.satelliteRing.wheel.zBD, 1.0);
+  // Between, linearly in εβ: at b = 20 (εβ = 0.823847) the sun's ZB from max(M1, 1) towards √1.2.
+  const SetRating partly = RateStresses(checks::DeriveGeometry(UnshiftedSet(15)), LoadCase(20));
+  EXPECT_GT(partly.sunSatellite.pinion.zBD, 1.0);
+  EXPECT_LT(partly.sunSatellite.pinion.zBD, std::sqrt(1.2));
 }
 
 TEST(SetRating, PinionOfTheSunMeshIsTheGearWithFewerTeeth) {
