@@ -68,13 +68,17 @@ inline constexpr std::string_view kRequiredFaceWidthName =
 // What the rating covers and what it still simplifies, as the sheet states it.
 inline constexpr std::string_view kRatingNote =
     "Rating after ISO 6336-1, -2 and -3:2019 (method B) with the limits of ISO 6336-5 (quality "
-    "MQ): each flank with its ZB or ZD, life factors ZNT, YNT for the required life, ZL, ZV, ZR, "
+    "MQ): each flank with its ZB or ZD (from \u03b5\u03b2 = 1 on \u221afZCa, fZCa = 1.2 of flanks "
+    "without "
+    "profile modifications), life factors ZNT, YNT for the required life, ZL, ZV, ZR, "
     "ZW, Y\u03b4relT, YRrelT, YX, YB of the ring, YM by material, KH\u03b1 and KF\u03b1, and a "
     "static check at the peak torque. Still simplified: KV by the simplified method B unless "
-    "entered; the mesh stiffness c\u03b3\u03b1 = 20 N/(mm\u00b7\u00b5m); KF\u03b2 = "
-    "KH\u03b2 (an input); YDT = 1; ZX = 1; ZW at 285 HB; the life factors beyond their knee on "
-    "the standard's lower line (0.85 at 10^10 cycles), \"endurance\" with ZNT = YNT = 1; the "
-    "static check without ZL, ZV, ZR, Y\u03b4relT, YRrelT, YX; YF, YS with the load at the outer "
+    "entered; KH\u03b1 and KF\u03b1 with the tolerances of the grade, the coarser gear's "
+    "fpt or ff\u03b1; KF\u03b2 = KH\u03b2 (an input); YDT = 1; ZX = 1; ZW at 285 HB; the life "
+    "factors beyond their knee on the standard's lower line (0.85 at 10^10 cycles), "
+    "\"endurance\" with ZNT = YNT = 1; below the knee of YNT the roots' Y\u03b4relT, YRrelT, "
+    "YX at their reference values; the static check without ZL, ZV, ZR, Y\u03b4relT, YRrelT, "
+    "YX; YF, YS with the load at the outer "
     "point of single tooth contact (of double contact from \u03b5\u03b1n = 2 on); racks of "
     "dedendum 1.25 mn, the ring's pinion cutter of addendum 1.25 mn; K\u03b3 by the number of "
     "satellites; a steady load without tooth modifications.";

@@ -25,16 +25,19 @@ double ContactRatioFactor(double epsilonAlpha, double epsilonBeta) {
 
 namespace {
 
-double Blended(double m, double epsilonBeta) {
-  if (!(m > 1)) return 1;
-  return std::max(1.0, m - std::clamp(epsilonBeta, 0.0, 1.0) * (m - 1));
+// From the spur value max(m, 1) at εβ = 0 to √fZCa from εβ = 1 on.
+double Blended(double m, double epsilonBeta, double flankCorrection) {
+  const double spur = m > 1 ? m : 1.0;
+  const double helical = std::sqrt(flankCorrection);
+  return spur + std::clamp(epsilonBeta, 0.0, 1.0) * (helical - spur);
 }
 
 }  // namespace
 
 SinglePairFactors SinglePairContactFactors(double zPinion, double tanAlphaAPinion, double zWheel,
                                            double tanAlphaAWheel, double alphaWt,
-                                           double epsilonAlpha, double epsilonBeta, bool internal) {
+                                           double epsilonAlpha, double epsilonBeta, bool internal,
+                                           double flankCorrection) {
   constexpr double kTwoPi = 2 * std::numbers::pi;
   const double tanAlphaWt = std::tan(alphaWt);
   const double beyondOne = epsilonAlpha - 1;
@@ -44,12 +47,13 @@ SinglePairFactors SinglePairContactFactors(double zPinion, double tanAlphaAPinio
                                    : tanAlphaAWheel - beyondOne * kTwoPi / zWheel;
   const double m1 = tanAlphaWt / std::sqrt((tanAlphaAPinion - kTwoPi / zPinion) * wheelAtB);
   SinglePairFactors f;
-  f.zB = Blended(m1, epsilonBeta);
-  if (!internal) {
-    const double m2 = tanAlphaWt / std::sqrt((tanAlphaAWheel - kTwoPi / zWheel) *
-                                             (tanAlphaAPinion - beyondOne * kTwoPi / zPinion));
-    f.zD = Blended(m2, epsilonBeta);
-  }
+  f.zB = Blended(m1, epsilonBeta, flankCorrection);
+  // An internal wheel's spur flank takes 1; a helical one goes to √fZCa all the same.
+  const double m2 = internal
+                        ? 1.0
+                        : tanAlphaWt / std::sqrt((tanAlphaAWheel - kTwoPi / zWheel) *
+                                                 (tanAlphaAPinion - beyondOne * kTwoPi / zPinion));
+  f.zD = Blended(m2, epsilonBeta, flankCorrection);
   return f;
 }
 

@@ -13,18 +13,22 @@ double ElasticityFactor(double e1, double nu1, double e2, double nu2);
 // Zε = √((4 − εα)/3·(1 − εβ) + εβ/εα); from εβ = 1 on, √(1/εα).
 double ContactRatioFactor(double epsilonAlpha, double epsilonBeta);
 
-// The single pair tooth contact factors of ISO 6336-2: ZB for the pinion's flank at the inner
-// point of single contact, ZD for the wheel's. From the tips' roll angles tan αa = √(da²/db² − 1),
-// M1 = tan αwt / √{[tan αa1 − 2π/z1]·[tan αa2 ∓ (εα − 1)·2π/z2]} and M2 with pinion and wheel
-// exchanged (the lower sign for an internal wheel); a spur mesh takes ZB = max(M1, 1),
-// ZD = max(M2, 1), from εβ = 1 on both are 1, and between M − εβ·(M − 1), at least 1. An internal
-// wheel's flank takes ZD = 1.
+// The single pair tooth contact factors of ISO 6336-2:2019, 6.3: ZB for the pinion's flank at
+// the inner point of single contact, ZD for the wheel's. From the tips' roll angles tan αa =
+// √(da²/db² − 1), M1 = tan αwt / √{[tan αa1 − 2π/z1]·[tan αa2 ∓ (εα − 1)·2π/z2]} and M2 with
+// pinion and wheel exchanged (the lower sign for an internal wheel); a spur mesh takes ZB =
+// max(M1, 1), ZD = max(M2, 1) (an internal wheel's flank 1); from εβ = 1 on both are √fZCa,
+// fZCa the tooth flank correction factor (Formula (19)); between, linearly in εβ. fZCa is 1.2
+// for teeth without profile modifications, as ISO/TR 6336-30:2022 takes it in Example 2
+// (ZB = ZD = 1.10), 1.0 where the modifications come from a 3D load distribution (Example 1).
+inline constexpr double kUnmodifiedFlankCorrection = 1.2;
 struct SinglePairFactors {
   double zB = 1, zD = 1;
 };
 SinglePairFactors SinglePairContactFactors(double zPinion, double tanAlphaAPinion, double zWheel,
                                            double tanAlphaAWheel, double alphaWt,
-                                           double epsilonAlpha, double epsilonBeta, bool internal);
+                                           double epsilonAlpha, double epsilonBeta, bool internal,
+                                           double flankCorrection);
 
 // Zβ = 1/√cos β.
 double HelixFactor(double beta);

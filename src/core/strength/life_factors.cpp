@@ -51,6 +51,13 @@ double StaticContactLifeFactor(SteelKind kind) {
   return ContactLine(kind).staticValue;
 }
 
+double ContactStaticWeight(SteelKind kind, double cycles) {
+  const LifeLine line = ContactLine(kind);
+  if (!(cycles < line.knee)) return 0;
+  if (cycles <= line.staticCycles) return 1;
+  return std::log(line.knee / cycles) / std::log(line.knee / line.staticCycles);
+}
+
 double RootLifeFactor(SteelKind kind, double cycles) {
   return Along(RootLine(kind), cycles);
 }

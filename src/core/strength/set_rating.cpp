@@ -37,6 +37,7 @@ double BaseHelix(const checks::SetGeometry& g) {
 // The life factors of the three gears for one rating, by Gear.
 struct LifeFactors {
   std::array<double, 3> zNT{1, 1, 1}, yNT{1, 1, 1};
+  std::array<double, 3> contactStaticWeight{0, 0, 0};
 };
 
 LifeFactors LifeFactorsOf(const RatingInputs& in, const std::array<double, 3>& cycles) {
@@ -44,6 +45,7 @@ LifeFactors LifeFactorsOf(const RatingInputs& in, const std::array<double, 3>& c
   if (in.lifeHours <= 0) return f;
   for (std::size_t i = 0; i < cycles.size(); ++i) {
     f.zNT[i] = ContactLifeFactor(in.steels[i].kind, cycles[i]);
+    f.contactStaticWeight[i] = ContactStaticWeight(in.steels[i].kind, cycles[i]);
     f.yNT[i] = RootLifeFactor(in.steels[i].kind, cycles[i]);
   }
   return f;
@@ -100,12 +102,25 @@ MeshRating RateMesh(const checks::SetGeometry& g, const RatingInputs& in, const 
   r.kV = in.kV > 0 ? in.kV
                    : DynamicFactor(in.grade, r.epsilonBeta, m.pinion.z, r.u, r.v,
                                    in.kA * r.ft / in.faceWidth);
+  const auto stiffnessSide = [&](const MeshSide& side) {
+    const double cosBetaB = std::cos(betaB);
+    const double zn =
+        side.gear == Gear::kRing ? 0.0 : side.z / (cosBetaB * cosBetaB * std::cos(s.beta));
+    const double x = side.gear == Gear::kSun ? s.x1 : side.gear == Gear::kSatellite ? s.xS : s.x2;
+    const double hfP =
+        side.gear == Gear::kRing ? in.ringCutter.haP0 : in.racks[IndexOf(side.gear)].hfP;
+    return StiffnessSide{zn, x, hfP};
+  };
+  r.cGammaAlpha = MeshStiffness(stiffnessSide(m.pinion), stiffnessSide(m.wheel), s.beta,
+                                r.epsilonAlpha, in.kA * r.ft / in.faceWidth);
   const double pinionSpeed = in.sunSpeed * s.z1 / m.pinion.z;
-  r.resonance =
-      ResonanceRatio(m.pinion.z, pinionSpeed, MassOf(g, in, m.pinion), MassOf(g, in, m.wheel));
-  // KHα from the coarser gear's pitch tolerance and the pair's mean running-in allowance.
+  r.resonance = ResonanceRatio(m.pinion.z, pinionSpeed, r.cGammaAlpha, MassOf(g, in, m.pinion),
+                               MassOf(g, in, m.wheel));
+  // KHα from the coarser gear's pitch tolerance (fpt for fpb, the larger) or its profile form
+  // tolerance where that is larger, and the pair's mean running-in allowance of it.
   const double fpb =
-      PitchTolerance(in.grade, std::max(m.pinion.circles->d, m.wheel.circles->d), s.mn);
+      std::max(PitchTolerance(in.grade, std::max(m.pinion.circles->d, m.wheel.circles->d), s.mn),
+               ProfileFormTolerance(in.grade, s.mn));
   const double yAlpha = (RunningInAllowance(p.kind, p.sigmaHlim, fpb) +
                          RunningInAllowance(w.kind, w.sigmaHlim, fpb)) /
                         2;
@@ -113,8 +128,8 @@ MeshRating RateMesh(const checks::SetGeometry& g, const RatingInputs& in, const 
   if (in.kHAlpha > 0) {
     r.kHAlpha = r.kFAlpha = in.kHAlpha;
   } else {
-    const TransverseLoadFactors t =
-        TransverseFactors(r.epsilonAlpha, r.epsilonBeta, r.zEpsilon, fpb - yAlpha, lineLoad);
+    const TransverseLoadFactors t = TransverseFactors(r.epsilonAlpha, r.epsilonBeta, r.zEpsilon,
+                                                      r.cGammaAlpha, fpb - yAlpha, lineLoad);
     r.kHAlpha = t.kHAlpha;
     r.kFAlpha = t.kFAlpha;
   }
@@ -124,7 +139,7 @@ MeshRating RateMesh(const checks::SetGeometry& g, const RatingInputs& in, const 
   const double sigmaH = r.sigmaH0 * std::sqrt(in.kA * in.kGamma * r.kV * in.kHBeta * r.kHAlpha);
   const SinglePairFactors single = SinglePairContactFactors(
       m.pinion.z, TanTipAngle(*m.pinion.circles), m.wheel.z, TanTipAngle(*m.wheel.circles),
-      m.alphaWt, r.epsilonAlpha, r.epsilonBeta, m.internal);
+      m.alphaWt, r.epsilonAlpha, r.epsilonBeta, m.internal, in.flankCorrection);
 
   // The pair's softer steel sets the lubricant's constants; the relative radius of curvature at
   // the pitch point, of the difference of curvatures in the internal mesh.
@@ -138,9 +153,10 @@ MeshRating RateMesh(const checks::SetGeometry& g, const RatingInputs& in, const 
     f.zBD = zBD;
     f.zNT = life.zNT[IndexOf(gear)];
     if (!peak) {
-      f.zL = LubricationFactor(sigmaHlim, in.nu40);
-      f.zV = SpeedFactor(sigmaHlim, r.v);
-      f.zR = RoughnessFactor(sigmaHlim, in.flankRoughness, rhoRed);
+      const double reference = 1 - life.contactStaticWeight[IndexOf(gear)];
+      f.zL = std::pow(LubricationFactor(sigmaHlim, in.nu40), reference);
+      f.zV = std::pow(SpeedFactor(sigmaHlim, r.v), reference);
+      f.zR = std::pow(RoughnessFactor(sigmaHlim, in.flankRoughness, rhoRed), reference);
     }
     if (!SurfaceHardened(steel) && SurfaceHardened(mate)) {
       f.zW = WorkHardeningFactor(steel.hardnessHB, in.flankRoughness, rhoRed, in.nu40, r.v);
@@ -253,7 +269,7 @@ RootRating RootWith(const RootForm& form, const checks::SetGeometry& g, const Ra
              mesh.kV * in.kHBeta * mesh.kFAlpha;
   r.yNT = yNT;
   if (!peak) {
-    r.yDelta = RelativeNotchSensitivity(steel.kind, form.sFn / (2 * form.rhoF));
+    r.yDelta = RelativeNotchSensitivity(steel.kind, form.sFn / (2 * form.rhoF), steel.yieldStress);
     r.yR = RelativeSurfaceFactor(steel.kind, in.rootRoughness);
     r.yX = RootSizeFactor(steel.kind, s.mn);
   }

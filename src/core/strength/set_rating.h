@@ -12,6 +12,7 @@
 #include <cstddef>
 
 #include "core/checks/gear_set.h"
+#include "core/strength/contact_factors.h"
 #include "core/strength/gear_steels.h"
 #include "core/strength/root_form.h"
 
@@ -48,13 +49,15 @@ struct RatingInputs {
   double ringRim = 0;               // the ring's rim thickness sR under the root [mm]; 0: solid
   double kV = 0;                    // KV of both meshes as entered; 0: the simplified KV
   double kHAlpha = 0;               // KHα = KFα as entered; 0: method B
+  double flankCorrection = kUnmodifiedFlankCorrection;  // fZCa of ZB, ZD from εβ = 1 on
 };
 
 // The contact stress of one flank of a mesh, with its single pair contact factor.
 struct FlankRating {
   double zBD = 1;  // ZB of the pinion's flank, ZD of the wheel's
   double zNT = 1;  // life factor
-  // Lubrication, speed, roughness, work-hardening and size factors (1 at the peak but ZW).
+  // Lubrication, speed, roughness, work-hardening and size factors (1 at the peak but ZW; below
+  // the knee of the life line on their way to 1).
   double zL = 1, zV = 1, zR = 1, zW = 1, zX = 1;
   double sigmaH = 0;  // contact stress [N/mm²]
   double sH = 0;      // safety against pitting
@@ -70,7 +73,8 @@ struct MeshRating {
   double epsilonBeta = 0;   // overlap ratio
   double zH = 0, zE = 0, zEpsilon = 0, zBeta = 0;
   double kV = 0;
-  double resonance = 0;  // N = n1/nE1, the simplified KV's range ends at 0.85
+  double resonance = 0;    // N = n1/nE1, the simplified KV's range ends at 0.85
+  double cGammaAlpha = 0;  // mesh stiffness [N/(mm·µm)]
   double kHAlpha = 1, kFAlpha = 1;
   double sigmaH0 = 0;  // nominal contact stress at the pitch point, without load factors [N/mm²]
   FlankRating pinion, wheel;

@@ -3,7 +3,9 @@
 #include "core/strength/surface_factors.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 
 namespace planetary::strength {
 
@@ -41,10 +43,22 @@ double RootSizeFactor(SteelKind kind, double mn) {
   return mn < 25 ? 1.05 - 0.01 * mn : 0.8;
 }
 
-double RelativeNotchSensitivity(SteelKind kind, double qs) {
-  const double slipLayer = kind == SteelKind::kCaseHardened      ? 0.0030
-                           : kind == SteelKind::kThroughHardened ? 0.0097
-                                                                 : 0.1005;
+double SlipLayer(SteelKind kind, double yieldStress) {
+  if (kind == SteelKind::kCaseHardened) return 0.0030;
+  if (kind == SteelKind::kNitrided) return 0.1005;
+  constexpr std::array<std::array<double, 2>, 4> kByYield{
+      {{500, 0.0281}, {600, 0.0194}, {800, 0.0064}, {1000, 0.0014}}};
+  if (yieldStress <= kByYield.front()[0]) return kByYield.front()[1];
+  for (std::size_t i = 1; i < kByYield.size(); ++i) {
+    const auto& [y0, r0] = kByYield[i - 1];
+    const auto& [y1, r1] = kByYield[i];
+    if (yieldStress <= y1) return r0 + (r1 - r0) * (yieldStress - y0) / (y1 - y0);
+  }
+  return kByYield.back()[1];
+}
+
+double RelativeNotchSensitivity(SteelKind kind, double qs, double yieldStress) {
+  const double slipLayer = SlipLayer(kind, yieldStress);
   return (1 + std::sqrt(slipLayer * (1 + 2 * qs) / 5)) / (1 + std::sqrt(slipLayer * 1.2));
 }
 

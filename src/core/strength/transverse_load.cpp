@@ -8,8 +8,36 @@
 
 namespace planetary::strength {
 
+double MeshStiffness(const StiffnessSide& pinion, const StiffnessSide& wheel, double beta,
+                     double epsilonAlpha, double lineLoad) {
+  constexpr double c1 = 0.04723, c2 = 0.15551, c3 = 0.25791, c4 = -0.00635, c5 = -0.11654,
+                   c6 = -0.00193, c7 = -0.24188, c8 = 0.00529, c9 = 0.00182;
+  const double inverse1 = 1 / pinion.zn;
+  const double inverse2 = wheel.zn > 0 ? 1 / wheel.zn : 0.0;
+  const double x1 = pinion.x, x2 = wheel.x;
+  const double flexibility = c1 + c2 * inverse1 + c3 * inverse2 + c4 * x1 + c5 * x1 * inverse1 +
+                             c6 * x2 + c7 * x2 * inverse2 + c8 * x1 * x1 + c9 * x2 * x2;
+  constexpr double kCorrection = 0.8;  // CM
+  constexpr double kSolidBlank = 1.0;  // CR
+  const auto rackFactor = [](double hfP) { return 1 + 0.5 * (1.2 - hfP); };
+  const double cB = (rackFactor(pinion.hfP) + rackFactor(wheel.hfP)) / 2;
+  const double light = lineLoad < 100 ? std::pow(lineLoad / 100, 0.25) : 1.0;
+  const double single = kCorrection * kSolidBlank * cB * std::cos(beta) * light / flexibility;
+  return single * (0.75 * epsilonAlpha + 0.25);
+}
+
+double RoundedTolerance(double value) {
+  if (value > 10) return std::round(value);
+  if (value >= 5) return std::round(2 * value) / 2;
+  return std::round(10 * value) / 10;
+}
+
 double PitchTolerance(int grade, double d, double mn) {
-  return (0.001 * d + 0.4 * mn + 5) * std::pow(std::sqrt(2.0), grade - 5);
+  return RoundedTolerance((0.001 * d + 0.4 * mn + 5) * std::pow(std::sqrt(2.0), grade - 5));
+}
+
+double ProfileFormTolerance(int grade, double mn) {
+  return RoundedTolerance((0.55 * mn + 5) * std::pow(std::sqrt(2.0), grade - 5));
 }
 
 double RunningInAllowance(SteelKind kind, double sigmaHlim, double fpb) {
@@ -18,9 +46,9 @@ double RunningInAllowance(SteelKind kind, double sigmaHlim, double fpb) {
 }
 
 TransverseLoadFactors TransverseFactors(double epsilonAlpha, double epsilonBeta, double zEpsilon,
-                                        double fpbLessYAlpha, double lineLoad) {
+                                        double cGammaAlpha, double fpbLessYAlpha, double lineLoad) {
   const double epsilonGamma = epsilonAlpha + epsilonBeta;
-  const double q = kMeshStiffness * std::max(fpbLessYAlpha, 0.0) / lineLoad;
+  const double q = cGammaAlpha * std::max(fpbLessYAlpha, 0.0) / lineLoad;
   const double k = epsilonGamma <= 2
                        ? epsilonGamma / 2 * (0.9 + 0.4 * q)
                        : 0.9 + 0.4 * std::sqrt(2 * (epsilonGamma - 1) / epsilonGamma) * q;
@@ -37,10 +65,10 @@ double MassPerWidth(double da, double df, double db) {
   return std::numbers::pi / 8 * (dm / db) * (dm / db) * dm * dm * kSteelDensity;
 }
 
-double ResonanceRatio(int z1, double n1, double pinionMass, double wheelMass) {
+double ResonanceRatio(int z1, double n1, double cGammaAlpha, double pinionMass, double wheelMass) {
   const double reduced =
       wheelMass > 0 ? pinionMass * wheelMass / (pinionMass + wheelMass) : pinionMass;
-  const double resonance = 30000 / (std::numbers::pi * z1) * std::sqrt(kMeshStiffness / reduced);
+  const double resonance = 30000 / (std::numbers::pi * z1) * std::sqrt(cGammaAlpha / reduced);
   return n1 / resonance;
 }
 

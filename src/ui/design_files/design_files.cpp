@@ -182,6 +182,8 @@ void DesignFiles::RememberRecent(const QString& path) {
   recent.prepend(path);
   while (recent.size() > kMostRecent) recent.removeLast();
   QSettings().setValue(kRecentKey, recent);
+  // A greyed menu never opens to fill itself.
+  FillRecentMenu();
 }
 
 void DesignFiles::FillRecentMenu() {

@@ -48,6 +48,9 @@ inline data_sheet::SheetInputs Inputs() {
   in.kA = 1.25;
   in.grade = 8;
   in.kHBeta = 1.2;
+  // A face width at which some of the sets carry the load and others do not.
+  in.faceWidth = 40;
+  in.faceWidthEntered = true;
   return in;
 }
 

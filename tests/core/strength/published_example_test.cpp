@@ -15,12 +15,19 @@
 //
 // Where this rating is simpler than the report's, like is compared with like:
 // - The nominal stresses σH0 and σF0 are independent of the K factors.
-// - KV comes here from the grade table's simplified form, in the report from method B in full.
-// - σH and σF are compared only where the report's other factors are those of this rating:
-//   KHα = KFα = 1 and a pitch-point contact stress (ZB = ZD = 1), that is Example 1 and the
-//   wheel of Example 4; there this rating's method B gives the same KHα, KFα, ZB and ZD. This
-//   rating takes KFβ = KHβ, so the report's KFβ is entered as KHβ for the root stresses.
+// - KV comes here from the grade table's simplified form, in the report from method B in full:
+//   where the two differ, the report's KV is entered.
+// - This rating takes KFβ = KHβ, so the report's KFβ is entered as KHβ for the root stresses,
+//   with the KFα of the contact stresses' line load (method B takes it with KHβ).
+// - One accuracy grade for both gears: the coarser of the pair, whose tolerances method B takes.
+// - The satellite's reversed bending (YM) is taken out of the wheels' permissible root stresses:
+//   the report's pairs bend one way.
+// - The pairs' roots carry the generating shift xE; the flanks and the mesh stiffness are rated
+//   with the nominal x, as the report takes it for cγα (4.2.3).
 // - Contact ratios follow from the printed tips; the report's own εα agree to 0.1 %.
+// - The report's ZN of a flank below the knee of its life line is its interpolated σHP over
+//   σHP,ref; this rating's ZNT is that of the life line itself, the report's ZNT,ref, and the
+//   interpolation is in ZL, ZV and ZR, as the report prints them.
 
 #include <gtest/gtest.h>
 
@@ -81,6 +88,13 @@ checks::SetGeometry PairGeometry(const ExternalPair& p) {
   return g;
 }
 
+// The flanks and the mesh stiffness take the nominal shifts (the report's 4.2.3): the pair with
+// its roots' shifts set back.
+checks::SetGeometry NominalShifts(checks::SetGeometry g, double x1, double xS, double x2) {
+  g.set.x1 = x1, g.set.xS = xS, g.set.x2 = x2;
+  return g;
+}
+
 RatingInputs PairLoad(const ExternalPair& p, double t1, double n1, double b, int grade,
                       double kFactor) {
   RatingInputs in;
@@ -129,8 +143,17 @@ const ExternalPair kExampleOne{.z1 = 17,
 
 TEST(PublishedExample, HelicalPairOfExampleOneContact) {
   const checks::SetGeometry g = PairGeometry(kExampleOne);
-  const RatingInputs in = PairLoad(kExampleOne, 9000, 360, 100, 5, 1.15610);
+  // fZCa = 1.0: the profile modifications come from a 3D load distribution (Table 3).
+  RatingInputs in = PairLoad(kExampleOne, 9000, 360, 100, 5, 1.15610);
+  in.flankCorrection = 1.0;
   const MeshRating m = RateStresses(g, in).sunSatellite;
+  // Example 2 is the same pair without modifications (Table 5, fZCa = 1.20, Table 6): ZB = ZD =
+  // 1.10.
+  RatingInputs unmodified = in;
+  unmodified.flankCorrection = kUnmodifiedFlankCorrection;
+  const MeshRating two = RateStresses(g, unmodified).sunSatellite;
+  ExpectAsPrinted({{"ZB", two.pinion.zBD, 1.10, 0.01}, {"ZD", two.wheel.zBD, 1.10, 0.01}},
+                  "Example 2");
   ExpectAsPrinted({{"Ft", m.ft, 127352.381, 0.001},
                    {"v", m.v, 2.66420, 1e-5},
                    {"epsilon alpha", m.epsilonAlpha, 1.54909, 1e-5},
@@ -308,14 +331,20 @@ TEST(PublishedExample, SpurPairOfExampleFourStresses) {
   EXPECT_NEAR(sigmaF2 / 518, 1, 0.01) << sigmaF2;
 }
 
-TEST(PublishedExample, InternalPairOfExampleSix) {
-  // Pinion z 15 in a ring of 99, mn 12, a 500 (x 0.323/0 closes the backlash), tips 211.75 and
-  // 1166.00, b 125, T1 1 kNm at 360 rev/min, pinion rack 1.25/0.39 cut to xE 0.3048, the ring
-  // cut to xE −0.0182 (its root circle 1218.44) by a pinion cutter of 20 teeth, x0 = 0 and tip
-  // radius 0.001 mn, KA 1.3.
-  // Rated as the satellite–ring mesh: a sun of 69 teeth at x1 = −0.6563 keeps the same centre
-  // distance without tip shortening and carries Ft = 2000·1000/180 = 11 111 N with
-  // T1 = 1000·828/180 = 4600 Nm, at the pinion's pitch-line speed.
+// Example 6 (Tables 13 and 14): pinion z 15 in a ring of 99, mn 12, a 500 (x 0.323/0 closes
+// the backlash), tips 211.75 and 1166.00, b 125, T1 1 kNm at 360 rev/min, pinion rack 1.25/0.39
+// cut to xE 0.3048, the ring cut to xE −0.0182 (its root circle 1218.44) by a pinion cutter of
+// 20 teeth, x0 = 0 and tip radius 0.001 mn, KA 1.3, flank tolerance class 8 of the ring (the
+// coarser), 310 HV and 260 HV (σHlim 780 and 714, σFlim 319 and 298, σ0.2 500 N/mm²).
+// Rated as the satellite–ring mesh: a sun of 69 teeth at x1 = −0.6563 keeps the same centre
+// distance without tip shortening and carries Ft = 2000·1000/180 = 11 111 N with
+// T1 = 1000·828/180 = 4600 Nm, at the pinion's pitch-line speed.
+struct InternalPair {
+  checks::SetGeometry g;
+  RatingInputs in;
+};
+
+InternalPair ExampleSix() {
   checks::GearSet s;
   s.z1 = 69, s.zS = 15, s.z2 = 99;
   s.x1 = -0.6563, s.xS = 0.323, s.x2 = 0;
@@ -334,12 +363,18 @@ TEST(PublishedExample, InternalPairOfExampleSix) {
   in.sunSpeed = 360.0 * 15 / 69;
   in.satellites = 1;
   in.faceWidth = 125;
-  const GearSteel steel{"steel", 206000, 0.3, 780, 319};
-  in.steels = {steel, steel, steel};
+  const GearSteel pinion{"V 310 HV", 206000, 0.3, 780, 319, SteelKind::kThroughHardened, 294, 500};
+  const GearSteel ring{"V 260 HV", 206000, 0.3, 714, 298, SteelKind::kThroughHardened, 247, 500};
+  in.steels = {pinion, pinion, ring};
   in.racks = {Iso53ProfileA(), Rack(1.25, 0.39)};
   in.ringCutter = {20, 0, 1.25, 0.001};
   in.kA = 1.3;
-  in.grade = 6;
+  in.grade = 8;
+  return {g, in};
+}
+
+TEST(PublishedExample, InternalPairOfExampleSix) {
+  const auto [g, in] = ExampleSix();
   const SetRating r = RateStresses(g, in);
   const MeshRating& m = r.satelliteRing;
   const RootRating pinion = RateRoot(g, in, m, Gear::kSatellite);
@@ -356,6 +391,208 @@ TEST(PublishedExample, InternalPairOfExampleSix) {
                    {"YS ring", ring.yS, 3.42, 0.01},
                    {"sigma F0 ring", NominalRootStress(ring, m, in), 29, 1}},
                   "Example 6");
+}
+
+// The permissible stresses' factors of the report's examples, for the required life each
+// example gives, and the stresses and safeties they make. Each factor is checked to the digits
+// the report prints for it (Tables 4, 8, 10 and 14; Example 1 also to the digits of its Annex A,
+// A.8.1, A.8.3, A.9.2 and A.10.2), σH and σF to 1 %. Where the report's KV of method B in full
+// differs from the simplified KV, its KV is entered.
+struct Service {
+  double lifeHours, nu40, flankRz, rootRz;
+};
+
+// The stresses and safeties follow from the unrounded factors: checked to 1 % (a "last digit"
+// of 2 % meets the cap of ExpectAsPrinted).
+constexpr double kOnePercent = 0.02;
+
+void Serve(RatingInputs& in, const Service& s) {
+  in.lifeHours = s.lifeHours;
+  in.nu40 = s.nu40;
+  in.flankRoughness = s.flankRz;
+  in.rootRoughness = s.rootRz;
+}
+
+const GearSteel kCarburized{"Eh", 206000, 0.3, 1500, 500, SteelKind::kCaseHardened};
+
+void ExpectFlank(const FlankRating& f, const std::string& example, const std::string& gear,
+                 const FlankRating& printed, double sigmaHP, double sHPrinted) {
+  ExpectAsPrinted({{"ZNT", f.zNT, printed.zNT, 0.01},
+                   {"ZL", f.zL, printed.zL, 0.01},
+                   {"ZV", f.zV, printed.zV, 0.01},
+                   {"ZR", f.zR, printed.zR, 0.01},
+                   {"ZW", f.zW, printed.zW, 0.01},
+                   {"ZX", f.zX, printed.zX, 0.01},
+                   {"sigma H", f.sigmaH, printed.sigmaH, kOnePercent * printed.sigmaH},
+                   {"sigma HP", f.sH * f.sigmaH, sigmaHP, kOnePercent * sigmaHP},
+                   {"SH", f.sH, sHPrinted, kOnePercent * sHPrinted}},
+                  example + ", " + gear);
+}
+
+void ExpectRoot(const RootRating& r, const std::string& example, const std::string& gear,
+                const RootRating& printed, double sigmaFP) {
+  ExpectAsPrinted({{"YNT", r.yNT, printed.yNT, 0.01},
+                   {"Y delta rel T", r.yDelta, printed.yDelta, 0.01},
+                   {"YR rel T", r.yR, printed.yR, 0.01},
+                   {"YX", r.yX, printed.yX, 0.01},
+                   {"sigma F", r.sigmaF, printed.sigmaF, kOnePercent * printed.sigmaF},
+                   // The report's pairs bend one way: the satellite's YM taken out.
+                   {"sigma FP", r.sF * r.sigmaF / r.yM, sigmaFP, kOnePercent * sigmaFP},
+                   {"SF", r.sF / r.yM, printed.sF, kOnePercent * printed.sF}},
+                  example + ", " + gear);
+}
+
+FlankRating Flank(double zNT, double zL, double zV, double zR, double sigmaH) {
+  FlankRating f;
+  f.zNT = zNT, f.zL = zL, f.zV = zV, f.zR = zR, f.sigmaH = sigmaH;
+  return f;
+}
+
+RootRating RootOf(double yNT, double yDelta, double yR, double yX, double sigmaF, double sF) {
+  RootRating r;
+  r.yNT = yNT, r.yDelta = yDelta, r.yR = yR, r.yX = yX, r.sigmaF = sigmaF, r.sF = sF;
+  return r;
+}
+
+TEST(PublishedExample, LifeAndSurfaceFactorsOfExampleOne) {
+  // Annex A: 50 000 h at 360 rev/min, N = 1.080·10^9 and 1.783·10^8, VG 320, flanks Rz 6 µm,
+  // fillets Rz 18 µm; ZL 1.04739, ZV 0.96911, ZR 0.96599, ZNT 0.91005 and 0.96176, σHP 1338.481
+  // and 1414.526, SH 1.03021 and 1.08874; YδrelT 0.99183 and 0.99862, YRrelT 0.96388, YX 0.97,
+  // YNT 0.89 and 0.92142, σFP 824.173 and 860.313, SF 2.08725 and 2.25 (Table 4).
+  const checks::SetGeometry g = PairGeometry(kExampleOne);
+  const Service service{50000, 320, 6, 18};
+  RatingInputs contact = PairLoad(kExampleOne, 9000, 360, 100, 5, 1.15610);
+  RatingInputs root = PairLoad(kExampleOne, 9000, 360, 100, 5, 1.12529);
+  Serve(contact, service);
+  Serve(root, service);
+  contact.steels = root.steels = {kCarburized, kCarburized, kCarburized};
+  contact.flankCorrection = 1.0;
+  const SetRating c = RateStresses(g, contact);
+  const SetRating r = RateStresses(g, root);
+  ExpectAsPrinted({{"cycles pinion", c.cycles[0] / 1e9, 1.080, 0.001},
+                   {"cycles wheel", c.cycles[1] / 1e8, 1.783, 0.001}},
+                  "Example 1");
+  ExpectFlank(c.sunSatellite.pinion, "Example 1", "pinion",
+              Flank(0.91005, 1.04739, 0.96911, 0.96599, 1299.233), 1338.481, 1.03021);
+  ExpectFlank(c.sunSatellite.wheel, "Example 1", "wheel",
+              Flank(0.96176, 1.04739, 0.96911, 0.96599, 1299.233), 1414.526, 1.08874);
+  ExpectRoot(Root(r, Gear::kSun), "Example 1", "pinion",
+             RootOf(0.89, 0.99183, 0.96388, 0.97, 394.860, 2.08725), 824.173);
+  ExpectRoot(Wheel(g, root, r), "Example 1", "wheel",
+             RootOf(0.92142, 0.99862, 0.96388, 0.97, 382.399, 2.25), 860.313);
+}
+
+TEST(PublishedExample, SpurPairOfExampleThreeThroughHardened) {
+  // Tables 7 and 8: 310 HV and 260 HV (σHlim 780 and 714, σFlim 319 and 298, σ0.2 500 N/mm²,
+  // a slip layer of 0.0281 mm), 10 000 h, VG 320,
+  // Rz 18 µm on flanks and fillets, flank tolerance class 8 (the pinion, the coarser one);
+  // KV = 1.05 of method B in full (entered), KHβ 1.92, KFβ 1.71. Printed: KHα = KFα = 1.23,
+  // ZB 1.09, ZD 1.00, ZNT 0.96/1.03 (the wheel's 1.03 of the life line itself; the report's
+  // ZN of 1.04 is the interpolated σHP over σHP,ref, which here follows from ZL, ZV and ZR
+  // taken on their way to 1 below the knee), ZL 1.09/1.08, ZR 0.79/0.80, ZV 0.93/0.94, σH 802/735,
+  // σHP 600/599, SH 0.75/0.82; YNT 0.92/0.95, YδrelT 0.98/0.99, YRrelT 0.96, YX 0.98, σF 110/111,
+  // σFP 540/533, SF 4.91/4.80.
+  const checks::SetGeometry g = PairGeometry(kExampleThree);
+  const GearSteel pinionSteel{"V 310 HV", 206000, 0.3, 780, 319, SteelKind::kThroughHardened,
+                              294,        500};
+  const GearSteel wheelSteel{"V 260 HV", 206000, 0.3, 714, 298, SteelKind::kThroughHardened,
+                             247,        500};
+  const Service service{10000, 320, 18, 18};
+  RatingInputs contact = PairLoad(kExampleThree, 1000, 360, 100, 8, 1.92);
+  RatingInputs root = PairLoad(kExampleThree, 1000, 360, 100, 8, 1.71);
+  for (RatingInputs* in : {&contact, &root}) {
+    Serve(*in, service);
+    in->steels = {pinionSteel, wheelSteel, wheelSteel};
+    in->kV = 1.05;
+  }
+  const SetRating c = RateStresses(NominalShifts(g, 0.1, -0.1, 0), contact);
+  // KFα follows from the line load with KHβ; the root stresses take it as entered.
+  root.kHAlpha = c.sunSatellite.kFAlpha;
+  const SetRating r = RateStresses(g, root);
+  ExpectAsPrinted({{"c gamma alpha", c.sunSatellite.cGammaAlpha, 20.1, 0.1},
+                   {"KH alpha", c.sunSatellite.kHAlpha, 1.23, 0.01},
+                   {"KF alpha", c.sunSatellite.kFAlpha, 1.23, 0.01},
+                   {"ZB", c.sunSatellite.pinion.zBD, 1.09, 0.01},
+                   {"ZD", c.sunSatellite.wheel.zBD, 1.00, 0.01}},
+                  "Example 3");
+  ExpectFlank(c.sunSatellite.pinion, "Example 3", "pinion", Flank(0.96, 1.09, 0.93, 0.79, 802), 600,
+              0.75);
+  ExpectFlank(c.sunSatellite.wheel, "Example 3", "wheel", Flank(1.03, 1.08, 0.94, 0.80, 735), 599,
+              0.82);
+  ExpectRoot(Root(r, Gear::kSun), "Example 3", "pinion", RootOf(0.92, 0.98, 0.96, 0.98, 110, 4.91),
+             540);
+  ExpectRoot(Wheel(g, root, r), "Example 3", "wheel", RootOf(0.95, 0.99, 0.96, 0.98, 111, 4.80),
+             533);
+}
+
+TEST(PublishedExample, SpurPairOfExampleFourCarburized) {
+  // Tables 9 and 10: case carburized, 50 000 h, VG 320, flanks Rz 6 µm, fillets 18 µm, class 5;
+  // KV = 1.00 of method B in full (entered; the simplified one is 1.0107), KHβ 1.18, KFβ 1.14.
+  // Printed: KHα = KFα = 1.00, ZB 1.07, ZD 1.00, ZNT 0.91/0.96, ZL 1.05, ZR 0.96, ZV 0.97,
+  // σH 1617/1512, σHP 1335/1412, SH 0.83/0.93; YNT 0.89/0.92, YδrelT 0.99/1.00, YRrelT 0.96,
+  // YX 0.97, σF 574/518, σFP 823/860, SF 1.43/1.66.
+  const checks::SetGeometry g = PairGeometry(ExampleFour());
+  const Service service{50000, 320, 6, 18};
+  RatingInputs contact = PairLoad(ExampleFour(), 9000, 360, 100, 5, 1.18);
+  RatingInputs root = PairLoad(ExampleFour(), 9000, 360, 100, 5, 1.14);
+  for (RatingInputs* in : {&contact, &root}) {
+    Serve(*in, service);
+    in->steels = {kCarburized, kCarburized, kCarburized};
+    in->kV = 1.00;
+  }
+  const SetRating c = RateStresses(NominalShifts(g, 0.1, -0.1, 0), contact);
+  root.kHAlpha = c.sunSatellite.kFAlpha;
+  const SetRating r = RateStresses(g, root);
+  ExpectAsPrinted({{"c gamma alpha", c.sunSatellite.cGammaAlpha, 18.9, 0.1},
+                   {"KH alpha", c.sunSatellite.kHAlpha, 1.00, 0.01},
+                   {"KF alpha", c.sunSatellite.kFAlpha, 1.00, 0.01},
+                   {"ZB", c.sunSatellite.pinion.zBD, 1.07, 0.01},
+                   {"ZD", c.sunSatellite.wheel.zBD, 1.00, 0.01}},
+                  "Example 4");
+  ExpectFlank(c.sunSatellite.pinion, "Example 4", "pinion", Flank(0.91, 1.05, 0.97, 0.96, 1617),
+              1335, 0.83);
+  ExpectFlank(c.sunSatellite.wheel, "Example 4", "wheel", Flank(0.96, 1.05, 0.97, 0.96, 1512), 1412,
+              0.93);
+  ExpectRoot(Root(r, Gear::kSun), "Example 4", "pinion", RootOf(0.89, 0.99, 0.96, 0.97, 574, 1.43),
+             823);
+  ExpectRoot(Wheel(g, root, r), "Example 4", "wheel", RootOf(0.92, 1.00, 0.96, 0.97, 518, 1.66),
+             860);
+}
+
+TEST(PublishedExample, InternalPairOfExampleSixFactors) {
+  // Table 14: 10 000 h, VG 320, flanks Rz 6 and 18 µm (12 µm the pair's mean), fillets 18 µm;
+  // KV = 1.10 of method B in full (entered), KHβ 2.24, KFβ 1.89. Printed: KHα 1.24 (held at
+  // εγ/(εα·Zε²)), KFα 1.31, ZB 1.01, ZD 1.00, ZNT 0.96/1.03 (the ring's of the life line
+  // itself, as in Example 3), ZL 1.09/1.08, ZR 0.86/0.87, ZV 0.94/0.95, σH 572/568, σHP 662/660,
+  // SH 1.16/1.16; YNT 0.92/0.95, YδrelT 0.99/1.10, YRrelT 0.96, YX 0.96, σF 72/102, σFP 534/578,
+  // SF 7.40/5.66.
+  auto [g, contact] = ExampleSix();
+  const Service service{10000, 320, 12, 18};
+  Serve(contact, service);
+  contact.kV = 1.10;
+  RatingInputs root = contact;
+  contact.kHBeta = 2.24;
+  root.kHBeta = 1.89;
+  const SetRating c = RateStresses(NominalShifts(g, g.set.x1, 0.323, 0), contact);
+  const MeshRating& m = c.satelliteRing;
+  // KFα is checked to 1 %: it runs with the line load, whose KV and KHβ the report prints to
+  // two digits (1.095 and 2.235 with its cγα of 20.8 give 1.307, ours 1.301).
+  ExpectAsPrinted({{"c gamma alpha", m.cGammaAlpha, 20.8, 0.1},
+                   {"KH alpha", m.kHAlpha, 1.24, 0.01},
+                   {"KF alpha", m.kFAlpha, 1.31, kOnePercent * 1.31},
+                   {"ZB", m.pinion.zBD, 1.01, 0.01},
+                   {"ZD", m.wheel.zBD, 1.00, 0.01}},
+                  "Example 6");
+  ExpectFlank(m.pinion, "Example 6", "pinion", Flank(0.96, 1.09, 0.94, 0.86, 572), 662, 1.16);
+  ExpectFlank(m.wheel, "Example 6", "ring", Flank(1.03, 1.08, 0.95, 0.87, 568), 660, 1.16);
+  // KFα with the line load of KHβ, entered for the roots (the entry sets KHα too, which the
+  // roots do not use).
+  root.kHAlpha = m.kFAlpha;
+  const SetRating r = RateStresses(g, root);
+  ExpectRoot(RateRoot(g, root, r.satelliteRing, Gear::kSatellite), "Example 6", "pinion",
+             RootOf(0.92, 0.99, 0.96, 0.96, 72, 7.40), 534);
+  ExpectRoot(Root(r, Gear::kRing), "Example 6", "ring", RootOf(0.95, 1.10, 0.96, 0.96, 102, 5.66),
+             578);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "core/strength/contact_factors.h"
@@ -198,6 +199,22 @@ TEST(LifeFactors, LinesOfTheStandardsTables) {
   EXPECT_DOUBLE_EQ(StaticRootLifeFactor(SteelKind::kNitrided), 1.6);
 }
 
+TEST(LifeFactors, WeightOfTheStaticValueBelowTheKnee) {
+  // ISO/TR 6336-30:2022, 4.2.5 (ISO 6336-2:2019, 5.4.4.3): log(knee/NL)/log(knee/Nstatic),
+  // 1 up to the static range's end, 0 from the knee on. Example 3's wheel at 3.4·10^7 cycles:
+  // log(5·10^7/3.4·10^7)/log(500) = 0.062057.
+  EXPECT_DOUBLE_EQ(ContactStaticWeight(SteelKind::kThroughHardened, 1e4), 1.0);
+  EXPECT_DOUBLE_EQ(ContactStaticWeight(SteelKind::kThroughHardened, 1e5), 1.0);
+  EXPECT_NEAR(ContactStaticWeight(SteelKind::kThroughHardened, 3.4e7), 0.062057, 1e-6);
+  EXPECT_DOUBLE_EQ(ContactStaticWeight(SteelKind::kCaseHardened, 5e7), 0.0);
+  EXPECT_DOUBLE_EQ(ContactStaticWeight(SteelKind::kCaseHardened, 1e9), 0.0);
+  EXPECT_NEAR(ContactStaticWeight(SteelKind::kNitrided, 1e6), std::log(2.0) / std::log(20.0),
+              1e-12);
+  EXPECT_DOUBLE_EQ(ContactStaticWeight(SteelKind::kNitrided, 2e6), 0.0);
+  EXPECT_DOUBLE_EQ(
+      ContactStaticWeight(SteelKind::kCaseHardened, std::numeric_limits<double>::infinity()), 0.0);
+}
+
 TEST(SurfaceFactors, LubricationSpeedRoughnessAndHardness) {
   // ISO 6336-2: ZL = CZL + 4(1 − CZL)/(1.2 + 134/ν40)², for σHlim 767 (CZL = 0.83) and VG 220
   // 1.037773, for σHlim 1500 (0.91) 1.019997; ZV = CZV + 2(1 − CZV)/√(0.8 + 32/v) at v = 2.094395
@@ -217,12 +234,18 @@ TEST(SurfaceFactors, LubricationSpeedRoughnessAndHardness) {
 
 TEST(SurfaceFactors, RootNotchSurfaceSizeRimAndMeanStress) {
   // ISO 6336-3 method B: YδrelT = (1 + √(0.2·ρ'·(1 + 2qs)))/(1 + √(1.2·ρ')), 1 at qs = 2.5 for
-  // any steel, 0.982130 for ρ' = 0.0097 at qs = 1.5, 1.020653 for nitrided (0.1005) at qs = 3;
+  // any steel, 0.982172 for ρ' = 0.00965 at qs = 1.5, 1.020653 for nitrided (0.1005) at qs = 3;
   // YRrelT at Rz 10: 1.001651, nitrided 0.994358, Rz below 1 as 1; YX at mn 10: 0.97 and 0.95;
   // YB of an internal rim 2.5 mn thick: 1.15·ln(8.324/2.5) = 1.383280; YM of reversed bending.
-  EXPECT_NEAR(RelativeNotchSensitivity(SteelKind::kCaseHardened, 2.5), 1.0, 1e-12);
-  EXPECT_NEAR(RelativeNotchSensitivity(SteelKind::kThroughHardened, 1.5), 0.982130, 1e-6);
-  EXPECT_NEAR(RelativeNotchSensitivity(SteelKind::kNitrided, 3.0), 1.020653, 1e-6);
+  EXPECT_NEAR(RelativeNotchSensitivity(SteelKind::kCaseHardened, 2.5, 0), 1.0, 1e-12);
+  EXPECT_NEAR(RelativeNotchSensitivity(SteelKind::kThroughHardened, 1.5, 750), 0.982172, 1e-6);
+  EXPECT_NEAR(RelativeNotchSensitivity(SteelKind::kNitrided, 3.0, 0), 1.020653, 1e-6);
+  // The slip layer of a through-hardened steel by its proof stress: 750 N/mm² between 600 and
+  // 800, 0.0194 − 0.75·0.0130 = 0.00965; the ends held.
+  EXPECT_NEAR(SlipLayer(SteelKind::kThroughHardened, 750), 0.00965, 1e-12);
+  EXPECT_DOUBLE_EQ(SlipLayer(SteelKind::kThroughHardened, 500), 0.0281);
+  EXPECT_DOUBLE_EQ(SlipLayer(SteelKind::kThroughHardened, 300), 0.0281);
+  EXPECT_DOUBLE_EQ(SlipLayer(SteelKind::kThroughHardened, 1200), 0.0014);
   EXPECT_NEAR(RelativeSurfaceFactor(SteelKind::kCaseHardened, 10), 1.001651, 1e-6);
   EXPECT_NEAR(RelativeSurfaceFactor(SteelKind::kNitrided, 10), 0.994358, 1e-6);
   EXPECT_DOUBLE_EQ(RootSizeFactor(SteelKind::kThroughHardened, 4), 1.0);
@@ -237,32 +260,71 @@ TEST(SurfaceFactors, RootNotchSurfaceSizeRimAndMeanStress) {
   EXPECT_NEAR(ReversedBendingFactor(SteelKind::kCaseHardened, 2), 0.75, 1e-12);
 }
 
+TEST(TransverseLoad, TolerancesAsTheReportTabulatesThem) {
+  // ISO 1328-1:2013 as ISO/TR 6336-30:2022 lists its tolerances: fpt (Tables 3, 7, 13) and ffα
+  // (Tables 3, 7, 11, 13, 17), rounded above 10 µm to 1 µm, from 5 µm to 0.5 µm.
+  const struct {
+    int grade;
+    double d, mn, fpt, ffAlpha;
+  } cases[] = {
+      {5, 141.34, 8, 8.5, 9.5}, {5, 856.35, 8, 9.0, 9.5}, {8, 136, 8, 24, 27},
+      {6, 864, 8, 13, 13},      {6, 180, 12, 14, 16},     {8, 1188, 12, 31, 33},
+      {6, 864, 32, 26, 32},     {9, 6144, 32, 96, 90},    {6, 68.76, 4.5, 9.5, 11},
+  };
+  for (const auto& c : cases) {
+    EXPECT_DOUBLE_EQ(PitchTolerance(c.grade, c.d, c.mn), c.fpt) << c.grade << " " << c.d;
+    EXPECT_DOUBLE_EQ(ProfileFormTolerance(c.grade, c.mn), c.ffAlpha) << c.grade << " " << c.mn;
+  }
+  EXPECT_DOUBLE_EQ(RoundedTolerance(4.26), 4.3);
+}
+
+TEST(TransverseLoad, MeshStiffnessOfTheReportsExamples) {
+  // Annex A, A.8.1 (Example 1): zn 18.905/114.543, x 0.14522/0, hfP 1.4 mn, β 15.8°, εα
+  // 1.54909: q' = 0.05600, c'th = 17.857, c' = 12.371, cγα = 17.466. Example 6 (Table 14): the
+  // pinion of 15 teeth, x 0.323, in a ring (zn infinite), hfP 1.25, εα 1.57: c' 14.6, cγα 20.8.
+  // Example 3 (Table 8) prints c' = 13.5 for z 17/108, x ±0.1, hfP 1.25, 147 N/mm: 13.464 with
+  // C6 = −0.00193 of the wheel's shift (13.554 with the sign the report's text drops).
+  EXPECT_NEAR(
+      MeshStiffness({18.905, 0.14522, 1.4}, {114.543, 0, 1.4}, 15.8 * kDegree, 1.54909, 1273.5),
+      17.466, 0.0015);
+  EXPECT_NEAR(MeshStiffness({15, 0.323, 1.25}, {0, 0, 1.25}, 0, 1.57, 116) / (0.75 * 1.57 + 0.25),
+              14.6, 0.05);
+  EXPECT_NEAR(MeshStiffness({17, 0.1, 1.25}, {108, -0.1, 1.25}, 0, 1, 147), 13.5, 0.05);
+  // A light load softens the teeth: (50/100)^0.25 of the stiffness at 100 N/mm.
+  EXPECT_NEAR(MeshStiffness({17, 0.1, 1.25}, {108, -0.1, 1.25}, 0, 1.6, 50),
+              std::pow(0.5, 0.25) * MeshStiffness({17, 0.1, 1.25}, {108, -0.1, 1.25}, 0, 1.6, 100),
+              1e-12);
+}
+
 TEST(TransverseLoad, MethodBWithItsLimits) {
-  // fpt of grade 7 at d = 80, mn = 2: (0.08 + 0.8 + 5)·2 = 11.76 µm. εα 1.6, spur (Zε² =
-  // 0.8), fpb − yα = 10 µm at 100 N/mm: q = 2, KHα = 0.8·1.7 = 1.36, within εγ/(εα·Zε²) = 1.25:
-  // 1.25; KFα within εγ/(0.25·1.6 + 0.75) = 1.391304: 1.36. At 2000 N/mm: 0.8·0.94 < 1: 1.
-  EXPECT_NEAR(PitchTolerance(7, 80, 2), 11.76, 1e-12);
+  // εα 1.6, spur (Zε² = 0.8), cγα = 20, fpb − yα = 10 µm at 100 N/mm: q = 2, KHα = 0.8·1.7 =
+  // 1.36, within εγ/(εα·Zε²) = 1.25: 1.25; KFα within εγ/(0.25·1.6 + 0.75) = 1.391304: 1.36. At
+  // 2000 N/mm: 0.8·0.94 < 1: 1.
   EXPECT_NEAR(RunningInAllowance(SteelKind::kThroughHardened, 800, 10), 2, 1e-12);
   EXPECT_NEAR(RunningInAllowance(SteelKind::kCaseHardened, 1500, 60), 3, 1e-12);
   const double zEpsilon = std::sqrt(0.8);
-  const TransverseLoadFactors f = TransverseFactors(1.6, 0, zEpsilon, 10, 100);
+  const TransverseLoadFactors f = TransverseFactors(1.6, 0, zEpsilon, 20, 10, 100);
   EXPECT_NEAR(f.kHAlpha, 1.25, 1e-12);
   EXPECT_NEAR(f.kFAlpha, 1.36, 1e-12);
-  const TransverseLoadFactors heavy = TransverseFactors(1.6, 0, zEpsilon, 10, 2000);
+  const TransverseLoadFactors heavy = TransverseFactors(1.6, 0, zEpsilon, 20, 10, 2000);
   EXPECT_DOUBLE_EQ(heavy.kHAlpha, 1.0);
   // εγ = 2.6 > 2: 0.9 + 0.4·√(2·1.6/2.6)·q with q = 20·10/400 = 0.5: 1.121880, KHα within
   // 2.6/(1.6·0.625) = 2.6 (Zε² = 1/εα), KFα within 2.6/1.15.
-  const TransverseLoadFactors helical = TransverseFactors(1.6, 1.0, std::sqrt(1 / 1.6), 10, 400);
+  const TransverseLoadFactors helical =
+      TransverseFactors(1.6, 1.0, std::sqrt(1 / 1.6), 20, 10, 400);
   EXPECT_NEAR(helical.kHAlpha, 0.9 + 0.4 * std::sqrt(3.2 / 2.6) * 0.5, 1e-12);
   EXPECT_NEAR(helical.kFAlpha, helical.kHAlpha, 1e-12);
 }
 
 TEST(TransverseLoad, ResonanceRatio) {
-  // A pinion of 20 teeth at 1000 rev/min against an infinitely heavy ring, m* = 0.01 kg/mm:
-  // nE1 = 30000/(20π)·√(20/0.01) = 21 350.9 rev/min, N = 0.046837.
-  EXPECT_NEAR(ResonanceRatio(20, 1000, 0.01, 0),
+  // A pinion of 20 teeth at 1000 rev/min against an infinitely heavy ring, cγα = 20, m* = 0.01
+  // kg/mm: nE1 = 30000/(20π)·√(20/0.01) = 21 350.9 rev/min, N = 0.046837. Annex A, A.8.1
+  // (Example 1): z1 17, cγα 17.466, mred 0.06669: nE1 = 9 990.605, N = 0.03960 at 360 rev/min.
+  EXPECT_NEAR(ResonanceRatio(20, 1000, 20, 0.01, 0),
               1000 / (30000 / (20 * std::numbers::pi) * std::sqrt(2000.0)), 1e-12);
-  EXPECT_NEAR(ResonanceRatio(20, 1000, 0.02, 0.02), ResonanceRatio(20, 1000, 0.01, 0), 1e-12);
+  EXPECT_NEAR(ResonanceRatio(20, 1000, 20, 0.02, 0.02), ResonanceRatio(20, 1000, 20, 0.01, 0),
+              1e-12);
+  EXPECT_NEAR(ResonanceRatio(17, 360, 17.466, 0.068486, 2.539206), 0.03960, 5e-5);
   // m* = π/8·(dm/db)²·dm²·7.83e-6: dm = 40, db = 37.5877.
   EXPECT_NEAR(MassPerWidth(44, 36, 37.5877),
               std::numbers::pi / 8 * std::pow(40 / 37.5877, 2) * 1600 * 7.83e-6, 1e-12);

@@ -18,7 +18,8 @@
 //   x0 = 0, addendum 1.25, tip radius 0.38, its fillet traced point by point: YF = 0.828885,
 //   YS = 2.734757, σF = 115.557.
 // Helical, β = 15°, b = 30 mm: d1 = 41.411, Ft = 1609.876 N, v = 2.168277, εβ = 1.235770.
-//   Sun–satellite: εα = 1.560933, ZH = 2.424735, Zε = 0.800402, KV = 1.096076, σH = 547.100.
+//   Sun–satellite: εα = 1.560933, ZH = 2.424735, Zε = 0.800402, KV = 1.096076, σH = 547.100
+//   at the pitch point (each flank's √fZCa = √1.2 on it).
 //   Satellite–ring: εα = 1.823092, Zε = 0.740620, KV = 1.199467, σH = 236.834.
 //   Yβ = (1 − 15/120)/cos³ 15° = 0.970905. Sun: fε = εαn^−½ = 0.776368, YF = 1.174738,
 //   YS = 1.854578, σF = 62.2078. Satellite (sun mesh): YF = 1.037685, YS = 2.011155,
@@ -102,12 +103,15 @@ TEST(SetRating, HelicalSet) {
   EXPECT_REL(sun.zH, 2.424735);
   EXPECT_REL(sun.zEpsilon, 0.800402);
   EXPECT_REL(sun.kV, 1.096076);
-  EXPECT_REL(sun.pinion.sigmaH, 547.100);  // εβ ≥ 1: ZB = ZD = 1
+  // εβ ≥ 1: ZB = ZD = √fZCa, √1.2 for flanks without profile modifications.
+  EXPECT_REL(sun.pinion.sigmaH, 547.100 * std::sqrt(1.2));
+  EXPECT_REL(sun.wheel.sigmaH, 547.100 * std::sqrt(1.2));
   const MeshRating& ring = r.satelliteRing;
   EXPECT_REL(ring.epsilonAlpha, 1.823092);
   EXPECT_REL(ring.zEpsilon, 0.740620);
   EXPECT_REL(ring.kV, 1.199467);
-  EXPECT_REL(ring.pinion.sigmaH, 236.834);
+  EXPECT_REL(ring.pinion.sigmaH, 236.834 * std::sqrt(1.2));
+  EXPECT_REL(ring.wheel.sigmaH, 236.834 * std::sqrt(1.2));
   EXPECT_REL(Root(r, Gear::kSun).yBeta, 0.970905);
   EXPECT_REL(Root(r, Gear::kSun).fEpsilon, 0.776368);
   EXPECT_REL(Root(r, Gear::kSun).yF, 1.174738);
@@ -154,10 +158,22 @@ TEST(SetRating, EachFlankTakesItsSinglePairFactor) {
   EXPECT_REL(ring.wheel.sigmaH, 343.256);
   // The sun's flank is the weakest: 767/830.9 = 0.92.
   EXPECT_EQ(r.weakest, Figure::kContactSun);
-  // From εβ = 1 on both factors are 1.
+  // From εβ = 1 on every flank's factor is √fZCa: √1.2 without profile modifications, the ring's
+  // too; 1 with fZCa = 1.0.
   const SetRating h = RateStresses(checks::DeriveGeometry(UnshiftedSet(15)), LoadCase(30));
-  EXPECT_DOUBLE_EQ(h.sunSatellite.pinion.zBD, 1.0);
-  EXPECT_DOUBLE_EQ(h.satelliteRing.pinion.zBD, 1.0);
+  EXPECT_REL(h.sunSatellite.pinion.zBD, std::sqrt(1.2));
+  EXPECT_REL(h.sunSatellite.wheel.zBD, std::sqrt(1.2));
+  EXPECT_REL(h.satelliteRing.pinion.zBD, std::sqrt(1.2));
+  EXPECT_REL(h.satelliteRing.wheel.zBD, std::sqrt(1.2));
+  RatingInputs modified = LoadCase(30);
+  modified.flankCorrection = 1.0;
+  const SetRating m = RateStresses(checks::DeriveGeometry(UnshiftedSet(15)), modified);
+  EXPECT_DOUBLE_EQ(m.sunSatellite.pinion.zBD, 1.0);
+  EXPECT_DOUBLE_EQ(m.satelliteRing.wheel.zBD, 1.0);
+  // Between, linearly in εβ: at b = 20 (εβ = 0.823847) the sun's ZB from max(M1, 1) towards √1.2.
+  const SetRating partly = RateStresses(checks::DeriveGeometry(UnshiftedSet(15)), LoadCase(20));
+  EXPECT_GT(partly.sunSatellite.pinion.zBD, 1.0);
+  EXPECT_LT(partly.sunSatellite.pinion.zBD, std::sqrt(1.2));
 }
 
 TEST(SetRating, PinionOfTheSunMeshIsTheGearWithFewerTeeth) {
@@ -311,18 +327,21 @@ TEST(SetRating, StaticCheckAtThePeakTorque) {
 
 TEST(SetRating, TransverseLoadRimAndEnteredKV) {
   // The spur set's sun mesh by method B of ISO 6336-1, worked separately: fpt of grade 7 at the
-  // satellite's d = 80 mm, (0.08 + 0.8 + 5)·2 = 11.76 µm; yα = 160/767·11.76 = 2.453194 µm;
-  // FtH/b = 1666.667·1.107639/20 = 92.303 N/mm; q = 20·9.306806/92.303 = 2.016579; KHα =
-  // 1.635186/2·(0.9 + 0.4·q) = 1.395327, held at εγ/(εα·Zε²) = 1/0.788271 = 1.268601; KFα =
-  // 1.395327 within 1.635186/1.158797 = 1.411107.
+  // satellite's d = 80 mm, (0.08 + 0.8 + 5)·2 = 11.76 → 12 µm, ffα (1.1 + 5)·2 = 12.2 → 12 µm;
+  // yα = 160/767·12 = 2.503259 µm; q' = 0.04723 + 0.15551/20 + 0.25791/40 = 0.0614533, c' =
+  // 0.8·0.975/q'·(83.333/100)^0.25 = 12.127030, cγα = c'·(0.75·1.635186 + 0.25) = 17.904219;
+  // FtH/b = 1666.667·1.107639/20 = 92.303 N/mm; q = 17.904219·9.496741/92.303 = 1.842099; KHα =
+  // 1.635186/2·(0.9 + 0.4·q) = 1.338269, held at εγ/(εα·Zε²) = 1/0.788271 = 1.268601; KFα =
+  // 1.338269 within 1.635186/1.158797 = 1.411107.
   const checks::SetGeometry g = checks::DeriveGeometry(UnshiftedSet(0));
   RatingInputs in = LoadCase(20);
   in.kHAlpha = 0;
   const SetRating r = RateStresses(g, in);
   EXPECT_REL(r.sunSatellite.kHAlpha, 1.268601);
-  EXPECT_REL(r.sunSatellite.kFAlpha, 1.395327);
+  EXPECT_REL(r.sunSatellite.cGammaAlpha, 17.904219);
+  EXPECT_REL(r.sunSatellite.kFAlpha, 1.338269);
   EXPECT_REL(r.sunSatellite.wheel.sigmaH, 782.134 * std::sqrt(1.268601));
-  EXPECT_REL(Root(r, Gear::kSun).sigmaF, 133.539 * 1.395327);
+  EXPECT_REL(Root(r, Gear::kSun).sigmaF, 133.539 * 1.338269);
   EXPECT_LT(r.sunSatellite.resonance, 0.85);
   // A rim of 2.5 mn under the ring's roots: YB = 1.15·ln(8.324/2.5) = 1.383280.
   in.ringRim = 5;

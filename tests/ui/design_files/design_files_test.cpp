@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -192,6 +193,9 @@ void DesignFilesTest::savedDesignOpensAsItWasSaved() {
   // The list is not kept: "Start" makes it again.
   QCOMPARE(List()->model()->rowCount(), 0);
   QCOMPARE(files_->RecentFiles().front(), QFileInfo(nextPath_).absoluteFilePath());
+  QAction* recent = main_->findChild<QAction*>("RecentDesignsEntry");
+  QVERIFY(recent->isEnabled());
+  QCOMPARE(recent->menu()->actions().front()->text(), QString("stage one.planetary"));
 }
 
 void DesignFilesTest::damagedFileChangesNothing_data() {
