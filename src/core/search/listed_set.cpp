@@ -51,7 +51,7 @@ FullRow Recompute(const SearchSetup& setup, const ListedRow& set) {
     row.gap = setup.K > 2 ? SatelliteGap(setup.Mesh, teeth, shifts, *mesh) : setup.Gap;
   }
   row.deviation = RatioDeviation(setup, row.z1, row.z2);
-  if (std::abs(row.x2) < 0.00002) row.x2 = 0;
+  row.x2 = ListedX2(row.x2);
   if (std::abs(row.deviation) < 0.002) row.deviation = 0;
   return row;
 }

@@ -61,6 +61,11 @@ struct FullRow {
 };
 
 FullRow Recompute(const SearchSetup& setup, const ListedRow& row);
+
+// The ring's AMC as the list shows it: 0 below 0.00002 in magnitude.
+inline double ListedX2(double x2) {
+  return x2 < 0.00002 && x2 > -0.00002 ? 0 : x2;
+}
 // The same with the coefficients formed from the setup's grids.
 FullRow Recompute(const SearchSetup& setup, const ListedSet& set);
 

@@ -29,6 +29,7 @@ SearchSetup MakeSearchSetup(const SearchInputs& in) {
   s.X1 = {in.x1Min, in.x1Max, EffectiveStep(in.x1Min, in.x1Max, in.xStep)};
   s.XS = {in.xSMin, in.xSMax, EffectiveStep(in.xSMin, in.xSMax, in.xStep)};
   s.Gap = in.gap;
+  s.AlphaN = in.alphaN, s.Beta = in.beta;
   s.Mesh = PrepareMeshConstants(in.alphaN, in.beta, in.mn, in.haS, in.x2Min, in.x2Max, in.k);
   return s;
 }

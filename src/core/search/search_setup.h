@@ -35,8 +35,9 @@ struct SearchSetup {
   int Z1Min = 0, Z1Max = 0;
   int ZSMin = 0, ZSMax = 0;
   int Z2Max = 0;
-  CoefficientGrid X1, XS;  // with the effective steps X1Step and XSStep
-  double Gap = 0;          // handed on to every row when K ≤ 2
+  CoefficientGrid X1, XS;       // with the effective steps X1Step and XSStep
+  double Gap = 0;               // handed on to every row when K ≤ 2
+  double AlphaN = 0, Beta = 0;  // normal pressure and helix angle as entered [rad]
   MeshSetup Mesh;
 };
 

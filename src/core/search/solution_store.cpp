@@ -96,13 +96,25 @@ void SolutionStore::Pack(const ListedSet& set, unsigned char* to) const {
 }
 
 ListedSet SolutionStore::operator[](std::size_t i) const {
-  const unsigned char* from = blocks_[i / kBlockSets].get() + (i % kBlockSets) * layout_.bytes;
+  return Unpack(layout_, blocks_[i / kBlockSets].get() + (i % kBlockSets) * layout_.bytes);
+}
+
+SolutionStore::Rows SolutionStore::Snapshot() const {
+  Rows rows;
+  rows.layout_ = layout_;
+  rows.size_ = size_;
+  rows.blocks_.reserve(blocks_.size());
+  for (const Block& block : blocks_) rows.blocks_.push_back(block.get());
+  return rows;
+}
+
+ListedSet SolutionStore::Unpack(const Layout& layout, const unsigned char* from) {
   Bits b;
   if constexpr (std::endian::native == std::endian::little) {
-    std::memcpy(&b.lo, from, std::min<std::size_t>(layout_.bytes, 8));
-    if (layout_.bytes > 8) std::memcpy(&b.hi, from + 8, layout_.bytes - 8);
+    std::memcpy(&b.lo, from, std::min<std::size_t>(layout.bytes, 8));
+    if (layout.bytes > 8) std::memcpy(&b.hi, from + 8, layout.bytes - 8);
   } else {
-    for (std::size_t k = 0; k < layout_.bytes; ++k) {
+    for (std::size_t k = 0; k < layout.bytes; ++k) {
       if (k < 8) {
         b.lo |= std::uint64_t{from[k]} << (8 * k);
       } else {
@@ -110,10 +122,10 @@ ListedSet SolutionStore::operator[](std::size_t i) const {
       }
     }
   }
-  const auto z1 = static_cast<int>(b.Take(layout_.z1Bits)) + layout_.z1Base;
-  const auto zS = static_cast<int>(b.Take(layout_.zSBits)) + layout_.zSBase;
-  const auto z2 = static_cast<int>(b.Take(layout_.z2Bits));
-  return ListedSet::Of(z1, zS, z2, b.Take(layout_.pairBits));
+  const auto z1 = static_cast<int>(b.Take(layout.z1Bits)) + layout.z1Base;
+  const auto zS = static_cast<int>(b.Take(layout.zSBits)) + layout.zSBase;
+  const auto z2 = static_cast<int>(b.Take(layout.z2Bits));
+  return ListedSet::Of(z1, zS, z2, b.Take(layout.pairBits));
 }
 
 std::size_t SolutionStore::Append(std::span<const ListedSet> sets) {

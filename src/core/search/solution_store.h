@@ -19,6 +19,13 @@
 namespace planetary {
 
 class SolutionStore final : public RowSink {
+  // How a set is packed: widths in bits of each field, from the lowest bit on.
+  struct Layout {
+    int z1Base = 0, zSBase = 0;  // least teeth of sun and satellite
+    int z1Bits = 16, zSBits = 16, z2Bits = 16, pairBits = 48;
+    std::size_t bytes = 12;
+  };
+
  public:
   SolutionStore() = default;
   // An empty list for the sets of a search with this setup: every set it hands over fits.
@@ -49,14 +56,28 @@ class SolutionStore final : public RowSink {
 
   static constexpr std::size_t kBlockSets = std::size_t{1} << 16;
 
- private:
-  // How a set is packed: widths in bits of each field, from the lowest bit on.
-  struct Layout {
-    int z1Base = 0, zSBase = 0;  // least teeth of sun and satellite
-    int z1Bits = 16, zSBits = 16, z2Bits = 16, pairBits = 48;
-    std::size_t bytes = 12;
+  // The sets kept at the moment it was taken, for other threads to read while this store's
+  // owner appends more: blocks never move, so it stays valid until the store is started again,
+  // cleared or destroyed. The sets of skipped blocks cannot be read (Readable is false).
+  class Rows {
+   public:
+    std::size_t Size() const { return size_; }
+    bool Readable(std::size_t i) const { return blocks_[i / kBlockSets] != nullptr; }
+    ListedSet operator[](std::size_t i) const {
+      return Unpack(layout_, blocks_[i / kBlockSets] + (i % kBlockSets) * layout_.bytes);
+    }
+
+   private:
+    friend class SolutionStore;
+    Layout layout_;
+    std::vector<const unsigned char*> blocks_;
+    std::size_t size_ = 0;
   };
+  Rows Snapshot() const;
+
+ private:
   static Layout LayoutFor(const SearchSetup& setup);
+  static ListedSet Unpack(const Layout& layout, const unsigned char* from);
   void Pack(const ListedSet& set, unsigned char* to) const;
 
   struct Release {

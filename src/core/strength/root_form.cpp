@@ -62,7 +62,7 @@ double InternalRootDiameter(const PinionCutter& cutter, int z, double x, double 
   return 2 * a0 + cutter.z0 * mt + 2 * (cutter.haP0 + cutter.x0) * mn;
 }
 
-RootForm ExternalRootForm(const BasicRack& rack, double zn, double x, double den) {
+RootSection ExternalRootSection(const BasicRack& rack, double zn, double x) {
   const double tanAlpha = std::tan(rack.alphaN);
   const double e = kPi / 4 - rack.hfP * tanAlpha -
                    (1 - std::sin(rack.alphaN)) * rack.rhoFP / std::cos(rack.alphaN);
@@ -76,22 +76,32 @@ RootForm ExternalRootForm(const BasicRack& rack, double zn, double x, double den
     theta = next;
     if (settled) break;
   }
-  RootForm f;
-  f.sFn = zn * std::sin(kPi / 3 - theta) + std::sqrt(3.0) * (g / std::cos(theta) - rack.rhoFP);
-  f.rhoF =
+  RootSection s;
+  s.sFn = zn * std::sin(kPi / 3 - theta) + std::sqrt(3.0) * (g / std::cos(theta) - rack.rhoFP);
+  s.rhoF =
       rack.rhoFP + 2 * g * g / (std::cos(theta) * (zn * std::cos(theta) * std::cos(theta) - 2 * g));
-  const double dbn = zn * std::cos(rack.alphaN);
-  const double alphaEn = std::acos(dbn / den);
-  const double gammaE =
-      (kPi / 2 + 2 * tanAlpha * x) / zn + Involute(rack.alphaN) - Involute(alphaEn);
-  f.alphaFen = alphaEn - gammaE;
-  f.hFe = 0.5 * ((std::cos(gammaE) - std::sin(gammaE) * std::tan(f.alphaFen)) * den -
-                 zn * std::cos(kPi / 3 - theta) - g / std::cos(theta) + rack.rhoFP);
-  return Finish(f, rack.alphaN);
+  s.radius = 0.5 * (zn * std::cos(kPi / 3 - theta) + g / std::cos(theta) - rack.rhoFP);
+  return s;
 }
 
-RootForm InternalRootForm(const PinionCutter& cutter, double alphaN, double zn, double x,
+RootForm ExternalRootForm(const RootSection& section, double alphaN, double zn, double x,
                           double den) {
+  RootForm f;
+  f.sFn = section.sFn;
+  f.rhoF = section.rhoF;
+  const double alphaEn = std::acos(zn * std::cos(alphaN) / den);
+  const double gammaE =
+      (kPi / 2 + 2 * std::tan(alphaN) * x) / zn + Involute(alphaN) - Involute(alphaEn);
+  f.alphaFen = alphaEn - gammaE;
+  f.hFe = (std::cos(gammaE) - std::sin(gammaE) * std::tan(f.alphaFen)) * den / 2 - section.radius;
+  return Finish(f, alphaN);
+}
+
+RootForm ExternalRootForm(const BasicRack& rack, double zn, double x, double den) {
+  return ExternalRootForm(ExternalRootSection(rack, zn, x), rack.alphaN, zn, x, den);
+}
+
+RootSection InternalRootSection(const PinionCutter& cutter, double alphaN, double zn, double x) {
   const double tanAlpha = std::tan(alphaN);
   const double z0 = cutter.z0;
   // The cutting pair: working angle and centre distance of the cutter rolling inside the ring.
@@ -113,10 +123,13 @@ RootForm InternalRootForm(const PinionCutter& cutter, double alphaN, double zn, 
     return std::array<double, 2>{a0 * std::sin(t) + rM * std::sin(phi),
                                  a0 * std::cos(t) + rM * std::cos(phi)};
   };
+  // M's velocity from the sines and cosines of t and φ.
+  const auto velocityOf = [&](double sinT, double cosT, double sinPhi, double cosPhi) {
+    return std::array<double, 2>{a0 * cosT + rM * spin * cosPhi, -a0 * sinT - rM * spin * sinPhi};
+  };
   const auto velocity = [&](double t) {
     const double phi = deltaAlpha + spin * t;
-    return std::array<double, 2>{a0 * std::cos(t) + rM * spin * std::cos(phi),
-                                 -a0 * std::sin(t) - rM * spin * std::sin(phi)};
+    return velocityOf(std::sin(t), std::cos(t), std::sin(phi), std::cos(phi));
   };
   const auto acceleration = [&](double t) {
     const double phi = deltaAlpha + spin * t;
@@ -125,9 +138,14 @@ RootForm InternalRootForm(const PinionCutter& cutter, double alphaN, double zn, 
   };
   // The tooth beside the space: its centre line half a pitch over.
   const double ux = std::sin(kPi / zn), uy = std::cos(kPi / zn);
-  const auto beyondSixty = [&](double t) {
-    const auto v = velocity(t);
+  const auto steeper = [&](const std::array<double, 2>& v) {
     return std::abs(v[0] * ux + v[1] * uy) / std::hypot(v[0], v[1]) < std::cos(kPi / 3);
+  };
+  const auto beyondSixty = [&](double t) { return steeper(velocity(t)); };
+  // The same without the square root, for the scan.
+  const auto roughlySteeper = [&](const std::array<double, 2>& v) {
+    const double along = v[0] * ux + v[1] * uy;
+    return 4 * along * along < v[0] * v[0] + v[1] * v[1];
   };
   // M's path turns through 60° twice near the root of the space: the fillet the tooth keeps is
   // the turn nearest the tooth's centre line; the other lies in the space, cut away already.
@@ -136,9 +154,12 @@ RootForm InternalRootForm(const PinionCutter& cutter, double alphaN, double zn, 
     std::array<double, 2> point;
   };
   const auto tangentAt = [&](double low, double high) {
+    // Bisected down to neighbouring numbers, where the midpoint no longer moves.
+    const bool lowSide = beyondSixty(low);
     for (int step = 0; step < 100; ++step) {
       const double mid = (low + high) / 2;
-      (beyondSixty(mid) == beyondSixty(low) ? low : high) = mid;
+      if (mid == low || mid == high) break;
+      (beyondSixty(mid) == lowSide ? low : high) = mid;
     }
     const double t = (low + high) / 2;
     const auto m = centre(t), v = velocity(t);
@@ -149,33 +170,61 @@ RootForm InternalRootForm(const PinionCutter& cutter, double alphaN, double zn, 
     const std::array<double, 2> p{m[0] + cutter.rhoA0 * nx, m[1] + cutter.rhoA0 * ny};
     return Tangent{t, std::abs(p[0] * uy - p[1] * ux), p};
   };
+  // The scan turns t and φ on by fixed steps, rotating their sines and cosines instead of
+  // working them anew; the drift over the scan stays near 1e-13, far inside one step.
   const int steps = 4000;
   const double span = 2 * kPi / zn;
+  const double dt = 2 * span / steps;
+  const double sinDt = std::sin(dt), cosDt = std::cos(dt);
+  const double sinDphi = std::sin(spin * dt), cosDphi = std::cos(spin * dt);
+  double sinT = std::sin(-span), cosT = std::cos(-span);
+  double sinPhi = std::sin(deltaAlpha - spin * span), cosPhi = std::cos(deltaAlpha - spin * span);
   std::optional<Tangent> kept;
   double previous = -span;
+  bool previousSide = roughlySteeper(velocityOf(sinT, cosT, sinPhi, cosPhi));
   for (int k = 1; k <= steps; ++k) {
     const double t = -span + 2 * span * k / steps;
-    if (beyondSixty(t) != beyondSixty(previous)) {
+    const double s = sinT * cosDt + cosT * sinDt, c = cosT * cosDt - sinT * sinDt;
+    sinT = s, cosT = c;
+    const double sp = sinPhi * cosDphi + cosPhi * sinDphi, cp = cosPhi * cosDphi - sinPhi * sinDphi;
+    sinPhi = sp, cosPhi = cp;
+    const bool side = roughlySteeper(velocityOf(sinT, cosT, sinPhi, cosPhi));
+    if (side != previousSide) {
       const Tangent found = tangentAt(previous, t);
       if (!kept || found.across < kept->across) kept = found;
     }
     previous = t;
+    previousSide = side;
   }
-  RootForm f;
+  RootSection section;
   if (!kept) {
-    f.yF = f.yS = f.sFn = f.hFe = f.rhoF = f.alphaFen = std::numeric_limits<double>::quiet_NaN();
-    return f;
+    section.sFn = section.rhoF = section.radius = std::numeric_limits<double>::quiet_NaN();
+    return section;
   }
   const auto v = velocity(kept->t), a = acceleration(kept->t);
   const double speed = std::hypot(v[0], v[1]);
-  f.sFn = 2 * kept->across;
-  f.rhoF = std::pow(speed, 3) / std::abs(v[0] * a[1] - v[1] * a[0]) + cutter.rhoA0;
+  section.sFn = 2 * kept->across;
+  section.rhoF = std::pow(speed, 3) / std::abs(v[0] * a[1] - v[1] * a[0]) + cutter.rhoA0;
+  section.radius = kept->point[0] * ux + kept->point[1] * uy;
+  return section;
+}
+
+RootForm InternalRootForm(const RootSection& section, double alphaN, double zn, double x,
+                          double den) {
+  RootForm f;
+  f.sFn = section.sFn;
+  f.rhoF = section.rhoF;
   const double alphaEn = std::acos(zn * std::cos(alphaN) / den);
-  const double gammaE = -(kPi / 2 + 2 * tanAlpha * x) / zn + Involute(alphaN) - Involute(alphaEn);
+  const double gammaE =
+      -(kPi / 2 + 2 * std::tan(alphaN) * x) / zn + Involute(alphaN) - Involute(alphaEn);
   f.alphaFen = alphaEn - gammaE;
-  f.hFe = kept->point[0] * ux + kept->point[1] * uy -
-          (std::cos(gammaE) - std::sin(gammaE) * std::tan(f.alphaFen)) * den / 2;
+  f.hFe = section.radius - (std::cos(gammaE) - std::sin(gammaE) * std::tan(f.alphaFen)) * den / 2;
   return Finish(f, alphaN);
+}
+
+RootForm InternalRootForm(const PinionCutter& cutter, double alphaN, double zn, double x,
+                          double den) {
+  return InternalRootForm(InternalRootSection(cutter, alphaN, zn, x), alphaN, zn, x, den);
 }
 
 }  // namespace planetary::strength

@@ -35,6 +35,15 @@ struct RootForm {
   double alphaFen = 0;  // angle of the load [rad]
 };
 
+// The critical section of a tooth's root: its chord, its fillet radius and how far it lies from
+// the gear's axis along the tooth's centre line. It depends on the teeth, the shift and the tool
+// alone, not on where the load acts, so a rating of many sets works it once per gear.
+struct RootSection {
+  double sFn = 0;     // root chord [mn]
+  double rhoF = 0;    // fillet radius [mn]
+  double radius = 0;  // distance of the chord from the gear's axis [mn]
+};
+
 // The virtual gear's diameter den [mn] where the load is taken: at the outer point of single
 // tooth contact, εαn − 1 base pitches down the line of action from the tip circle dan, on a base
 // circle dbn; from εαn = 2 on, at the outer point of double tooth contact, εαn − 2 pitches down.
@@ -52,12 +61,19 @@ double InternalRootDiameter(const PinionCutter& cutter, int z, double x, double 
 // An external gear of zn virtual teeth (the helical gear's virtual spur gear) and shift x, loaded
 // at the virtual diameter den [mn].
 RootForm ExternalRootForm(const BasicRack& rack, double zn, double x, double den);
+RootSection ExternalRootSection(const BasicRack& rack, double zn, double x);
+RootForm ExternalRootForm(const RootSection& section, double alphaN, double zn, double x,
+                          double den);
 
 // An internal gear of zn virtual teeth and generating shift x (a positive x moves the profile
 // towards the axis, the root circle with it), cut by `cutter` and loaded at the
 // virtual diameter den [mn], zn and den as magnitudes. The fillet is the path of the cutter's tip
 // rounding as it rolls inside the ring; NaN where it has no 60° tangent.
 RootForm InternalRootForm(const PinionCutter& cutter, double alphaN, double zn, double x,
+                          double den);
+// NaN in every field where the fillet has no 60° tangent.
+RootSection InternalRootSection(const PinionCutter& cutter, double alphaN, double zn, double x);
+RootForm InternalRootForm(const RootSection& section, double alphaN, double zn, double x,
                           double den);
 
 }  // namespace planetary::strength

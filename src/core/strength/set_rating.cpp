@@ -1,6 +1,6 @@
 // Both meshes and the three roots of a planetary set, and the face width and torque at which
-// its weakest safety meets its required value, found by bisection: every safety grows with the
-// face width and falls with the torque.
+// its weakest safety meets its required value: every safety grows with the face width and falls
+// with the torque.
 
 #include "core/strength/set_rating.h"
 
@@ -21,22 +21,17 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-// What a mesh needs of its pinion and wheel.
-struct MeshSide {
-  int z = 0;
-  const checks::GearCircles* circles = nullptr;
-  Gear gear = Gear::kSun;
-};
-
-struct MeshCase {
-  MeshSide pinion, wheel;
-  bool internal = false;
-  double alphaWt = 0;
-  double epsilonAlpha = 0;
-};
-
+// The base helix angle. A rating asks for it a few dozen times for one set, and a ranking for
+// sets of one helix angle after another: the last angle is kept per thread.
 double BaseHelix(const checks::SetGeometry& g) {
-  return std::atan(std::tan(g.set.beta) * std::cos(g.alphaT));
+  struct Last {
+    double beta = std::numeric_limits<double>::quiet_NaN(), alphaT = 0, betaB = 0;
+  };
+  thread_local Last last;
+  if (g.set.beta != last.beta || g.alphaT != last.alphaT) {
+    last = {g.set.beta, g.alphaT, std::atan(std::tan(g.set.beta) * std::cos(g.alphaT))};
+  }
+  return last.betaB;
 }
 
 // The life factors of the three gears for one rating, by Gear.
@@ -241,9 +236,9 @@ MeshCase InternalCase(const checks::SetGeometry& g) {
           checks::InternalContactRatio(g.satellite, g.ring, s.aw, g.alphaTW2, g.mt, g.alphaT)};
 }
 
-// The root form of `gear` loaded in a mesh of contact ratio εα.
-RootForm FormOf(const checks::SetGeometry& g, const RatingInputs& in, double epsilonAlpha,
-                Gear gear) {
+// The root form of `gear`, of critical section `section`, loaded in a mesh of contact ratio εα.
+RootForm FormOf(const checks::SetGeometry& g, double epsilonAlpha, Gear gear,
+                const RootSection& section) {
   const checks::GearSet& s = g.set;
   const double epsilonAlphaN = VirtualContactRatio(epsilonAlpha, BaseHelix(g));
   const bool ring = gear == Gear::kRing;
@@ -253,11 +248,8 @@ RootForm FormOf(const checks::SetGeometry& g, const RatingInputs& in, double eps
   // The ring's tip lies inside its reference circle: its virtual diameters stay magnitudes.
   const double den = SingleContactDiameter(v.zn * std::cos(s.alphaN), v.Diameter(s, c.da, c.d),
                                            epsilonAlphaN, s.alphaN, ring);
-  if (!ring) return ExternalRootForm(in.racks[IndexOf(gear)], v.zn, sun ? s.x1 : s.xS, den);
-  PinionCutter cutter = in.ringCutter;
-  if (cutter.z0 <= 0) cutter.z0 = s.zS;
-  cutter.z0 = VirtualGear(g, cutter.z0).zn;
-  return InternalRootForm(cutter, s.alphaN, v.zn, s.x2, den);
+  if (!ring) return ExternalRootForm(section, s.alphaN, v.zn, sun ? s.x1 : s.xS, den);
+  return InternalRootForm(section, s.alphaN, v.zn, s.x2, den);
 }
 
 RootRating RootWith(const RootForm& form, const checks::SetGeometry& g, const RatingInputs& in,
@@ -285,24 +277,13 @@ RootRating RootWith(const RootForm& form, const checks::SetGeometry& g, const Ra
   return r;
 }
 
-// What depends on the geometry and the tools alone, not on the load or the face width: the
-// searches over those take it once.
-struct SetCases {
-  MeshCase external, internal;
-  RootForm sun, satelliteBySun, satelliteByRing, ring;
+// The root forms of a set, worked once for all the loads and face widths it is rated at.
+struct SetForms {
+  const MeshCase &external, &internal;
+  const RootForm &sun, &satelliteBySun, &satelliteByRing, &ring;
 };
 
-SetCases CasesOf(const checks::SetGeometry& g, const RatingInputs& in) {
-  const MeshCase external = ExternalCase(g), internal = InternalCase(g);
-  return {external,
-          internal,
-          FormOf(g, in, external.epsilonAlpha, Gear::kSun),
-          FormOf(g, in, external.epsilonAlpha, Gear::kSatellite),
-          FormOf(g, in, internal.epsilonAlpha, Gear::kSatellite),
-          FormOf(g, in, internal.epsilonAlpha, Gear::kRing)};
-}
-
-LoadRating RateLoad(const checks::SetGeometry& g, const RatingInputs& in, const SetCases& cases,
+LoadRating RateLoad(const checks::SetGeometry& g, const RatingInputs& in, const SetForms& cases,
                     const LifeFactors& life, bool peak) {
   LoadRating r;
   r.sunSatellite = RateMesh(g, in, cases.external, life, peak);
@@ -329,7 +310,7 @@ void PutMargins(const LoadRating& r, const RatingInputs& in, double* margins) {
   for (std::size_t i = 0; i < r.roots.size(); ++i) margins[4 + i] = r.roots[i].sF / in.sFMin;
 }
 
-SetRating RateWith(const checks::SetGeometry& g, const RatingInputs& in, const SetCases& cases) {
+SetRating RateWith(const checks::SetGeometry& g, const RatingInputs& in, const SetForms& cases) {
   SetRating r;
   r.cycles = LoadCycles(g.set, in.sunSpeed, in.satellites, in.lifeHours);
   static_cast<LoadRating&>(r) = RateLoad(g, in, cases, LifeFactorsOf(in, r.cycles), false);
@@ -358,38 +339,120 @@ std::array<double, 3> LoadCycles(const checks::GearSet& set, double sunSpeed, in
           satellites * sunTurns * set.z1 / set.z2};
 }
 
+double VirtualTeeth(const checks::SetGeometry& g, double z) {
+  return VirtualGear(g, z).zn;
+}
+
+RingCut RingCutOf(const checks::SetGeometry& g, const RatingInputs& in) {
+  RingCut cut{in.ringCutter, VirtualTeeth(g, g.set.z2)};
+  if (cut.cutter.z0 <= 0) cut.cutter.z0 = g.set.zS;
+  cut.cutter.z0 = VirtualTeeth(g, cut.cutter.z0);
+  return cut;
+}
+
+namespace {
+
+RootSection SectionOf(const checks::SetGeometry& g, const RatingInputs& in, Gear gear) {
+  const checks::GearSet& s = g.set;
+  if (gear == Gear::kRing) {
+    const RingCut cut = RingCutOf(g, in);
+    return InternalRootSection(cut.cutter, s.alphaN, cut.zn, s.x2);
+  }
+  const bool sun = gear == Gear::kSun;
+  return ExternalRootSection(in.racks[IndexOf(gear)], VirtualTeeth(g, sun ? s.z1 : s.zS),
+                             sun ? s.x1 : s.xS);
+}
+
+// The face width at which the weakest margin `at(b)` is 1. Each margin grows about as b^p (p = ½
+// for a flank, 1 for a root), so the secant of log margin over log b lands close in a few steps;
+// the bracket of a margin below and one above 1 takes over by halving where the weakest figure or
+// a factor's branch changes. Ends where the bracket narrows to 1e-12 of b, as the bisection of
+// the torque does.
+template <typename MarginAt>
+double WidthWhereMarginIsOne(double guess, bool flankWeakest, MarginAt at) {
+  double low = 0, high = std::numeric_limits<double>::infinity();
+  double b = guess, logM = std::log(at(b));
+  double slope = flankWeakest ? 0.5 : 1.0;
+  for (int step = 0; step < 200; ++step) {
+    if (std::isnan(logM)) return kNaN;
+    if (logM == 0) return b;
+    (logM < 0 ? low : high) = b;
+    if (high / low <= 1 + 1e-12) return std::sqrt(low * high);
+    double next = b * std::exp(-logM / slope);
+    // Never more than a factor of 1000 at once, and inside the bracket once there is one.
+    next = std::clamp(next, b / 1000, b * 1000);
+    if (!(next > low && next < high)) {
+      next = std::isinf(high) ? low * 2 : low == 0 ? high / 2 : std::sqrt(low * high);
+    }
+    if (next < 1e-30 || next > 1e30) return kNaN;
+    const double logNext = std::log(at(next));
+    const double change = std::log(next / b);
+    if (change != 0 && !std::isnan(logNext)) {
+      slope = std::clamp((logNext - logM) / change, 0.05, 4.0);
+    }
+    b = next, logM = logNext;
+  }
+  return std::sqrt(low * high);
+}
+
+}  // namespace
+
+RootSections SectionsOf(const checks::SetGeometry& g, const RatingInputs& in) {
+  return {SectionOf(g, in, Gear::kSun), SectionOf(g, in, Gear::kSatellite),
+          SectionOf(g, in, Gear::kRing)};
+}
+
+RatedSet::RatedSet(const checks::SetGeometry& g, const RatingInputs& in,
+                   const RootSections& sections)
+    : g_(g), in_(in), external_(ExternalCase(g)), internal_(InternalCase(g)) {
+  sun_ = FormOf(g, external_.epsilonAlpha, Gear::kSun, sections.sun);
+  satelliteBySun_ = FormOf(g, external_.epsilonAlpha, Gear::kSatellite, sections.satellite);
+  satelliteByRing_ = FormOf(g, internal_.epsilonAlpha, Gear::kSatellite, sections.satellite);
+  ring_ = FormOf(g, internal_.epsilonAlpha, Gear::kRing, sections.ring);
+}
+
+SetRating RatedSet::At(double faceWidth, double t1) const {
+  RatingInputs in = in_;
+  in.faceWidth = faceWidth;
+  in.t1 = t1;
+  return RateWith(g_, in, {external_, internal_, sun_, satelliteBySun_, satelliteByRing_, ring_});
+}
+
+double RatedSet::WeakestMarginAt(double b) const {
+  return WeakestMargin(At(b, in_.t1));
+}
+
+double RatedSet::RequiredFaceWidth() const {
+  // Without torque no width is needed: the margins are infinite at any width.
+  if (!(in_.t1 > 0)) return kNaN;
+  const SetRating at = Stresses();
+  if (std::isnan(WeakestMargin(at))) return kNaN;
+  return WidthWhereMarginIsOne(in_.faceWidth, OfFlank(at.weakest),
+                               [&](double b) { return WeakestMarginAt(b); });
+}
+
+double RatedSet::LargestT1() const {
+  if (std::isnan(WeakestMargin(Stresses()))) return kNaN;
+  return Crossing(std::max(in_.t1, 1.0),
+                  [&](double t1) { return 1 / WeakestMargin(At(in_.faceWidth, t1)); });
+}
+
 RootRating RateRoot(const checks::SetGeometry& g, const RatingInputs& in, const MeshRating& mesh,
                     Gear gear) {
   const std::array<double, 3> cycles = LoadCycles(g.set, in.sunSpeed, in.satellites, in.lifeHours);
-  return RootWith(FormOf(g, in, mesh.epsilonAlpha, gear), g, in, mesh, gear,
+  return RootWith(FormOf(g, mesh.epsilonAlpha, gear, SectionOf(g, in, gear)), g, in, mesh, gear,
                   LifeFactorsOf(in, cycles).yNT[IndexOf(gear)], false);
 }
 
 SetRating RateStresses(const checks::SetGeometry& g, const RatingInputs& in) {
-  return RateWith(g, in, CasesOf(g, in));
+  return RatedSet(g, in, SectionsOf(g, in)).Stresses();
 }
 
 SetRating RateSet(const checks::SetGeometry& g, const RatingInputs& in) {
-  const SetCases cases = CasesOf(g, in);
-  SetRating r = RateWith(g, in, cases);
-  if (std::isnan(WeakestMargin(r))) {
-    r.requiredFaceWidth = r.largestT1 = kNaN;
-    return r;
-  }
-
-  const auto atTorque = [&](double t1) {
-    RatingInputs trial = in;
-    trial.t1 = t1;
-    return 1 / WeakestMargin(RateWith(g, trial, cases));
-  };
-  r.largestT1 = Crossing(std::max(in.t1, 1.0), atTorque);
-  const auto atWidth = [&](double b) {
-    RatingInputs trial = in;
-    trial.faceWidth = b;
-    return WeakestMargin(RateWith(g, trial, cases));
-  };
-  // Without torque no width is needed: the margins are infinite at any width.
-  r.requiredFaceWidth = in.t1 > 0 ? Crossing(in.faceWidth, atWidth) : kNaN;
+  const RatedSet rated(g, in, SectionsOf(g, in));
+  SetRating r = rated.Stresses();
+  r.requiredFaceWidth = rated.RequiredFaceWidth();
+  r.largestT1 = rated.LargestT1();
   return r;
 }
 

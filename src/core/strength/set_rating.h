@@ -113,6 +113,11 @@ enum class Figure {
 };
 inline constexpr int kFigureCount = 14;
 
+// A flank's figure (of the required life or of the peak), not a root's.
+inline constexpr bool OfFlank(Figure f) {
+  return static_cast<int>(f) % (kFigureCount / 2) < 4;
+}
+
 // The stresses of one load: both meshes and the three roots.
 struct LoadRating {
   MeshRating sunSatellite, satelliteRing;
@@ -136,6 +141,60 @@ struct SetRating : LoadRating {
 // nS = |n1 − nU|·z1/zS; the ring K·|n2 − nU|·60·Lh with |n2 − nU| = |n1 − nU|·z1/z2.
 std::array<double, 3> LoadCycles(const checks::GearSet& set, double sunSpeed, int satellites,
                                  double lifeHours);
+
+// The critical sections of the three roots, which depend on each gear's teeth, shift and tool
+// alone: a rating of many sets keeps them per gear and hands them in.
+struct RootSections {
+  RootSection sun, satellite, ring;
+};
+RootSections SectionsOf(const checks::SetGeometry& g, const RatingInputs& in);
+
+// Teeth of the virtual spur gear of a gear of `z` teeth of the set.
+double VirtualTeeth(const checks::SetGeometry& g, double z);
+// The ring's cutter as it cuts the ring's virtual gear, and that gear's teeth: the ring's section
+// is InternalRootSection(cutter, alphaN, zn, x2).
+struct RingCut {
+  PinionCutter cutter;
+  double zn = 0;
+};
+RingCut RingCutOf(const checks::SetGeometry& g, const RatingInputs& in);
+
+// What the rating of a mesh takes of the set's geometry: its pinion and wheel, its working angle
+// and its transverse contact ratio.
+struct MeshSide {
+  int z = 0;
+  const checks::GearCircles* circles = nullptr;
+  Gear gear = Gear::kSun;
+};
+struct MeshCase {
+  MeshSide pinion, wheel;
+  bool internal = false;
+  double alphaWt = 0;
+  double epsilonAlpha = 0;
+};
+
+// One set under one set of inputs, its meshes and root forms worked once, rated at any face
+// width. Keeps a reference to `g`, which must outlive it.
+class RatedSet {
+ public:
+  RatedSet(const checks::SetGeometry& g, const RatingInputs& in, const RootSections& sections);
+  // The stresses and safeties at the face width and torque of the inputs.
+  SetRating Stresses() const { return At(in_.faceWidth, in_.t1); }
+  // The same at face width b [mm] and sun torque t1 [Nm].
+  SetRating At(double faceWidth, double t1) const;
+  // The smallest of the margins at face width b [mm], NaN when any is.
+  double WeakestMarginAt(double b) const;
+  // The face width [mm] at which the weakest margin is 1; NaN without torque or beyond 1e30.
+  double RequiredFaceWidth() const;
+  // The sun torque [Nm] at which the weakest margin is 1; NaN beyond 1e30.
+  double LargestT1() const;
+
+ private:
+  const checks::SetGeometry& g_;
+  RatingInputs in_;
+  MeshCase external_, internal_;
+  RootForm sun_, satelliteBySun_, satelliteByRing_, ring_;
+};
 
 // The rating of `g` under `in`. With no torque the stresses are 0 and the safeties infinite, and
 // no face width is required (NaN). A figure that has no value (a geometry that does not fit, a

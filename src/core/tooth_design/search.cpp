@@ -81,6 +81,7 @@ void ToothDesign::Button5Click() {
   Running = !Running;
   view_.SetText(C::Button5, Running ? "Hold up" : "Resume");
   if (!session_) return;
+  ranking_.Hold(!Running);
   if (Running) {
     session_->Resume();
     view_.ScheduleSearchStep();
@@ -119,6 +120,8 @@ void ToothDesign::BeginSearch() {
   view_.SetStatusStyle(StatusStyle::Progress);
   view_.SetText(C::Label39, "Calculation is in progress");
   listSetup_ = MakeSearchSetup(NextSearchInputs());
+  ranking_.NewList(listSetup_);
+  ranking_.Hold(false);
   listInputs_ = Inputs;
   store_.Start(listSetup_);
   session_ = std::make_unique<SearchSession>(listSetup_, workers_);
@@ -141,6 +144,7 @@ void ToothDesign::SearchStep() {
   const std::size_t added = store_.Size() - first;
   if (added > 0) {
     SolutionCount = store_.Size();
+    ranking_.Listed(store_.Snapshot());
     view_.RowsAppended(first, added);
     view_.ScrollToLastRow();
     view_.SetText(C::Label39, IntegerText(SolutionCount));
@@ -162,6 +166,7 @@ void ToothDesign::EndSearch() {
   // A search that ended held up (Erase, Back, the close box) leaves no hold behind.
   if (!Running) {
     Running = true;
+    ranking_.Hold(false);
     view_.SetText(C::Button5, "Hold up");
   }
   view_.HideProgress();

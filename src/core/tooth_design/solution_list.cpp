@@ -52,6 +52,8 @@ std::string ToothDesign::CellText(std::size_t row, int column, char separator) c
 void ToothDesign::ClearSolutions() {
   view_.SetText(C::Label39, "Erasing is in progress");
   view_.RepaintNow(C::Label39);
+  // The ranking's workers leave the rows before they go.
+  ranking_.Clear();
   store_.Clear();
   selectedSinceFilled_ = false;
   emptyCause_.clear();

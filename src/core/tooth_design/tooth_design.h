@@ -26,6 +26,7 @@
 
 #include "core/gear/gear_train.h"
 #include "core/gear/hand_over.h"
+#include "core/ranking/load_ranking.h"
 #include "core/search/mesh_solver.h"
 #include "core/search/search_engine.h"
 #include "core/search/search_setup.h"
@@ -180,6 +181,11 @@ class ToothDesign {
   // `separator` as decimal separator. Empty outside the list.
   std::string CellText(std::size_t row, int column, char separator) const;
 
+  // The ranking of the listed rows by their load capacity: it follows the list (a new search,
+  // its rows as they are listed, "Hold up", "Resume", "Erase") and rates nothing until it is
+  // given a rule.
+  ranking::LoadRanking& Ranking() { return ranking_; }
+
   // Sketch: one drawing of the sketch bitmap of the selection, or nothing while none is drawn
   // (before a selection, after "Erase", a reset and from the start of a search on).
   std::optional<Sketch> PaintBox1Paint();
@@ -228,16 +234,17 @@ class ToothDesign {
   GearTrain& s_;
   DesignView& view_;
   SolutionStore store_;
-  SearchSetup listSetup_;                    // of the search that filled the list
-  DesignInputs listInputs_;                  // of the search that filled the list
-  std::optional<std::uint64_t> listBudget_;  // LimitListMemory
-  bool listFull_ = false;                    // the last search stopped on the memory budget
-  std::string emptyCause_;                   // EmptyListCause
-  std::optional<Selection> selection_;       // shown by "Selected solution"
-  bool selectedSinceFilled_ = false;         // selection_ is of the list as it is
-  bool selectedThisShowing_ = false;         // selection_ was made since the window was shown
-  bool sketchReady_ = false;                 // the sketch draws selection_
-  std::optional<HandOver> handOver_;         // of the last closing
+  ranking::LoadRanking ranking_{AvailableCpus()};  // reads store_'s rows: declared after it
+  SearchSetup listSetup_;                          // of the search that filled the list
+  DesignInputs listInputs_;                        // of the search that filled the list
+  std::optional<std::uint64_t> listBudget_;        // LimitListMemory
+  bool listFull_ = false;                          // the last search stopped on the memory budget
+  std::string emptyCause_;                         // EmptyListCause
+  std::optional<Selection> selection_;             // shown by "Selected solution"
+  bool selectedSinceFilled_ = false;               // selection_ is of the list as it is
+  bool selectedThisShowing_ = false;               // selection_ was made since the window was shown
+  bool sketchReady_ = false;                       // the sketch draws selection_
+  std::optional<HandOver> handOver_;               // of the last closing
   unsigned workers_ = AvailableCpus();
   std::unique_ptr<SearchSession> session_;  // the running search
   bool sketchDrawn_ = false;                // the sketch pen has width 2 after the first drawing

@@ -27,6 +27,7 @@
 #include "ui/design_window/solution_list_view.h"
 #include "ui/design_window/t_form2_layout.h"
 #include "ui/design_window/target_readout.h"
+#include "ui/ranking/ranking_window.h"
 
 namespace planetary {
 
@@ -65,6 +66,7 @@ TForm2::TForm2(GearTrain& state, QWidget* parent, std::function<void()> endProgr
   BuildLabels();
   BuildProgress();
   BuildDataSheetEntry();
+  BuildRankingEntry();
   new TargetReadout(
       state, design_, this, fields_[6],
       {findChild<QLabel*>("Label12"), findChild<QLabel*>("Label23"), findChild<QLabel*>("Label24")},
@@ -83,6 +85,8 @@ TForm2::TForm2(GearTrain& state, QWidget* parent, std::function<void()> endProgr
 }
 
 TForm2::~TForm2() {
+  // The ranking window reads the design's ranking up to its end: it goes first.
+  delete ranking_;
   design_.FormDestroy();
 }
 

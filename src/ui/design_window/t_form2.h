@@ -33,6 +33,7 @@ namespace planetary {
 
 class DataSheetWindow;
 class PaintBox;
+class RankingWindow;
 class SelectionNotice;
 class SolutionListModel;
 
@@ -82,6 +83,9 @@ class TForm2 : public QDialog, public DesignView {
 
   // The "Gear set data sheet" of the selected set, once it has been opened.
   DataSheetWindow* DataSheet() const { return dataSheet_; }
+  // The "Sets that carry the load" of the list, once it has been opened.
+  RankingWindow* SetsWindow() const { return ranking_; }
+
   // The main window's load case changed: the data sheet shows the new one at once.
   void LoadChanged();
 
@@ -152,6 +156,11 @@ class TForm2 : public QDialog, public DesignView {
   void BuildDataSheetEntry();
   void OpenDataSheet();
   void SelectionChanged();
+  // "Sets that carry the load…" in the list's menu and Ctrl+B; a ranked set chosen there is
+  // selected in the list as a double-click selects it.
+  void BuildRankingEntry();
+  void OpenRanking();
+  void SelectListedRow(std::size_t row);
 
   GearTrain& state_;  // the load case, read for the data sheet only
   ToothDesign design_;
@@ -189,7 +198,9 @@ class TForm2 : public QDialog, public DesignView {
   QList<QAction*> windowActions_;
   QString designName_;
   std::function<bool()> mayEnd_;
-  QPersistentModelIndex leftRow_;  // the list's current row while the focus is elsewhere
+  QAction* openRanking_ = nullptr;
+  RankingWindow* ranking_ = nullptr;  // a child window, made when first opened
+  QPersistentModelIndex leftRow_;     // the list's current row while the focus is elsewhere
 };
 
 }  // namespace planetary

@@ -124,8 +124,8 @@ void DesignWindowCopyTest::copySelectedRow() {
   } else {
     // A clicked row is not yet the selected set, whose data sheet the last entry opens.
     QCOMPARE(ChooseFromMenu(List()->viewport(), "Copy"),
-             QStringList(
-                 {"Copy", "Copy all rows", "Checks of this set", "Data sheet\u2026 (disabled)"}));
+             QStringList({"Copy", "Copy all rows", "Checks of this set",
+                          "Data sheet\u2026 (disabled)", "Sets that carry the load\u2026"}));
   }
   QCOMPARE(QApplication::clipboard()->text(), kHeader + RowLine(row));
   QCOMPARE(LabelText("CopyStatus"), QString("Copied 1 row"));
@@ -139,8 +139,9 @@ void DesignWindowCopyTest::copyAllRows() {
   QVERIFY(ShowAndSearch());
   const QStringList entries = ChooseFromMenu(List()->viewport(), "Copy all rows");
   // No row is selected yet: "Copy" is there but disabled.
-  QCOMPARE(entries, QStringList({"Copy (disabled)", "Copy all rows",
-                                 "Checks of this set (disabled)", "Data sheet\u2026 (disabled)"}));
+  QCOMPARE(entries,
+           QStringList({"Copy (disabled)", "Copy all rows", "Checks of this set (disabled)",
+                        "Data sheet\u2026 (disabled)", "Sets that carry the load\u2026"}));
   QString expected = kHeader;
   for (int row = 0; row < 5; ++row) expected += RowLine(row);
   QCOMPARE(QApplication::clipboard()->text(), expected);

@@ -176,7 +176,8 @@ void ListReaderTest::shiftF10OffersTheChecks() {
   });
   QTest::keyClick(list, Qt::Key_F10, Qt::ShiftModifier);
   QCOMPARE(entries, QStringList({"Copy", "Copy all rows", "Checks of this set",
-                                 QString::fromUtf8("Data sheet\u2026")}));
+                                 QString::fromUtf8("Data sheet\u2026"),
+                                 QString::fromUtf8("Sets that carry the load\u2026")}));
   QTRY_VERIFY(ChecksWindow() != nullptr);
   QTRY_VERIFY(ChecksWindow()->isAncestorOf(QApplication::focusWidget()));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
