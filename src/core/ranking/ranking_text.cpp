@@ -132,12 +132,14 @@ std::string CountsText(const RankingState& s, double faceWidth, char separator) 
 std::string RankingCopy(const std::vector<RankedSet>& sets, char separator) {
   std::string text;
   for (int c = 0; c < kRankingColumns; ++c) {
-    text += (c > 0 ? "\t" : "") + std::string(kRankingHeaders[static_cast<std::size_t>(c)]);
+    if (c > 0) text += '\t';
+    text += kRankingHeaders[static_cast<std::size_t>(c)];
   }
   text += '\n';
   for (std::size_t r = 0; r < sets.size(); ++r) {
     for (int c = 0; c < kRankingColumns; ++c) {
-      text += (c > 0 ? "\t" : "") + CellText(sets[r], static_cast<int>(r) + 1, c, separator);
+      if (c > 0) text += '\t';
+      text += CellText(sets[r], static_cast<int>(r) + 1, c, separator);
     }
     text += '\n';
   }
