@@ -167,10 +167,17 @@ TEST(ParallelSearch, StopsEveryWorkerWhileTheyRun) {
   EXPECT_EQ(search.EvaluationsDone(), done) << "no worker goes on after a stop";
 }
 
+// More units than the workers run ahead of an owner that takes nothing: the search cannot end
+// before its first take, however late the hold comes on a loaded machine.
 TEST(ParallelSearch, HandsOverNothingWhileHeldAndGoesOnAfterResume) {
-  DesignRun run(Broad);
-  const std::vector<ListedSet> want = Sequential(run.setup);
-  ParallelSearch search(run.setup, 4);
+  DesignFixture f;
+  Broad(f.state, f.design);
+  f.design.Inputs.Z1Max = f.design.Inputs.ZSMax = 60;
+  f.design.Inputs.Z2Max = 300;
+  const SearchSetup setup = MakeSearchSetup(InputsOf(f.design, f.state));
+  ASSERT_GT(SearchPlan(setup).Units(), ParallelSearch::kMostUnitsAhead);
+  const std::vector<ListedSet> want = Sequential(setup);
+  ParallelSearch search(setup, 4);
   search.Hold();
   EXPECT_TRUE(search.Held());
   WaitUntilQuiet(search);

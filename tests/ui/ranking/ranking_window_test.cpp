@@ -199,7 +199,9 @@ void RankingWindowTest::showsProgressOfALongReRank() {
   OpenByShortcut();
   QTRY_VERIFY(form_->Design().Ranking().State().Complete());
   auto* progress = Child<QProgressBar>(Window(), "RankingProgress");
-  QVERIFY(!progress->isVisible());
+  // On a loaded machine the first ranking may outlast 0.2 s: its bar goes at the window's next
+  // refresh after the ranking completes.
+  QTRY_VERIFY(!progress->isVisible());
   // A re-rank that cannot move on (the ranking held, as during a held search) outlasts 0.2 s.
   form_->Design().Ranking().Hold(true);
   QElapsedTimer clock;
