@@ -94,6 +94,8 @@ void ToothDesign::AbandonSearch() {
   if (!session_) return;
   session_.reset();
   ReturnFreeMemory();
+  // The CPUs the search has left rate on.
+  ranking_.LimitWorkers(ranking_.Workers());
 }
 
 void ToothDesign::StopSearch() {
@@ -120,6 +122,9 @@ void ToothDesign::BeginSearch() {
   view_.SetStatusStyle(StatusStyle::Progress);
   view_.SetText(C::Label39, "Calculation is in progress");
   listSetup_ = MakeSearchSetup(NextSearchInputs());
+  // The ranking rates beside the search on a few CPUs, so that the list fills at nearly its own
+  // pace, and on all of them once the search has ended.
+  ranking_.LimitWorkers(ranking::LoadRanking::WorkersBesideASearch(ranking_.Workers()));
   ranking_.NewList(listSetup_);
   ranking_.Hold(false);
   listInputs_ = Inputs;

@@ -49,10 +49,10 @@ class RankingWindow : public QWidget {
  private:
   void Copy();
   void ChooseCurrent();
+  void FitColumns();
 
   Source source_;
   std::optional<ranking::RuleSource> ruled_;  // the sources of the rule set last
-  ranking::RankingState shown_;
   QComboBox* criterion_ = nullptr;
   QSpinBox* best_ = nullptr;
   QLabel* counts_ = nullptr;
