@@ -92,10 +92,13 @@ void ToothDesign::Button5Click() {
 
 void ToothDesign::AbandonSearch() {
   if (!session_) return;
+  DropSession();
+  ranking_.LimitWorkers(ranking_.Workers());
+}
+
+void ToothDesign::DropSession() {
   session_.reset();
   ReturnFreeMemory();
-  // The CPUs the search has left rate on.
-  ranking_.LimitWorkers(ranking_.Workers());
 }
 
 void ToothDesign::StopSearch() {
@@ -167,7 +170,7 @@ void ToothDesign::EndSearch() {
   session_->Stop();
   const SearchOutcome outcome = session_->Outcome();
   // The plan, the table and the workers' buffers go: what stays is the list.
-  AbandonSearch();
+  DropSession();
   // A search that ended held up (Erase, Back, the close box) leaves no hold behind.
   if (!Running) {
     Running = true;
@@ -187,6 +190,9 @@ void ToothDesign::EndSearch() {
                                   : IntegerText(SolutionCount));
   }
   view_.Focus(C::ListView1);
+  // The ranking rates on every CPU once the window has shown the end: not beside the window's
+  // last updates of the search.
+  ranking_.LimitWorkers(ranking_.Workers());
 }
 
 }  // namespace planetary

@@ -24,6 +24,7 @@
 #include "core/ranking/ranking_text.h"
 #include "ui/common/classic_controls.h"
 #include "ui/common/reader_tree.h"
+#include "ui/design_window/solution_cell_delegate.h"
 #include "ui/ranking/ranking_model.h"
 
 namespace planetary {
@@ -93,6 +94,7 @@ RankingWindow::RankingWindow(Source source, QWidget* parent)
   table_->setObjectName("RankingTable");
   table_->setAccessibleName("Sets that carry the load, best first");
   table_->setModel(model_);
+  table_->setItemDelegate(new SolutionCellDelegate(table_));
   table_->verticalHeader()->hide();
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -131,10 +133,18 @@ void RankingWindow::Refresh() {
     behind_.invalidate();
   }
   const ranking::RankingState state = source_.ranking.State();
+  // The current row stays through a re-rank, which shows no sets for a moment; a new list
+  // forgets it.
+  if (state.listed < listed_) keptRow_ = -1;
+  listed_ = state.listed;
+  if (const int row = table_->currentIndex().row(); row >= 0) keptRow_ = row;
   const bool fill = model_->rowCount() == 0;
   model_->SetSets(state.best);
   // The columns widen to a new list's first sets, not at every update of up to 1000 rows.
   if (fill && model_->rowCount() > 0) FitColumns();
+  if (!table_->currentIndex().isValid() && keptRow_ >= 0 && keptRow_ < model_->rowCount()) {
+    table_->setCurrentIndex(model_->index(keptRow_, 0));
+  }
   const double faceWidth = ranking::SheetInputsFor(source).faceWidth;
   const QString counts = FromUtf8(ranking::CountsText(state, faceWidth, model_->Separator()));
   if (counts != counts_->text()) {
@@ -159,7 +169,8 @@ void RankingWindow::Refresh() {
 
 void RankingWindow::FitColumns() {
   // The widest cell's text by the font, as fitting to contents finds it, without asking the
-  // delegate of every cell; a column never narrows, so that the table stays put.
+  // delegate of every cell. After the first fit a column only widens, so that the table stays
+  // put from one list to the next.
   const QFontMetrics metrics = table_->fontMetrics();
   const int margin =
       2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 1) + 1;
@@ -177,8 +188,9 @@ void RankingWindow::FitColumns() {
       widest = std::max(widest,
                         metrics.horizontalAdvance(model_->index(r, c).data().toString()) + margin);
     }
-    if (widest > table_->columnWidth(c)) table_->setColumnWidth(c, widest);
+    if (!fitted_ || widest > table_->columnWidth(c)) table_->setColumnWidth(c, widest);
   }
+  fitted_ = true;
 }
 
 QString RankingWindow::RankingText() const {
