@@ -2,6 +2,7 @@
 
 #include "core/ranking/list_rater.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <functional>
@@ -85,6 +86,40 @@ strength::RootSection ListRater::RingSection(const strength::RingCut& cut, doubl
   return ring_->Section(cut, slot.stencil, x2);
 }
 
+double ListRater::TyingWidth(double worstKept, double scale) const {
+  return worstKept / scale * (1 + 1e-9);
+}
+
+bool ListRater::SatelliteRootDecides(const checks::SetGeometry& g,
+                                     const strength::RootSection& section, double worstKept,
+                                     double scale) const {
+  const strength::SatelliteRootMargin satellite(g, rule_.rating, section);
+  const double faceWidth = rule_.rating.faceWidth;
+  if (rule_.criterion == Criterion::kLargestSafety) {
+    // Below 1 it does not carry, and its weakest margin, no larger, ranks it behind the last
+    // set kept.
+    const double margin = satellite.At(faceWidth);
+    return margin < 1 && -margin > worstKept;
+  }
+  // Short at the larger of the rating's face width and the width that ties the last set kept:
+  // it neither carries nor ranks.
+  return satellite.At(std::max(faceWidth, TyingWidth(worstKept, scale))) < 1;
+}
+
+bool ListRater::Bound::Pays() {
+  if (paused == 0) return true;
+  --paused;
+  return false;
+}
+
+void ListRater::Bound::Count(bool decided) {
+  ++tried;
+  decided_ += decided;
+  if (tried < kWindow) return;
+  if (decided_ * 8 < tried * 3) paused = kPause;
+  tried = decided_ = 0;
+}
+
 RowVerdict ListRater::Rate(std::uint64_t row, const ListedSet& listed, double worstKept) {
   RowVerdict verdict;
   const ListedRow r = grids_.Row(listed);
@@ -97,9 +132,19 @@ RowVerdict ListRater::Rate(std::uint64_t row, const ListedSet& listed, double wo
   using strength::Gear;
   const strength::RatingInputs& in = rule_.rating;
   const checks::GearSet& s = g.set;
+  // The key per face width of a ranking by the width or the mass.
+  const double scale = rule_.criterion == Criterion::kLeastMass
+                           ? MassPerFaceWidth(g, in.satellites, in.ringCutter)
+                           : 1.0;
+  const strength::RootSection satellite =
+      ExternalSection(1, s.zS, s.xS, strength::VirtualTeeth(g, s.zS));
+  if (std::isfinite(worstKept) && satelliteBound_.Pays()) {
+    const bool decided = SatelliteRootDecides(g, satellite, worstKept, scale);
+    satelliteBound_.Count(decided);
+    if (decided) return verdict;
+  }
   const strength::RootSections sections{
-      ExternalSection(0, s.z1, s.x1, strength::VirtualTeeth(g, s.z1)),
-      ExternalSection(1, s.zS, s.xS, strength::VirtualTeeth(g, s.zS)),
+      ExternalSection(0, s.z1, s.x1, strength::VirtualTeeth(g, s.z1)), satellite,
       RingSection(strength::RingCutOf(g, in), s.x2)};
   const strength::RatedSet rated(g, in, sections);
   const strength::SetRating at = rated.Stresses();
@@ -113,8 +158,6 @@ RowVerdict ListRater::Rate(std::uint64_t row, const ListedSet& listed, double wo
   set.weakest = at.weakest;
   set.weakestMargin = margin;
   set.weakestSafety = margin * RequiredOf(in, at.weakest);
-  const double perWidth = MassPerFaceWidth(g, in.satellites, in.ringCutter);
-  const double scale = rule_.criterion == Criterion::kLeastMass ? perWidth : 1.0;
   if (rule_.criterion == Criterion::kLargestSafety) {
     set.key = -margin;
     if (std::isnan(set.key) || set.key > worstKept) return verdict;
@@ -122,12 +165,14 @@ RowVerdict ListRater::Rate(std::uint64_t row, const ListedSet& listed, double wo
     // The margins grow with the face width: one below 1 just beyond the width that would tie
     // the last set kept puts this set behind it, without solving for its width. The margin at
     // the rating's own face width tells it without another rating where that lies beyond.
-    const double tying = worstKept / scale * (1 + 1e-9);
+    const double tying = TyingWidth(worstKept, scale);
     if (margin < 1 && in.faceWidth >= tying) return verdict;
     if (in.faceWidth < tying && margin < 1 && rated.WeakestMarginAt(tying) < 1) return verdict;
   }
   set.requiredWidth = rated.RequiredFaceWidth();
-  set.mass = set.requiredWidth * perWidth;
+  set.mass = set.requiredWidth * (rule_.criterion == Criterion::kLeastMass
+                                      ? scale
+                                      : MassPerFaceWidth(g, in.satellites, in.ringCutter));
   if (rule_.criterion != Criterion::kLargestSafety) {
     set.key = set.requiredWidth * scale;
     if (std::isnan(set.key)) return verdict;

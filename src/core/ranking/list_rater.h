@@ -43,6 +43,11 @@ class ListRater {
 
  private:
   std::optional<Mesh> MeshOf(const ListedRow& row);
+  // The width at which a set of key `scale` per face width ties the last set kept.
+  double TyingWidth(double worstKept, double scale) const;
+  // Whether the satellite's root alone shows that the set neither carries the load nor ranks.
+  bool SatelliteRootDecides(const checks::SetGeometry& g, const strength::RootSection& section,
+                            double worstKept, double scale) const;
   strength::RootSection ExternalSection(int gear, int z, double x, double zn);
   strength::RootSection RingSection(const strength::RingCut& cut, double x2);
 
@@ -83,6 +88,16 @@ class ListRater {
     RingSections::Stencil stencil;
   };
   std::vector<CellSlot> stencils_ = std::vector<CellSlot>(kSlots);
+  // The satellite's root is most often the weakest figure, and its margin, at a third of the
+  // rating's work, then decides most rows alone. Where another figure governs it seldom does:
+  // after a window of rows in which it decided fewer than 3 in 8, it is left out for a while.
+  struct Bound {
+    static constexpr unsigned kWindow = 256, kPause = 4096;
+    unsigned tried = 0, decided_ = 0, paused = 0;
+    bool Pays();
+    void Count(bool decided);
+  };
+  Bound satelliteBound_;
 };
 
 }  // namespace planetary::ranking

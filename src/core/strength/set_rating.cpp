@@ -40,13 +40,19 @@ struct LifeFactors {
   std::array<double, 3> contactStaticWeight{0, 0, 0};
 };
 
+// YNT of `gear` for the required life.
+double RootLifeFactorOf(const RatingInputs& in, const std::array<double, 3>& cycles, Gear gear) {
+  if (in.lifeHours <= 0) return 1;
+  return RootLifeFactor(in.steels[IndexOf(gear)].kind, cycles[IndexOf(gear)]);
+}
+
 LifeFactors LifeFactorsOf(const RatingInputs& in, const std::array<double, 3>& cycles) {
   LifeFactors f;
   if (in.lifeHours <= 0) return f;
   for (std::size_t i = 0; i < cycles.size(); ++i) {
     f.zNT[i] = ContactLifeFactor(in.steels[i].kind, cycles[i]);
     f.contactStaticWeight[i] = ContactStaticWeight(in.steels[i].kind, cycles[i]);
-    f.yNT[i] = RootLifeFactor(in.steels[i].kind, cycles[i]);
+    f.yNT[i] = RootLifeFactorOf(in, cycles, static_cast<Gear>(i));
   }
   return f;
 }
@@ -88,9 +94,8 @@ double RootStrength(const GearSteel& steel, const RootRating& r) {
   return 2 * steel.sigmaFlim * r.yM * r.yNT * r.yDelta * r.yR * r.yX;
 }
 
-// A mesh under the load of the required life.
-MeshBasis MeshBasisOf(const checks::SetGeometry& g, const RatingInputs& in, const MeshCase& m,
-                      const LifeFactors& life) {
+// What the load factors of a mesh take: the basis of its roots' stresses.
+MeshBasis LoadingBasisOf(const checks::SetGeometry& g, const RatingInputs& in, const MeshCase& m) {
   const checks::GearSet& s = g.set;
   MeshBasis basis;
   MeshRating& r = basis.fixed;
@@ -100,14 +105,9 @@ MeshBasis MeshBasisOf(const checks::SetGeometry& g, const RatingInputs& in, cons
   r.v = std::numbers::pi * g.sun.d * in.sunSpeed / 60000;
   r.epsilonAlpha = m.epsilonAlpha;
   const double betaB = BaseHelix(g);
-  r.zH = ZoneFactor(betaB, g.alphaT, m.alphaWt);
   const GearSteel& p = in.steels[IndexOf(m.pinion.gear)];
   const GearSteel& w = in.steels[IndexOf(m.wheel.gear)];
-  r.zE = ElasticityFactor(p.e, p.nu, w.e, w.nu);
-  r.zBeta = HelixFactor(s.beta);
   basis.pinionZ = m.pinion.z;
-  basis.pinionD = m.pinion.circles->d;
-  basis.ratioTerm = m.internal ? (r.u - 1) / r.u : (r.u + 1) / r.u;
   const auto stiffnessSide = [&](const MeshSide& side) {
     const double cosBetaB = std::cos(betaB);
     const double zn =
@@ -131,6 +131,21 @@ MeshBasis MeshBasisOf(const checks::SetGeometry& g, const RatingInputs& in, cons
                          RunningInAllowance(w.kind, w.sigmaHlim, fpb)) /
                         2;
   basis.fpbLessYAlpha = fpb - yAlpha;
+  return basis;
+}
+
+// A mesh under the load of the required life: its load factors and its flanks.
+MeshBasis MeshBasisOf(const checks::SetGeometry& g, const RatingInputs& in, const MeshCase& m,
+                      const LifeFactors& life) {
+  MeshBasis basis = LoadingBasisOf(g, in, m);
+  MeshRating& r = basis.fixed;
+  r.zH = ZoneFactor(BaseHelix(g), g.alphaT, m.alphaWt);
+  const GearSteel& p = in.steels[IndexOf(m.pinion.gear)];
+  const GearSteel& w = in.steels[IndexOf(m.wheel.gear)];
+  r.zE = ElasticityFactor(p.e, p.nu, w.e, w.nu);
+  r.zBeta = HelixFactor(g.set.beta);
+  basis.pinionD = m.pinion.circles->d;
+  basis.ratioTerm = m.internal ? (r.u - 1) / r.u : (r.u + 1) / r.u;
   basis.spur =
       SpurSinglePairFactors(m.pinion.z, TanTipAngle(*m.pinion.circles), m.wheel.z,
                             TanTipAngle(*m.wheel.circles), m.alphaWt, r.epsilonAlpha, m.internal);
@@ -158,9 +173,9 @@ MeshBasis MeshBasisOf(const checks::SetGeometry& g, const RatingInputs& in, cons
   return basis;
 }
 
-// The mesh at the face width and torque of `in`, of overlap ratio εβ.
-MeshRating MeshAt(const MeshBasis& basis, const checks::SetGeometry& g, const RatingInputs& in,
-                  double epsilonBeta) {
+// The load factors of a mesh at the face width and torque of `in`, of overlap ratio εβ.
+MeshRating LoadingAt(const MeshBasis& basis, const checks::SetGeometry& g, const RatingInputs& in,
+                     double epsilonBeta) {
   MeshRating r = basis.fixed;
   r.ft = 2000 * in.t1 / (in.satellites * g.sun.d);
   r.epsilonBeta = epsilonBeta;
@@ -180,6 +195,13 @@ MeshRating MeshAt(const MeshBasis& basis, const checks::SetGeometry& g, const Ra
     r.kHAlpha = t.kHAlpha;
     r.kFAlpha = t.kFAlpha;
   }
+  return r;
+}
+
+// The mesh at the face width and torque of `in`, of overlap ratio εβ.
+MeshRating MeshAt(const MeshBasis& basis, const checks::SetGeometry& g, const RatingInputs& in,
+                  double epsilonBeta) {
+  MeshRating r = LoadingAt(basis, g, in, epsilonBeta);
   r.sigmaH0 = r.zH * r.zE * r.zEpsilon * r.zBeta *
               std::sqrt(r.ft / (basis.pinionD * in.faceWidth) * basis.ratioTerm);
   const double sigmaH = r.sigmaH0 * std::sqrt(in.kA * in.kGamma * r.kV * in.kHBeta * r.kHAlpha);
@@ -478,6 +500,35 @@ SetRating RatedSet::At(double faceWidth, double t1) const {
   const auto least = std::min_element(r.margins.begin(), r.margins.end());
   r.weakest = static_cast<Figure>(least - r.margins.begin());
   return r;
+}
+
+SatelliteRootMargin::SatelliteRootMargin(const checks::SetGeometry& g, const RatingInputs& in,
+                                         const RootSection& section)
+    : g_(g), in_(in) {
+  const MeshCase external = ExternalCase(g), internal = InternalCase(g);
+  bySunMesh_ = LoadingBasisOf(g, in, external);
+  byRingMesh_ = LoadingBasisOf(g, in, internal);
+  const double yNT = RootLifeFactorOf(
+      in, LoadCycles(g.set, in.sunSpeed, in.satellites, in.lifeHours), Gear::kSatellite);
+  const auto root = [&](const MeshCase& mesh) {
+    return RootBasisOf(FormOf(g, mesh.epsilonAlpha, Gear::kSatellite, section), g, in,
+                       mesh.epsilonAlpha, Gear::kSatellite, yNT);
+  };
+  bySun_ = root(external);
+  byRing_ = root(internal);
+}
+
+double SatelliteRootMargin::At(double faceWidth) const {
+  RatingInputs in = in_;
+  in.faceWidth = faceWidth;
+  const double epsilonBeta = OverlapRatio(faceWidth, g_.set.beta, g_.set.mn);
+  const double yBeta = RootHelixFactor(epsilonBeta, g_.set.beta);
+  const RootRating bySun =
+      RootAt(bySun_, g_, in, LoadingAt(bySunMesh_, g_, in, epsilonBeta), yBeta);
+  const RootRating byRing =
+      RootAt(byRing_, g_, in, LoadingAt(byRingMesh_, g_, in, epsilonBeta), yBeta);
+  // As the rating takes it: the satellite's root in the mesh that stresses it more.
+  return (byRing.sigmaF > bySun.sigmaF ? byRing : bySun).sF / in.sFMin;
 }
 
 double RatedSet::WeakestMarginAt(double b) const {

@@ -227,6 +227,23 @@ class RatedSet {
   LoadBasis life_, peak_;
 };
 
+// The margin of the satellite's root under the load of the required life (the figure
+// kRootSatellite of the rating) at any face width, for a fraction of the whole rating's work. No
+// weakest margin lies above it: a set whose satellite root falls short at a face width falls
+// short there. Keeps a reference to `g`, which must outlive it.
+class SatelliteRootMargin {
+ public:
+  SatelliteRootMargin(const checks::SetGeometry& g, const RatingInputs& in,
+                      const RootSection& section);
+  double At(double faceWidth) const;
+
+ private:
+  const checks::SetGeometry& g_;
+  RatingInputs in_;
+  MeshBasis bySunMesh_, byRingMesh_;  // their load factors alone
+  RootBasis bySun_, byRing_;
+};
+
 // The rating of `g` under `in`. With no torque the stresses are 0 and the safeties infinite, and
 // no face width is required (NaN). A figure that has no value (a geometry that does not fit, a
 // face width or torque beyond 1e30) is NaN.

@@ -399,5 +399,40 @@ TEST(SetRating, RingMeshWeakestWhenTheRingIsSoft) {
   EXPECT_EQ(r.weakest, Figure::kRootRing);
 }
 
+// The satellite root's margin alone, by which a ranking rates listed rows first: the rating's own
+// figure at any face width, life and load, in whichever mesh stresses the root more, and so never
+// below the weakest margin.
+TEST(SatelliteRootMargin, IsTheRatingsSatelliteRootAtAnyWidth) {
+  checks::GearSet smallSatellite = UnshiftedSet(0);
+  smallSatellite.z1 = 40, smallSatellite.zS = 17, smallSatellite.z2 = 74;
+  smallSatellite.aw = (40 + 17) * smallSatellite.mn / 2.0;
+  bool bySun = false, byRing = false;
+  for (const checks::GearSet& set : {UnshiftedSet(0), UnshiftedSet(15), smallSatellite}) {
+    const checks::SetGeometry g = checks::DeriveGeometry(set);
+    for (const double lifeHours : {0.0, 2000.0}) {
+      for (const double t1 : {2.0, 100.0, 3000.0}) {
+        RatingInputs in = LoadCase(20);
+        in.kHAlpha = 0;  // method B, which takes the face width and the load
+        in.lifeHours = lifeHours;
+        in.t1 = t1;
+        const SatelliteRootMargin satellite(g, in, SectionsOf(g, in).satellite);
+        for (const double b : {2.0, 9.0, 20.0, 70.0, 400.0}) {
+          in.faceWidth = b;
+          const SetRating r = RateStresses(g, in);
+          const double margin = satellite.At(b);
+          EXPECT_DOUBLE_EQ(margin, r.margins[static_cast<std::size_t>(Figure::kRootSatellite)])
+              << set.z1 << " " << lifeHours << " " << t1 << " " << b;
+          EXPECT_GE(margin, r.margins[static_cast<std::size_t>(r.weakest)]);
+          const double inSunMesh = RateRoot(g, in, r.sunSatellite, Gear::kSatellite).sigmaF;
+          (Root(r, Gear::kSatellite).sigmaF == inSunMesh ? bySun : byRing) = true;
+        }
+      }
+    }
+  }
+  // Both meshes took their turn.
+  EXPECT_TRUE(bySun);
+  EXPECT_TRUE(byRing);
+}
+
 }  // namespace
 }  // namespace planetary::strength::test
