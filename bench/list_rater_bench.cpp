@@ -1,7 +1,8 @@
 // The rating of listed rows on one thread, as a worker of the ranking rates a chunk: every row of
 // the benchmark workload (809,999 rows) through mesh, checks and rating, with the best 20 sets
-// kept and the rows that cannot rank among them pruned, by each order of the ranking. The time
-// per row is what a ranking costs on each CPU.
+// kept and the rows that cannot rank among them pruned, by each order of the ranking; under the
+// sheet's defaults, where the satellite's root governs these sets, and with roots of σFlim 2000,
+// where the flanks do. The time per row is what a ranking costs on each CPU.
 //
 // Run: build/default/bench/list_rater_bench
 
@@ -46,6 +47,10 @@ void BM_RateListedRows(benchmark::State& state) {
   source.load = {3, 58.76, 13000, 2600, 3};
   source.mn = 1, source.satellites = 3;
   source.criterion = static_cast<Criterion>(state.range(0));
+  if (state.range(1) != 0) {
+    source.sheet = data_sheet::DefaultInputs(1, 3, 0);
+    source.sheet->sigmaFlim = {2000, 2000, 2000};
+  }
   const RankingRule rule = RuleFor(source);
   const SolutionStore::Rows rows = list.store.Snapshot();
   for (auto _ : state) {
@@ -62,10 +67,8 @@ void BM_RateListedRows(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(rows.Size()));
 }
 BENCHMARK(BM_RateListedRows)
-    ->ArgName("criterion")
-    ->Arg(0)
-    ->Arg(1)
-    ->Arg(2)
+    ->ArgNames({"criterion", "strongRoots"})
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -90,20 +90,27 @@ double ListRater::TyingWidth(double worstKept, double scale) const {
   return worstKept / scale * (1 + 1e-9);
 }
 
-bool ListRater::SatelliteRootDecides(const checks::SetGeometry& g,
-                                     const strength::RootSection& section, double worstKept,
-                                     double scale) const {
-  const strength::SatelliteRootMargin satellite(g, rule_.rating, section);
-  const double faceWidth = rule_.rating.faceWidth;
+bool ListRater::FigureDecides(const checks::SetGeometry& g, double worstKept, double scale) {
+  const strength::RatingInputs& in = rule_.rating;
+  const checks::GearSet& s = g.set;
+  strength::RootSection section;
+  if (boundFigure_ == strength::Figure::kRootSun) {
+    section = ExternalSection(0, s.z1, s.x1, strength::VirtualTeeth(g, s.z1));
+  } else if (boundFigure_ == strength::Figure::kRootSatellite) {
+    section = ExternalSection(1, s.zS, s.xS, strength::VirtualTeeth(g, s.zS));
+  } else if (boundFigure_ == strength::Figure::kRootRing) {
+    section = RingSection(strength::RingCutOf(g, in), s.x2);
+  }
+  const strength::FigureMargin figure(g, in, boundFigure_, section);
   if (rule_.criterion == Criterion::kLargestSafety) {
     // Below 1 it does not carry, and its weakest margin, no larger, ranks it behind the last
     // set kept.
-    const double margin = satellite.At(faceWidth);
+    const double margin = figure.At(in.faceWidth);
     return margin < 1 && -margin > worstKept;
   }
   // Short at the larger of the rating's face width and the width that ties the last set kept:
   // it neither carries nor ranks.
-  return satellite.At(std::max(faceWidth, TyingWidth(worstKept, scale))) < 1;
+  return figure.At(std::max(in.faceWidth, TyingWidth(worstKept, scale))) < 1;
 }
 
 bool ListRater::Bound::Pays() {
@@ -136,20 +143,22 @@ RowVerdict ListRater::Rate(std::uint64_t row, const ListedSet& listed, double wo
   const double scale = rule_.criterion == Criterion::kLeastMass
                            ? MassPerFaceWidth(g, in.satellites, in.ringCutter)
                            : 1.0;
-  const strength::RootSection satellite =
-      ExternalSection(1, s.zS, s.xS, strength::VirtualTeeth(g, s.zS));
-  if (std::isfinite(worstKept) && satelliteBound_.Pays()) {
-    const bool decided = SatelliteRootDecides(g, satellite, worstKept, scale);
-    satelliteBound_.Count(decided);
+  if (std::isfinite(worstKept) && bound_.Pays()) {
+    const bool decided = FigureDecides(g, worstKept, scale);
+    bound_.Count(decided);
     if (decided) return verdict;
   }
   const strength::RootSections sections{
-      ExternalSection(0, s.z1, s.x1, strength::VirtualTeeth(g, s.z1)), satellite,
+      ExternalSection(0, s.z1, s.x1, strength::VirtualTeeth(g, s.z1)),
+      ExternalSection(1, s.zS, s.xS, strength::VirtualTeeth(g, s.zS)),
       RingSection(strength::RingCutOf(g, in), s.x2)};
   const strength::RatedSet rated(g, in, sections);
   const strength::SetRating at = rated.Stresses();
   const double margin = at.margins[static_cast<std::size_t>(at.weakest)];
   verdict.carries = margin >= 1;
+  // The next rows are decided by the figure that governs this one, where it is one of the
+  // required life's (the peak's seldom governs and always takes the whole rating).
+  if (static_cast<int>(at.weakest) < strength::kFigureCount / 2) boundFigure_ = at.weakest;
 
   RankedSet set;
   set.row = row;

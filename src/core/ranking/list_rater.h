@@ -45,9 +45,8 @@ class ListRater {
   std::optional<Mesh> MeshOf(const ListedRow& row);
   // The width at which a set of key `scale` per face width ties the last set kept.
   double TyingWidth(double worstKept, double scale) const;
-  // Whether the satellite's root alone shows that the set neither carries the load nor ranks.
-  bool SatelliteRootDecides(const checks::SetGeometry& g, const strength::RootSection& section,
-                            double worstKept, double scale) const;
+  // Whether boundFigure_ alone shows that the set neither carries the load nor ranks.
+  bool FigureDecides(const checks::SetGeometry& g, double worstKept, double scale);
   strength::RootSection ExternalSection(int gear, int z, double x, double zn);
   strength::RootSection RingSection(const strength::RingCut& cut, double x2);
 
@@ -88,16 +87,18 @@ class ListRater {
     RingSections::Stencil stencil;
   };
   std::vector<CellSlot> stencils_ = std::vector<CellSlot>(kSlots);
-  // The satellite's root is most often the weakest figure, and its margin, at a third of the
-  // rating's work, then decides most rows alone. Where another figure governs it seldom does:
-  // after a window of rows in which it decided fewer than 3 in 8, it is left out for a while.
+  // Most rows of a list are governed by one figure, whose margin, at a third of the rating's
+  // work or less, then decides them alone: the figure that governed the last row rated whole.
+  // Where the figures change from row to row it seldom decides: after a window of rows in which
+  // it decided fewer than 3 in 8, it is left out for a while.
+  strength::Figure boundFigure_ = strength::Figure::kRootSatellite;
   struct Bound {
     static constexpr unsigned kWindow = 256, kPause = 4096;
     unsigned tried = 0, decided_ = 0, paused = 0;
     bool Pays();
     void Count(bool decided);
   };
-  Bound satelliteBound_;
+  Bound bound_;
 };
 
 }  // namespace planetary::ranking

@@ -349,13 +349,26 @@ LoadRating LoadAt(const LoadBasis& basis, const checks::SetGeometry& g, const Ra
 }
 
 // The seven safeties of a load over their required values, in the order of Figure.
+// The flank of a flank figure of the required life in its mesh.
+const FlankRating& FlankOf(const MeshRating& mesh, Figure figure) {
+  const bool sunIsPinion = mesh.pinionGear == Gear::kSun;
+  switch (figure) {
+    case Figure::kContactSun:
+      return sunIsPinion ? mesh.pinion : mesh.wheel;
+    case Figure::kContactSatelliteBySun:
+      return sunIsPinion ? mesh.wheel : mesh.pinion;
+    case Figure::kContactSatelliteByRing:
+      return mesh.pinion;
+    default:
+      return mesh.wheel;
+  }
+}
+
 void PutMargins(const LoadRating& r, const RatingInputs& in, double* margins) {
-  const MeshRating& a = r.sunSatellite;
-  const bool sunIsPinion = a.pinionGear == Gear::kSun;
-  margins[0] = (sunIsPinion ? a.pinion : a.wheel).sH / in.sHMin;
-  margins[1] = (sunIsPinion ? a.wheel : a.pinion).sH / in.sHMin;
-  margins[2] = r.satelliteRing.pinion.sH / in.sHMin;
-  margins[3] = r.satelliteRing.wheel.sH / in.sHMin;
+  for (int f = 0; f < 4; ++f) {
+    const MeshRating& mesh = f < 2 ? r.sunSatellite : r.satelliteRing;
+    margins[f] = FlankOf(mesh, static_cast<Figure>(f)).sH / in.sHMin;
+  }
   for (std::size_t i = 0; i < r.roots.size(); ++i) margins[4 + i] = r.roots[i].sF / in.sFMin;
 }
 
@@ -502,32 +515,59 @@ SetRating RatedSet::At(double faceWidth, double t1) const {
   return r;
 }
 
-SatelliteRootMargin::SatelliteRootMargin(const checks::SetGeometry& g, const RatingInputs& in,
-                                         const RootSection& section)
-    : g_(g), in_(in) {
+FigureMargin::FigureMargin(const checks::SetGeometry& g, const RatingInputs& in, Figure figure,
+                           const RootSection& section)
+    : g_(g), in_(in), figure_(figure) {
   const MeshCase external = ExternalCase(g), internal = InternalCase(g);
-  bySunMesh_ = LoadingBasisOf(g, in, external);
-  byRingMesh_ = LoadingBasisOf(g, in, internal);
-  const double yNT = RootLifeFactorOf(
-      in, LoadCycles(g.set, in.sunSpeed, in.satellites, in.lifeHours), Gear::kSatellite);
-  const auto root = [&](const MeshCase& mesh) {
-    return RootBasisOf(FormOf(g, mesh.epsilonAlpha, Gear::kSatellite, section), g, in,
-                       mesh.epsilonAlpha, Gear::kSatellite, yNT);
+  const std::array<double, 3> cycles = LoadCycles(g.set, in.sunSpeed, in.satellites, in.lifeHours);
+  const auto root = [&](const MeshCase& mesh, Gear gear) {
+    return RootBasisOf(FormOf(g, mesh.epsilonAlpha, gear, section), g, in, mesh.epsilonAlpha, gear,
+                       RootLifeFactorOf(in, cycles, gear));
   };
-  bySun_ = root(external);
-  byRing_ = root(internal);
+  switch (figure) {
+    case Figure::kContactSun:
+    case Figure::kContactSatelliteBySun:
+      sunMesh_ = MeshBasisOf(g, in, external, LifeFactorsOf(in, cycles));
+      break;
+    case Figure::kContactSatelliteByRing:
+    case Figure::kContactRing:
+      ringMesh_ = MeshBasisOf(g, in, internal, LifeFactorsOf(in, cycles));
+      break;
+    case Figure::kRootSun:
+      sunMesh_ = LoadingBasisOf(g, in, external);
+      bySun_ = root(external, Gear::kSun);
+      break;
+    case Figure::kRootSatellite:
+      sunMesh_ = LoadingBasisOf(g, in, external);
+      ringMesh_ = LoadingBasisOf(g, in, internal);
+      bySun_ = root(external, Gear::kSatellite);
+      byRing_ = root(internal, Gear::kSatellite);
+      break;
+    default:
+      ringMesh_ = LoadingBasisOf(g, in, internal);
+      byRing_ = root(internal, Gear::kRing);
+      break;
+  }
 }
 
-double SatelliteRootMargin::At(double faceWidth) const {
+double FigureMargin::At(double faceWidth) const {
   RatingInputs in = in_;
   in.faceWidth = faceWidth;
   const double epsilonBeta = OverlapRatio(faceWidth, g_.set.beta, g_.set.mn);
+  if (OfFlank(figure_)) {
+    const bool sunMesh =
+        figure_ == Figure::kContactSun || figure_ == Figure::kContactSatelliteBySun;
+    const MeshRating mesh = MeshAt(sunMesh ? sunMesh_ : ringMesh_, g_, in, epsilonBeta);
+    return FlankOf(mesh, figure_).sH / in.sHMin;
+  }
   const double yBeta = RootHelixFactor(epsilonBeta, g_.set.beta);
-  const RootRating bySun =
-      RootAt(bySun_, g_, in, LoadingAt(bySunMesh_, g_, in, epsilonBeta), yBeta);
-  const RootRating byRing =
-      RootAt(byRing_, g_, in, LoadingAt(byRingMesh_, g_, in, epsilonBeta), yBeta);
+  const auto root = [&](const RootBasis& basis, const MeshBasis& mesh) {
+    return RootAt(basis, g_, in, LoadingAt(mesh, g_, in, epsilonBeta), yBeta);
+  };
+  if (figure_ == Figure::kRootSun) return root(bySun_, sunMesh_).sF / in.sFMin;
+  if (figure_ == Figure::kRootRing) return root(byRing_, ringMesh_).sF / in.sFMin;
   // As the rating takes it: the satellite's root in the mesh that stresses it more.
+  const RootRating bySun = root(bySun_, sunMesh_), byRing = root(byRing_, ringMesh_);
   return (byRing.sigmaF > bySun.sigmaF ? byRing : bySun).sF / in.sFMin;
 }
 

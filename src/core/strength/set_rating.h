@@ -227,20 +227,23 @@ class RatedSet {
   LoadBasis life_, peak_;
 };
 
-// The margin of the satellite's root under the load of the required life (the figure
-// kRootSatellite of the rating) at any face width, for a fraction of the whole rating's work. No
-// weakest margin lies above it: a set whose satellite root falls short at a face width falls
-// short there. Keeps a reference to `g`, which must outlive it.
-class SatelliteRootMargin {
+// The margin of one figure of the required life (kContactSun … kRootRing) at any face width, for
+// a fraction of the whole rating's work. It is the rating's own figure, so no weakest margin lies
+// above it: a set whose figure falls short at a face width falls short there. `section` is the
+// critical section of a root figure's gear (a flank's takes none). Keeps a reference to `g`,
+// which must outlive it.
+class FigureMargin {
  public:
-  SatelliteRootMargin(const checks::SetGeometry& g, const RatingInputs& in,
-                      const RootSection& section);
+  FigureMargin(const checks::SetGeometry& g, const RatingInputs& in, Figure figure,
+               const RootSection& section);
   double At(double faceWidth) const;
 
  private:
   const checks::SetGeometry& g_;
   RatingInputs in_;
-  MeshBasis bySunMesh_, byRingMesh_;  // their load factors alone
+  Figure figure_;
+  // The meshes the figure takes (a root's, their load factors alone), and a root's basis in each.
+  MeshBasis sunMesh_, ringMesh_;
   RootBasis bySun_, byRing_;
 };
 

@@ -140,15 +140,16 @@ void ExpectTheRankingOfEveryRow(const SearchSetup& setup, const SolutionStore& s
 TEST_F(Ranking, AgreesWithARatingOfEveryRowForEachCriterion) {
   ASSERT_GT(store_->Size(), 2000u);
   ASSERT_LT(store_->Size(), 20000u);
-  // The flanks govern these sets.
+  // The flanks govern these sets, and the flank that governed the last row decides most of the
+  // next.
   EXPECT_TRUE(std::none_of(brute_->begin(), brute_->end(), [](const Brute& b) {
     return b.passes && !strength::OfFlank(b.weakest);
   }));
   ExpectTheRankingOfEveryRow(*setup_, *store_, Inputs(), *brute_);
 }
 
-// With a weaker satellite the satellite's root governs, and its margin alone decides most rows: the
-// ranking is still that of every row.
+// With a weaker satellite its root governs, and decides most rows: the ranking is still that of
+// every row.
 TEST_F(Ranking, AgreesWhereTheSatellitesRootGoverns) {
   data_sheet::SheetInputs inputs = Inputs();
   inputs.sigmaFlim = {500, 250, 500};

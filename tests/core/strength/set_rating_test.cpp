@@ -399,10 +399,10 @@ TEST(SetRating, RingMeshWeakestWhenTheRingIsSoft) {
   EXPECT_EQ(r.weakest, Figure::kRootRing);
 }
 
-// The satellite root's margin alone, by which a ranking rates listed rows first: the rating's own
-// figure at any face width, life and load, in whichever mesh stresses the root more, and so never
-// below the weakest margin.
-TEST(SatelliteRootMargin, IsTheRatingsSatelliteRootAtAnyWidth) {
+// One figure's margin alone, by which a ranking rates listed rows first: the rating's own figure
+// of the required life at any face width, life and load (the satellite's root in whichever mesh
+// stresses it more), and so never below the weakest margin.
+TEST(FigureMargin, IsTheRatingsOwnFigureAtAnyWidth) {
   checks::GearSet smallSatellite = UnshiftedSet(0);
   smallSatellite.z1 = 40, smallSatellite.zS = 17, smallSatellite.z2 = 74;
   smallSatellite.aw = (40 + 17) * smallSatellite.mn / 2.0;
@@ -415,21 +415,29 @@ TEST(SatelliteRootMargin, IsTheRatingsSatelliteRootAtAnyWidth) {
         in.kHAlpha = 0;  // method B, which takes the face width and the load
         in.lifeHours = lifeHours;
         in.t1 = t1;
-        const SatelliteRootMargin satellite(g, in, SectionsOf(g, in).satellite);
-        for (const double b : {2.0, 9.0, 20.0, 70.0, 400.0}) {
-          in.faceWidth = b;
-          const SetRating r = RateStresses(g, in);
-          const double margin = satellite.At(b);
-          EXPECT_DOUBLE_EQ(margin, r.margins[static_cast<std::size_t>(Figure::kRootSatellite)])
-              << set.z1 << " " << lifeHours << " " << t1 << " " << b;
-          EXPECT_GE(margin, r.margins[static_cast<std::size_t>(r.weakest)]);
-          const double inSunMesh = RateRoot(g, in, r.sunSatellite, Gear::kSatellite).sigmaF;
-          (Root(r, Gear::kSatellite).sigmaF == inSunMesh ? bySun : byRing) = true;
+        const RootSections sections = SectionsOf(g, in);
+        for (int f = 0; f < kFigureCount / 2; ++f) {
+          const auto figure = static_cast<Figure>(f);
+          const RootSection& section = figure == Figure::kRootSun    ? sections.sun
+                                       : figure == Figure::kRootRing ? sections.ring
+                                                                     : sections.satellite;
+          const FigureMargin alone(g, in, figure, section);
+          for (const double b : {2.0, 9.0, 20.0, 70.0, 400.0}) {
+            RatingInputs at = in;
+            at.faceWidth = b;
+            const SetRating r = RateStresses(g, at);
+            const double margin = alone.At(b);
+            EXPECT_DOUBLE_EQ(margin, r.margins[static_cast<std::size_t>(f)])
+                << f << " " << set.z1 << " " << lifeHours << " " << t1 << " " << b;
+            EXPECT_GE(margin, r.margins[static_cast<std::size_t>(r.weakest)]);
+            const double inSunMesh = RateRoot(g, at, r.sunSatellite, Gear::kSatellite).sigmaF;
+            (Root(r, Gear::kSatellite).sigmaF == inSunMesh ? bySun : byRing) = true;
+          }
         }
       }
     }
   }
-  // Both meshes took their turn.
+  // Both meshes took their turn at the satellite's root.
   EXPECT_TRUE(bySun);
   EXPECT_TRUE(byRing);
 }
