@@ -119,12 +119,12 @@ bool ListRater::Bound::Pays() {
   return false;
 }
 
-void ListRater::Bound::Count(bool decided) {
+void ListRater::Bound::Count(bool rowDecided) {
   ++tried;
-  decided_ += decided;
+  decided += rowDecided;
   if (tried < kWindow) return;
-  if (decided_ * 8 < tried * 3) paused = kPause;
-  tried = decided_ = 0;
+  if (decided * 8 < tried * 3) paused = kPause;
+  tried = decided = 0;
 }
 
 RowVerdict ListRater::Rate(std::uint64_t row, const ListedSet& listed, double worstKept) {

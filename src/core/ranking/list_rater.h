@@ -94,9 +94,9 @@ class ListRater {
   strength::Figure boundFigure_ = strength::Figure::kRootSatellite;
   struct Bound {
     static constexpr unsigned kWindow = 256, kPause = 4096;
-    unsigned tried = 0, decided_ = 0, paused = 0;
+    unsigned tried = 0, decided = 0, paused = 0;
     bool Pays();
-    void Count(bool decided);
+    void Count(bool rowDecided);
   };
   Bound bound_;
 };
