@@ -123,7 +123,12 @@ void ListRater::Bound::Count(bool rowDecided) {
   ++tried;
   decided += rowDecided;
   if (tried < kWindow) return;
-  if (decided * 8 < tried * 3) paused = kPause;
+  if (decided * 8 < tried * 3) {
+    paused = pause;
+    pause = std::min(2 * pause, kLongestPause);
+  } else {
+    pause = kWindow;
+  }
   tried = decided = 0;
 }
 
@@ -171,12 +176,15 @@ RowVerdict ListRater::Rate(std::uint64_t row, const ListedSet& listed, double wo
     set.key = -margin;
     if (std::isnan(set.key) || set.key > worstKept) return verdict;
   } else if (std::isfinite(worstKept)) {
-    // The margins grow with the face width: one below 1 just beyond the width that would tie
-    // the last set kept puts this set behind it, without solving for its width. The margin at
-    // the rating's own face width tells it without another rating where that lies beyond.
+    // The margins grow with the face width: one below 1 at the width that would tie the last
+    // set kept puts this set behind it, without solving for its width. The margin at the
+    // rating's own face width tells it without another rating where that width lies beyond it
+    // (a margin below 1) or short of it (1 or more).
     const double tying = TyingWidth(worstKept, scale);
-    if (margin < 1 && in.faceWidth >= tying) return verdict;
-    if (in.faceWidth < tying && margin < 1 && rated.WeakestMarginAt(tying) < 1) return verdict;
+    const bool behind = in.faceWidth >= tying && margin < 1    ? true
+                        : in.faceWidth <= tying && margin >= 1 ? false
+                                                               : rated.WeakestMarginAt(tying) < 1;
+    if (behind) return verdict;
   }
   set.requiredWidth = rated.RequiredFaceWidth();
   set.mass = set.requiredWidth * (rule_.criterion == Criterion::kLeastMass

@@ -89,12 +89,13 @@ class ListRater {
   std::vector<CellSlot> stencils_ = std::vector<CellSlot>(kSlots);
   // Most rows of a list are governed by one figure, whose margin, at a third of the rating's
   // work or less, then decides them alone: the figure that governed the last row rated whole.
-  // Where the figures change from row to row it seldom decides: after a window of rows in which
-  // it decided fewer than 3 in 8, it is left out for a while.
+  // Where rows carry the load or rank, or the figures change from row to row, it seldom decides:
+  // after a window of rows in which it decided fewer than 3 in 8, it is left out for a while,
+  // twice as long after each such window in a row.
   strength::Figure boundFigure_ = strength::Figure::kRootSatellite;
   struct Bound {
-    static constexpr unsigned kWindow = 256, kPause = 4096;
-    unsigned tried = 0, decided = 0, paused = 0;
+    static constexpr unsigned kWindow = 256, kLongestPause = 16384;
+    unsigned tried = 0, decided = 0, paused = 0, pause = kWindow;
     bool Pays();
     void Count(bool rowDecided);
   };

@@ -558,7 +558,7 @@ double FigureMargin::At(double faceWidth) const {
     const bool sunMesh =
         figure_ == Figure::kContactSun || figure_ == Figure::kContactSatelliteBySun;
     const MeshRating mesh = MeshAt(sunMesh ? sunMesh_ : ringMesh_, g_, in, epsilonBeta);
-    return FlankOf(mesh, figure_).sH / in.sHMin;
+    return std::min(mesh.pinion.sH, mesh.wheel.sH) / in.sHMin;
   }
   const double yBeta = RootHelixFactor(epsilonBeta, g_.set.beta);
   const auto root = [&](const RootBasis& basis, const MeshBasis& mesh) {

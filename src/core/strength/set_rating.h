@@ -228,10 +228,11 @@ class RatedSet {
 };
 
 // The margin of one figure of the required life (kContactSun … kRootRing) at any face width, for
-// a fraction of the whole rating's work. It is the rating's own figure, so no weakest margin lies
-// above it: a set whose figure falls short at a face width falls short there. `section` is the
-// critical section of a root figure's gear (a flank's takes none). Keeps a reference to `g`,
-// which must outlive it.
+// a fraction of the whole rating's work: a root's, or the smaller of a flank's and its mate's
+// (both come from one mesh). It is the rating's own figure, so no weakest margin lies above it:
+// a set whose figure falls short at a face width falls short there. `section` is the critical
+// section of a root figure's gear (a flank's takes none). Keeps a reference to `g`, which must
+// outlive it.
 class FigureMargin {
  public:
   FigureMargin(const checks::SetGeometry& g, const RatingInputs& in, Figure figure,

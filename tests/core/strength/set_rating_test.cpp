@@ -400,8 +400,8 @@ TEST(SetRating, RingMeshWeakestWhenTheRingIsSoft) {
 }
 
 // One figure's margin alone, by which a ranking rates listed rows first: the rating's own figure
-// of the required life at any face width, life and load (the satellite's root in whichever mesh
-// stresses it more), and so never below the weakest margin.
+// of the required life at any face width, life and load (a flank with its mate, the satellite's
+// root in whichever mesh stresses it more), and so never below the weakest margin.
 TEST(FigureMargin, IsTheRatingsOwnFigureAtAnyWidth) {
   checks::GearSet smallSatellite = UnshiftedSet(0);
   smallSatellite.z1 = 40, smallSatellite.zS = 17, smallSatellite.z2 = 74;
@@ -427,7 +427,10 @@ TEST(FigureMargin, IsTheRatingsOwnFigureAtAnyWidth) {
             at.faceWidth = b;
             const SetRating r = RateStresses(g, at);
             const double margin = alone.At(b);
-            EXPECT_DOUBLE_EQ(margin, r.margins[static_cast<std::size_t>(f)])
+            // A flank comes with its mate: kContactSun with kContactSatelliteBySun, and so on.
+            const std::size_t mate = f < 4 ? static_cast<std::size_t>(f ^ 1) : f;
+            EXPECT_DOUBLE_EQ(margin,
+                             std::min(r.margins[static_cast<std::size_t>(f)], r.margins[mate]))
                 << f << " " << set.z1 << " " << lifeHours << " " << t1 << " " << b;
             EXPECT_GE(margin, r.margins[static_cast<std::size_t>(r.weakest)]);
             const double inSunMesh = RateRoot(g, at, r.sunSatellite, Gear::kSatellite).sigmaF;
