@@ -96,14 +96,8 @@ bool Until(Done done) {
 // The benchmark workload at `step` by the core: its search, its first ranking and a re-rank on
 // another order, on every CPU of the process.
 int HeavyReRank(double step) {
-  constexpr double kDegree = 3.14159265358979323846 / 180;
-  planetary::SearchInputs in;
-  in.version = 3, in.ratioEntered = 4, in.tolerance = 5, in.k = 3;
-  in.z1Min = 5, in.z1Max = 60, in.zSMin = 5, in.zSMax = 60, in.z2Max = 300;
-  in.xStep = step;
-  in.x1Min = -0.5, in.x1Max = 1, in.xSMin = -0.5, in.xSMax = 1, in.x2Min = -5, in.x2Max = 0;
-  in.mn = 1, in.alphaN = 20 * kDegree, in.beta = 0, in.haS = 1;
-  const planetary::SearchSetup setup = planetary::MakeSearchSetup(in);
+  const planetary::SearchSetup setup =
+      planetary::MakeSearchSetup(planetary::SearchWorkloadInputs(step));
   planetary::SolutionStore store(setup);
   Clock::time_point begin = Clock::now();
   {

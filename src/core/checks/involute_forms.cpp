@@ -22,15 +22,18 @@ double TransverseBasePitch(double mt, double alphaT) {
 
 // An external tooth thins towards its tip by the involute term; an internal tooth, whose tip lies
 // inward, thins towards it with the term's sign turned (flankSign -1).
+// The involutes inv α = tan α − α take the tangents as they come: tan αt from tan αn, and at the
+// tip tan αat = √(da² − db²)/db, the roll of the tip circle (the checks run for every listed row).
 double TipThickness(double x, const GearCircles& c, double mn, double alphaN, double beta,
                     double flankSign) {
   const double cosBeta = std::cos(beta);
-  const double alphaT = std::atan(std::tan(alphaN) / cosBeta);
-  const double referenceThickness =
-      mn / cosBeta * (std::numbers::pi / 2 + 2 * x * std::tan(alphaN));
-  const double alphaAt = std::acos(c.db / c.da);
-  const double transverse =
-      c.da * (referenceThickness / c.d + flankSign * (Involute(alphaT) - Involute(alphaAt)));
+  const double tanAlphaN = std::tan(alphaN);
+  const double tanAlphaT = tanAlphaN / cosBeta;
+  const double referenceThickness = mn / cosBeta * (std::numbers::pi / 2 + 2 * x * tanAlphaN);
+  const double tanAlphaAt = 2 * TipRollLength(c) / c.db;
+  const double involutes =
+      (tanAlphaT - std::atan(tanAlphaT)) - (tanAlphaAt - std::acos(c.db / c.da));
+  const double transverse = c.da * (referenceThickness / c.d + flankSign * involutes);
   const double betaA = std::atan(std::tan(beta) * c.da / c.d);
   return transverse * std::cos(betaA);
 }

@@ -2,6 +2,7 @@
 
 #include "core/ranking/list_rater.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <functional>
@@ -85,6 +86,52 @@ strength::RootSection ListRater::RingSection(const strength::RingCut& cut, doubl
   return ring_->Section(cut, slot.stencil, x2);
 }
 
+double ListRater::TyingWidth(double worstKept, double scale) const {
+  return worstKept / scale * (1 + 1e-9);
+}
+
+bool ListRater::FigureDecides(const checks::SetGeometry& g, double worstKept, double scale) {
+  const strength::RatingInputs& in = rule_.rating;
+  const checks::GearSet& s = g.set;
+  strength::RootSection section;
+  if (boundFigure_ == strength::Figure::kRootSun) {
+    section = ExternalSection(0, s.z1, s.x1, strength::VirtualTeeth(g, s.z1));
+  } else if (boundFigure_ == strength::Figure::kRootSatellite) {
+    section = ExternalSection(1, s.zS, s.xS, strength::VirtualTeeth(g, s.zS));
+  } else if (boundFigure_ == strength::Figure::kRootRing) {
+    section = RingSection(strength::RingCutOf(g, in), s.x2);
+  }
+  const strength::FigureMargin figure(g, in, boundFigure_, section);
+  if (rule_.criterion == Criterion::kLargestSafety) {
+    // Below 1 it does not carry, and its weakest margin, no larger, ranks it behind the last
+    // set kept.
+    const double margin = figure.At(in.faceWidth);
+    return margin < 1 && -margin > worstKept;
+  }
+  // Short at the larger of the rating's face width and the width that ties the last set kept:
+  // it neither carries nor ranks.
+  return figure.At(std::max(in.faceWidth, TyingWidth(worstKept, scale))) < 1;
+}
+
+bool ListRater::Bound::Pays() {
+  if (paused == 0) return true;
+  --paused;
+  return false;
+}
+
+void ListRater::Bound::Count(bool rowDecided) {
+  ++tried;
+  decided += rowDecided;
+  if (tried < kWindow) return;
+  if (decided * 8 < tried * 3) {
+    paused = pause;
+    pause = std::min(2 * pause, kLongestPause);
+  } else {
+    pause = kWindow;
+  }
+  tried = decided = 0;
+}
+
 RowVerdict ListRater::Rate(std::uint64_t row, const ListedSet& listed, double worstKept) {
   RowVerdict verdict;
   const ListedRow r = grids_.Row(listed);
@@ -97,6 +144,15 @@ RowVerdict ListRater::Rate(std::uint64_t row, const ListedSet& listed, double wo
   using strength::Gear;
   const strength::RatingInputs& in = rule_.rating;
   const checks::GearSet& s = g.set;
+  // The key per face width of a ranking by the width or the mass.
+  const double scale = rule_.criterion == Criterion::kLeastMass
+                           ? MassPerFaceWidth(g, in.satellites, in.ringCutter)
+                           : 1.0;
+  if (std::isfinite(worstKept) && bound_.Pays()) {
+    const bool decided = FigureDecides(g, worstKept, scale);
+    bound_.Count(decided);
+    if (decided) return verdict;
+  }
   const strength::RootSections sections{
       ExternalSection(0, s.z1, s.x1, strength::VirtualTeeth(g, s.z1)),
       ExternalSection(1, s.zS, s.xS, strength::VirtualTeeth(g, s.zS)),
@@ -105,6 +161,9 @@ RowVerdict ListRater::Rate(std::uint64_t row, const ListedSet& listed, double wo
   const strength::SetRating at = rated.Stresses();
   const double margin = at.margins[static_cast<std::size_t>(at.weakest)];
   verdict.carries = margin >= 1;
+  // The next rows are decided by the figure that governs this one, where it is one of the
+  // required life's (the peak's seldom governs and always takes the whole rating).
+  if (static_cast<int>(at.weakest) < strength::kFigureCount / 2) boundFigure_ = at.weakest;
 
   RankedSet set;
   set.row = row;
@@ -113,21 +172,24 @@ RowVerdict ListRater::Rate(std::uint64_t row, const ListedSet& listed, double wo
   set.weakest = at.weakest;
   set.weakestMargin = margin;
   set.weakestSafety = margin * RequiredOf(in, at.weakest);
-  const double perWidth = MassPerFaceWidth(g, in.satellites, in.ringCutter);
-  const double scale = rule_.criterion == Criterion::kLeastMass ? perWidth : 1.0;
   if (rule_.criterion == Criterion::kLargestSafety) {
     set.key = -margin;
     if (std::isnan(set.key) || set.key > worstKept) return verdict;
   } else if (std::isfinite(worstKept)) {
-    // The margins grow with the face width: one below 1 just beyond the width that would tie
-    // the last set kept puts this set behind it, without solving for its width. The margin at
-    // the rating's own face width tells it without another rating where that lies beyond.
-    const double tying = worstKept / scale * (1 + 1e-9);
-    if (margin < 1 && in.faceWidth >= tying) return verdict;
-    if (in.faceWidth < tying && margin < 1 && rated.WeakestMarginAt(tying) < 1) return verdict;
+    // The margins grow with the face width: one below 1 at the width that would tie the last
+    // set kept puts this set behind it, without solving for its width. The margin at the
+    // rating's own face width tells it without another rating where that width lies beyond it
+    // (a margin below 1) or short of it (1 or more).
+    const double tying = TyingWidth(worstKept, scale);
+    const bool behind = in.faceWidth >= tying && margin < 1    ? true
+                        : in.faceWidth <= tying && margin >= 1 ? false
+                                                               : rated.WeakestMarginAt(tying) < 1;
+    if (behind) return verdict;
   }
   set.requiredWidth = rated.RequiredFaceWidth();
-  set.mass = set.requiredWidth * perWidth;
+  set.mass = set.requiredWidth * (rule_.criterion == Criterion::kLeastMass
+                                      ? scale
+                                      : MassPerFaceWidth(g, in.satellites, in.ringCutter));
   if (rule_.criterion != Criterion::kLargestSafety) {
     set.key = set.requiredWidth * scale;
     if (std::isnan(set.key)) return verdict;

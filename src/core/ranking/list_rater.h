@@ -43,6 +43,10 @@ class ListRater {
 
  private:
   std::optional<Mesh> MeshOf(const ListedRow& row);
+  // The width at which a set of key `scale` per face width ties the last set kept.
+  double TyingWidth(double worstKept, double scale) const;
+  // Whether boundFigure_ alone shows that the set neither carries the load nor ranks.
+  bool FigureDecides(const checks::SetGeometry& g, double worstKept, double scale);
   strength::RootSection ExternalSection(int gear, int z, double x, double zn);
   strength::RootSection RingSection(const strength::RingCut& cut, double x2);
 
@@ -83,6 +87,19 @@ class ListRater {
     RingSections::Stencil stencil;
   };
   std::vector<CellSlot> stencils_ = std::vector<CellSlot>(kSlots);
+  // Most rows of a list are governed by one figure, whose margin, at a third of the rating's
+  // work or less, then decides them alone: the figure that governed the last row rated whole.
+  // Where rows carry the load or rank, or the figures change from row to row, it seldom decides:
+  // after a window of rows in which it decided fewer than 3 in 8, it is left out for a while,
+  // twice as long after each such window in a row.
+  strength::Figure boundFigure_ = strength::Figure::kRootSatellite;
+  struct Bound {
+    static constexpr unsigned kWindow = 256, kLongestPause = 16384;
+    unsigned tried = 0, decided = 0, paused = 0, pause = kWindow;
+    bool Pays();
+    void Count(bool rowDecided);
+  };
+  Bound bound_;
 };
 
 }  // namespace planetary::ranking

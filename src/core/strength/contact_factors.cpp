@@ -34,10 +34,9 @@ double Blended(double m, double epsilonBeta, double flankCorrection) {
 
 }  // namespace
 
-SinglePairFactors SinglePairContactFactors(double zPinion, double tanAlphaAPinion, double zWheel,
-                                           double tanAlphaAWheel, double alphaWt,
-                                           double epsilonAlpha, double epsilonBeta, bool internal,
-                                           double flankCorrection) {
+SinglePairFactors SpurSinglePairFactors(double zPinion, double tanAlphaAPinion, double zWheel,
+                                        double tanAlphaAWheel, double alphaWt, double epsilonAlpha,
+                                        bool internal) {
   constexpr double kTwoPi = 2 * std::numbers::pi;
   const double tanAlphaWt = std::tan(alphaWt);
   const double beyondOne = epsilonAlpha - 1;
@@ -45,16 +44,29 @@ SinglePairFactors SinglePairContactFactors(double zPinion, double tanAlphaAPinio
   // grows towards its root.
   const double wheelAtB = internal ? tanAlphaAWheel + beyondOne * kTwoPi / zWheel
                                    : tanAlphaAWheel - beyondOne * kTwoPi / zWheel;
-  const double m1 = tanAlphaWt / std::sqrt((tanAlphaAPinion - kTwoPi / zPinion) * wheelAtB);
   SinglePairFactors f;
-  f.zB = Blended(m1, epsilonBeta, flankCorrection);
+  f.zB = tanAlphaWt / std::sqrt((tanAlphaAPinion - kTwoPi / zPinion) * wheelAtB);
   // An internal wheel's spur flank takes 1; a helical one goes to √fZCa all the same.
-  const double m2 = internal
-                        ? 1.0
-                        : tanAlphaWt / std::sqrt((tanAlphaAWheel - kTwoPi / zWheel) *
-                                                 (tanAlphaAPinion - beyondOne * kTwoPi / zPinion));
-  f.zD = Blended(m2, epsilonBeta, flankCorrection);
+  f.zD = internal ? 1.0
+                  : tanAlphaWt / std::sqrt((tanAlphaAWheel - kTwoPi / zWheel) *
+                                           (tanAlphaAPinion - beyondOne * kTwoPi / zPinion));
   return f;
+}
+
+SinglePairFactors BlendedSinglePairFactors(const SinglePairFactors& spur, double epsilonBeta,
+                                           double flankCorrection) {
+  return {Blended(spur.zB, epsilonBeta, flankCorrection),
+          Blended(spur.zD, epsilonBeta, flankCorrection)};
+}
+
+SinglePairFactors SinglePairContactFactors(double zPinion, double tanAlphaAPinion, double zWheel,
+                                           double tanAlphaAWheel, double alphaWt,
+                                           double epsilonAlpha, double epsilonBeta, bool internal,
+                                           double flankCorrection) {
+  return BlendedSinglePairFactors(
+      SpurSinglePairFactors(zPinion, tanAlphaAPinion, zWheel, tanAlphaAWheel, alphaWt, epsilonAlpha,
+                            internal),
+      epsilonBeta, flankCorrection);
 }
 
 double HelixFactor(double beta) {

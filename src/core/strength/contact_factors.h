@@ -29,6 +29,13 @@ SinglePairFactors SinglePairContactFactors(double zPinion, double tanAlphaAPinio
                                            double tanAlphaAWheel, double alphaWt,
                                            double epsilonAlpha, double epsilonBeta, bool internal,
                                            double flankCorrection);
+// Its two parts: the spur factors, which depend on the mesh alone, and their blend towards
+// √fZCa by the overlap ratio.
+SinglePairFactors SpurSinglePairFactors(double zPinion, double tanAlphaAPinion, double zWheel,
+                                        double tanAlphaAWheel, double alphaWt, double epsilonAlpha,
+                                        bool internal);
+SinglePairFactors BlendedSinglePairFactors(const SinglePairFactors& spur, double epsilonBeta,
+                                           double flankCorrection);
 
 // Zβ = 1/√cos β.
 double HelixFactor(double beta);

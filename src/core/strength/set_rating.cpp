@@ -40,13 +40,19 @@ struct LifeFactors {
   std::array<double, 3> contactStaticWeight{0, 0, 0};
 };
 
+// YNT of `gear` for the required life.
+double RootLifeFactorOf(const RatingInputs& in, const std::array<double, 3>& cycles, Gear gear) {
+  if (in.lifeHours <= 0) return 1;
+  return RootLifeFactor(in.steels[IndexOf(gear)].kind, cycles[IndexOf(gear)]);
+}
+
 LifeFactors LifeFactorsOf(const RatingInputs& in, const std::array<double, 3>& cycles) {
   LifeFactors f;
   if (in.lifeHours <= 0) return f;
   for (std::size_t i = 0; i < cycles.size(); ++i) {
     f.zNT[i] = ContactLifeFactor(in.steels[i].kind, cycles[i]);
     f.contactStaticWeight[i] = ContactStaticWeight(in.steels[i].kind, cycles[i]);
-    f.yNT[i] = RootLifeFactor(in.steels[i].kind, cycles[i]);
+    f.yNT[i] = RootLifeFactorOf(in, cycles, static_cast<Gear>(i));
   }
   return f;
 }
@@ -80,28 +86,28 @@ double MassOf(const checks::SetGeometry& g, const RatingInputs& in, const MeshSi
   return sun ? mass / in.satellites : mass;
 }
 
-MeshRating RateMesh(const checks::SetGeometry& g, const RatingInputs& in, const MeshCase& m,
-                    const LifeFactors& life, bool peak) {
+double FlankStrength(const GearSteel& steel, const FlankRating& f) {
+  return steel.sigmaHlim * f.zNT * f.zL * f.zV * f.zR * f.zW * f.zX;
+}
+
+double RootStrength(const GearSteel& steel, const RootRating& r) {
+  return 2 * steel.sigmaFlim * r.yM * r.yNT * r.yDelta * r.yR * r.yX;
+}
+
+// What the load factors of a mesh take: the basis of its roots' stresses.
+MeshBasis LoadingBasisOf(const checks::SetGeometry& g, const RatingInputs& in, const MeshCase& m) {
   const checks::GearSet& s = g.set;
-  MeshRating r;
+  MeshBasis basis;
+  MeshRating& r = basis.fixed;
   r.pinionGear = m.pinion.gear;
   r.wheelGear = m.wheel.gear;
   r.u = static_cast<double>(m.wheel.z) / m.pinion.z;
-  const double sunDiameter = g.sun.d;
-  r.ft = 2000 * in.t1 / (in.satellites * sunDiameter);
-  r.v = std::numbers::pi * sunDiameter * in.sunSpeed / 60000;
+  r.v = std::numbers::pi * g.sun.d * in.sunSpeed / 60000;
   r.epsilonAlpha = m.epsilonAlpha;
-  r.epsilonBeta = OverlapRatio(in.faceWidth, s.beta, s.mn);
   const double betaB = BaseHelix(g);
-  r.zH = ZoneFactor(betaB, g.alphaT, m.alphaWt);
   const GearSteel& p = in.steels[IndexOf(m.pinion.gear)];
   const GearSteel& w = in.steels[IndexOf(m.wheel.gear)];
-  r.zE = ElasticityFactor(p.e, p.nu, w.e, w.nu);
-  r.zEpsilon = ContactRatioFactor(r.epsilonAlpha, r.epsilonBeta);
-  r.zBeta = HelixFactor(s.beta);
-  r.kV = in.kV > 0 ? in.kV
-                   : DynamicFactor(in.grade, r.epsilonBeta, m.pinion.z, r.u, r.v,
-                                   in.kA * r.ft / in.faceWidth);
+  basis.pinionZ = m.pinion.z;
   const auto stiffnessSide = [&](const MeshSide& side) {
     const double cosBetaB = std::cos(betaB);
     const double zn =
@@ -111,11 +117,11 @@ MeshRating RateMesh(const checks::SetGeometry& g, const RatingInputs& in, const 
         side.gear == Gear::kRing ? in.ringCutter.haP0 : in.racks[IndexOf(side.gear)].hfP;
     return StiffnessSide{zn, x, hfP};
   };
-  r.cGammaAlpha = MeshStiffness(stiffnessSide(m.pinion), stiffnessSide(m.wheel), s.beta,
-                                r.epsilonAlpha, in.kA * r.ft / in.faceWidth);
-  const double pinionSpeed = in.sunSpeed * s.z1 / m.pinion.z;
-  r.resonance = ResonanceRatio(m.pinion.z, pinionSpeed, r.cGammaAlpha, MassOf(g, in, m.pinion),
-                               MassOf(g, in, m.wheel));
+  basis.stiffness = FullLoadMeshStiffness(stiffnessSide(m.pinion), stiffnessSide(m.wheel), s.beta,
+                                          r.epsilonAlpha);
+  basis.pinionSpeed = in.sunSpeed * s.z1 / m.pinion.z;
+  basis.pinionMass = MassOf(g, in, m.pinion);
+  basis.wheelMass = MassOf(g, in, m.wheel);
   // KHα from the coarser gear's pitch tolerance (fpt for fpb, the larger) or its profile form
   // tolerance where that is larger, and the pair's mean running-in allowance of it.
   const double fpb =
@@ -124,22 +130,25 @@ MeshRating RateMesh(const checks::SetGeometry& g, const RatingInputs& in, const 
   const double yAlpha = (RunningInAllowance(p.kind, p.sigmaHlim, fpb) +
                          RunningInAllowance(w.kind, w.sigmaHlim, fpb)) /
                         2;
-  const double lineLoad = r.ft * in.kA * in.kGamma * r.kV * in.kHBeta / in.faceWidth;
-  if (in.kHAlpha > 0) {
-    r.kHAlpha = r.kFAlpha = in.kHAlpha;
-  } else {
-    const TransverseLoadFactors t = TransverseFactors(r.epsilonAlpha, r.epsilonBeta, r.zEpsilon,
-                                                      r.cGammaAlpha, fpb - yAlpha, lineLoad);
-    r.kHAlpha = t.kHAlpha;
-    r.kFAlpha = t.kFAlpha;
-  }
-  const double ratioTerm = m.internal ? (r.u - 1) / r.u : (r.u + 1) / r.u;
-  r.sigmaH0 = r.zH * r.zE * r.zEpsilon * r.zBeta *
-              std::sqrt(r.ft / (m.pinion.circles->d * in.faceWidth) * ratioTerm);
-  const double sigmaH = r.sigmaH0 * std::sqrt(in.kA * in.kGamma * r.kV * in.kHBeta * r.kHAlpha);
-  const SinglePairFactors single = SinglePairContactFactors(
-      m.pinion.z, TanTipAngle(*m.pinion.circles), m.wheel.z, TanTipAngle(*m.wheel.circles),
-      m.alphaWt, r.epsilonAlpha, r.epsilonBeta, m.internal, in.flankCorrection);
+  basis.fpbLessYAlpha = fpb - yAlpha;
+  return basis;
+}
+
+// A mesh under the load of the required life: its load factors and its flanks.
+MeshBasis MeshBasisOf(const checks::SetGeometry& g, const RatingInputs& in, const MeshCase& m,
+                      const LifeFactors& life) {
+  MeshBasis basis = LoadingBasisOf(g, in, m);
+  MeshRating& r = basis.fixed;
+  r.zH = ZoneFactor(BaseHelix(g), g.alphaT, m.alphaWt);
+  const GearSteel& p = in.steels[IndexOf(m.pinion.gear)];
+  const GearSteel& w = in.steels[IndexOf(m.wheel.gear)];
+  r.zE = ElasticityFactor(p.e, p.nu, w.e, w.nu);
+  r.zBeta = HelixFactor(g.set.beta);
+  basis.pinionD = m.pinion.circles->d;
+  basis.ratioTerm = m.internal ? (r.u - 1) / r.u : (r.u + 1) / r.u;
+  basis.spur =
+      SpurSinglePairFactors(m.pinion.z, TanTipAngle(*m.pinion.circles), m.wheel.z,
+                            TanTipAngle(*m.wheel.circles), m.alphaWt, r.epsilonAlpha, m.internal);
 
   // The pair's softer steel sets the lubricant's constants; the relative radius of curvature at
   // the pitch point, of the difference of curvatures in the internal mesh.
@@ -148,25 +157,63 @@ MeshRating RateMesh(const checks::SetGeometry& g, const RatingInputs& in, const 
   const double rho1 = m.pinion.circles->db / 2 * tanAlphaWt;
   const double rho2 = m.wheel.circles->db / 2 * tanAlphaWt;
   const double rhoRed = rho1 * rho2 / (m.internal ? rho2 - rho1 : rho1 + rho2);
-  const auto flank = [&](double zBD, const GearSteel& steel, const GearSteel& mate, Gear gear) {
-    FlankRating f;
-    f.zBD = zBD;
+  const auto flank = [&](const GearSteel& steel, const GearSteel& mate, Gear gear, FlankRating& f) {
     f.zNT = life.zNT[IndexOf(gear)];
-    if (!peak) {
-      const double reference = 1 - life.contactStaticWeight[IndexOf(gear)];
-      f.zL = std::pow(LubricationFactor(sigmaHlim, in.nu40), reference);
-      f.zV = std::pow(SpeedFactor(sigmaHlim, r.v), reference);
-      f.zR = std::pow(RoughnessFactor(sigmaHlim, in.flankRoughness, rhoRed), reference);
-    }
+    const double reference = 1 - life.contactStaticWeight[IndexOf(gear)];
+    f.zL = std::pow(LubricationFactor(sigmaHlim, in.nu40), reference);
+    f.zV = std::pow(SpeedFactor(sigmaHlim, r.v), reference);
+    f.zR = std::pow(RoughnessFactor(sigmaHlim, in.flankRoughness, rhoRed), reference);
     if (!SurfaceHardened(steel) && SurfaceHardened(mate)) {
       f.zW = WorkHardeningFactor(steel.hardnessHB, in.flankRoughness, rhoRed, in.nu40, r.v);
     }
-    f.sigmaH = zBD * sigmaH;
-    f.sH = steel.sigmaHlim * f.zNT * f.zL * f.zV * f.zR * f.zW * f.zX / f.sigmaH;
-    return f;
+    return FlankStrength(steel, f);
   };
-  r.pinion = flank(single.zB, p, w, m.pinion.gear);
-  r.wheel = flank(single.zD, w, p, m.wheel.gear);
+  basis.pinionStrength = flank(p, w, m.pinion.gear, r.pinion);
+  basis.wheelStrength = flank(w, p, m.wheel.gear, r.wheel);
+  return basis;
+}
+
+// The load factors of a mesh at the face width and torque of `in`, of overlap ratio εβ.
+MeshRating LoadingAt(const MeshBasis& basis, const checks::SetGeometry& g, const RatingInputs& in,
+                     double epsilonBeta) {
+  MeshRating r = basis.fixed;
+  r.ft = 2000 * in.t1 / (in.satellites * g.sun.d);
+  r.epsilonBeta = epsilonBeta;
+  r.zEpsilon = ContactRatioFactor(r.epsilonAlpha, r.epsilonBeta);
+  const double tipLoad = in.kA * r.ft / in.faceWidth;
+  r.kV =
+      in.kV > 0 ? in.kV : DynamicFactor(in.grade, r.epsilonBeta, basis.pinionZ, r.u, r.v, tipLoad);
+  r.cGammaAlpha = basis.stiffness * LightLoadStiffnessFactor(tipLoad);
+  r.resonance = ResonanceRatio(basis.pinionZ, basis.pinionSpeed, r.cGammaAlpha, basis.pinionMass,
+                               basis.wheelMass);
+  const double lineLoad = r.ft * in.kA * in.kGamma * r.kV * in.kHBeta / in.faceWidth;
+  if (in.kHAlpha > 0) {
+    r.kHAlpha = r.kFAlpha = in.kHAlpha;
+  } else {
+    const TransverseLoadFactors t = TransverseFactors(r.epsilonAlpha, r.epsilonBeta, r.zEpsilon,
+                                                      r.cGammaAlpha, basis.fpbLessYAlpha, lineLoad);
+    r.kHAlpha = t.kHAlpha;
+    r.kFAlpha = t.kFAlpha;
+  }
+  return r;
+}
+
+// The mesh at the face width and torque of `in`, of overlap ratio εβ.
+MeshRating MeshAt(const MeshBasis& basis, const checks::SetGeometry& g, const RatingInputs& in,
+                  double epsilonBeta) {
+  MeshRating r = LoadingAt(basis, g, in, epsilonBeta);
+  r.sigmaH0 = r.zH * r.zE * r.zEpsilon * r.zBeta *
+              std::sqrt(r.ft / (basis.pinionD * in.faceWidth) * basis.ratioTerm);
+  const double sigmaH = r.sigmaH0 * std::sqrt(in.kA * in.kGamma * r.kV * in.kHBeta * r.kHAlpha);
+  const SinglePairFactors single =
+      BlendedSinglePairFactors(basis.spur, r.epsilonBeta, in.flankCorrection);
+  const auto flank = [&](FlankRating& f, double zBD, double strength) {
+    f.zBD = zBD;
+    f.sigmaH = zBD * sigmaH;
+    f.sH = strength / f.sigmaH;
+  };
+  flank(r.pinion, single.zB, basis.pinionStrength);
+  flank(r.wheel, single.zD, basis.wheelStrength);
   return r;
 }
 
@@ -252,78 +299,77 @@ RootForm FormOf(const checks::SetGeometry& g, double epsilonAlpha, Gear gear,
   return InternalRootForm(section, s.alphaN, v.zn, s.x2, den);
 }
 
-RootRating RootWith(const RootForm& form, const checks::SetGeometry& g, const RatingInputs& in,
-                    const MeshRating& mesh, Gear gear, double yNT, bool peak) {
+// A root under the load of the required life.
+RootBasis RootBasisOf(const RootForm& form, const checks::SetGeometry& g, const RatingInputs& in,
+                      double epsilonAlpha, Gear gear, double yNT) {
   const checks::GearSet& s = g.set;
   const GearSteel& steel = in.steels[IndexOf(gear)];
-  RootRating r;
-  r.fEpsilon = LoadDistributionFactor(VirtualContactRatio(mesh.epsilonAlpha, BaseHelix(g)),
-                                      mesh.epsilonBeta);
-  r.yF = form.yF * r.fEpsilon;
+  RootBasis basis;
+  RootRating& r = basis.fixed;
+  basis.gear = gear;
+  basis.formYF = form.yF;
+  basis.epsilonAlphaN = VirtualContactRatio(epsilonAlpha, BaseHelix(g));
   r.yS = form.yS;
-  r.yBeta = RootHelixFactor(mesh.epsilonBeta, s.beta);
   // The satellite's teeth are bent both ways, once by the sun and once by the ring.
   r.yM = gear == Gear::kSatellite ? ReversedBendingFactor(steel.kind, r.yS) : 1.0;
   r.yB = gear == Gear::kRing ? RimThicknessFactor(in.ringRim, s.mn) : 1.0;
-  r.sigmaF = mesh.ft / (in.faceWidth * s.mn) * r.yF * r.yS * r.yBeta * r.yB * in.kA * in.kGamma *
-             mesh.kV * in.kHBeta * mesh.kFAlpha;
   r.yNT = yNT;
-  if (!peak) {
-    r.yDelta = RelativeNotchSensitivity(steel.kind, form.sFn / (2 * form.rhoF), steel.yieldStress);
-    r.yR = RelativeSurfaceFactor(steel.kind, in.rootRoughness);
-    r.yX = RootSizeFactor(steel.kind, s.mn);
-  }
-  r.sF = 2 * steel.sigmaFlim * r.yM * yNT * r.yDelta * r.yR * r.yX / r.sigmaF;
+  r.yDelta = RelativeNotchSensitivity(steel.kind, form.sFn / (2 * form.rhoF), steel.yieldStress);
+  r.yR = RelativeSurfaceFactor(steel.kind, in.rootRoughness);
+  r.yX = RootSizeFactor(steel.kind, s.mn);
+  basis.strength = RootStrength(steel, r);
+  return basis;
+}
+
+// The root loaded in `mesh` at the face width and torque of `in`, with its helix factor Yβ.
+RootRating RootAt(const RootBasis& basis, const checks::SetGeometry& g, const RatingInputs& in,
+                  const MeshRating& mesh, double yBeta) {
+  RootRating r = basis.fixed;
+  r.fEpsilon = LoadDistributionFactor(basis.epsilonAlphaN, mesh.epsilonBeta);
+  r.yF = basis.formYF * r.fEpsilon;
+  r.yBeta = yBeta;
+  r.sigmaF = mesh.ft / (in.faceWidth * g.set.mn) * r.yF * r.yS * r.yBeta * r.yB * in.kA *
+             in.kGamma * mesh.kV * in.kHBeta * mesh.kFAlpha;
+  r.sF = basis.strength / r.sigmaF;
   return r;
 }
 
-// The root forms of a set, worked once for all the loads and face widths it is rated at.
-struct SetForms {
-  const MeshCase &external, &internal;
-  const RootForm &sun, &satelliteBySun, &satelliteByRing, &ring;
-};
-
-LoadRating RateLoad(const checks::SetGeometry& g, const RatingInputs& in, const SetForms& cases,
-                    const LifeFactors& life, bool peak) {
+LoadRating LoadAt(const LoadBasis& basis, const checks::SetGeometry& g, const RatingInputs& in,
+                  double epsilonBeta) {
   LoadRating r;
-  r.sunSatellite = RateMesh(g, in, cases.external, life, peak);
-  r.satelliteRing = RateMesh(g, in, cases.internal, life, peak);
-  const auto root = [&](const RootForm& form, const MeshRating& mesh, Gear gear) {
-    return RootWith(form, g, in, mesh, gear, life.yNT[IndexOf(gear)], peak);
-  };
-  r.roots[IndexOf(Gear::kSun)] = root(cases.sun, r.sunSatellite, Gear::kSun);
-  r.roots[IndexOf(Gear::kRing)] = root(cases.ring, r.satelliteRing, Gear::kRing);
-  const RootRating bySun = root(cases.satelliteBySun, r.sunSatellite, Gear::kSatellite);
-  const RootRating byRing = root(cases.satelliteByRing, r.satelliteRing, Gear::kSatellite);
+  r.sunSatellite = MeshAt(basis.sunSatellite, g, in, epsilonBeta);
+  r.satelliteRing = MeshAt(basis.satelliteRing, g, in, epsilonBeta);
+  const double yBeta = RootHelixFactor(epsilonBeta, g.set.beta);
+  r.roots[IndexOf(Gear::kSun)] = RootAt(basis.sun, g, in, r.sunSatellite, yBeta);
+  r.roots[IndexOf(Gear::kRing)] = RootAt(basis.ring, g, in, r.satelliteRing, yBeta);
+  const RootRating bySun = RootAt(basis.satelliteBySun, g, in, r.sunSatellite, yBeta);
+  const RootRating byRing = RootAt(basis.satelliteByRing, g, in, r.satelliteRing, yBeta);
   r.roots[IndexOf(Gear::kSatellite)] = byRing.sigmaF > bySun.sigmaF ? byRing : bySun;
   return r;
 }
 
 // The seven safeties of a load over their required values, in the order of Figure.
-void PutMargins(const LoadRating& r, const RatingInputs& in, double* margins) {
-  const MeshRating& a = r.sunSatellite;
-  const bool sunIsPinion = a.pinionGear == Gear::kSun;
-  margins[0] = (sunIsPinion ? a.pinion : a.wheel).sH / in.sHMin;
-  margins[1] = (sunIsPinion ? a.wheel : a.pinion).sH / in.sHMin;
-  margins[2] = r.satelliteRing.pinion.sH / in.sHMin;
-  margins[3] = r.satelliteRing.wheel.sH / in.sHMin;
-  for (std::size_t i = 0; i < r.roots.size(); ++i) margins[4 + i] = r.roots[i].sF / in.sFMin;
+// The flank of a flank figure of the required life in its mesh.
+const FlankRating& FlankOf(const MeshRating& mesh, Figure figure) {
+  const bool sunIsPinion = mesh.pinionGear == Gear::kSun;
+  switch (figure) {
+    case Figure::kContactSun:
+      return sunIsPinion ? mesh.pinion : mesh.wheel;
+    case Figure::kContactSatelliteBySun:
+      return sunIsPinion ? mesh.wheel : mesh.pinion;
+    case Figure::kContactSatelliteByRing:
+      return mesh.pinion;
+    default:
+      return mesh.wheel;
+  }
 }
 
-SetRating RateWith(const checks::SetGeometry& g, const RatingInputs& in, const SetForms& cases) {
-  SetRating r;
-  r.cycles = LoadCycles(g.set, in.sunSpeed, in.satellites, in.lifeHours);
-  static_cast<LoadRating&>(r) = RateLoad(g, in, cases, LifeFactorsOf(in, r.cycles), false);
-  // The peak already holds what KA allows for.
-  RatingInputs peak = in;
-  peak.t1 = in.t1 * in.peakFactor;
-  peak.kA = 1;
-  r.peak = RateLoad(g, peak, cases, StaticLifeFactors(in), true);
-  PutMargins(r, in, r.margins.data());
-  PutMargins(r.peak, in, r.margins.data() + kFigureCount / 2);
-  const auto least = std::min_element(r.margins.begin(), r.margins.end());
-  r.weakest = static_cast<Figure>(least - r.margins.begin());
-  return r;
+void PutMargins(const LoadRating& r, const RatingInputs& in, double* margins) {
+  for (int f = 0; f < 4; ++f) {
+    const MeshRating& mesh = f < 2 ? r.sunSatellite : r.satelliteRing;
+    margins[f] = FlankOf(mesh, static_cast<Figure>(f)).sH / in.sHMin;
+  }
+  for (std::size_t i = 0; i < r.roots.size(); ++i) margins[4 + i] = r.roots[i].sF / in.sFMin;
 }
 
 }  // namespace
@@ -402,20 +448,127 @@ RootSections SectionsOf(const checks::SetGeometry& g, const RatingInputs& in) {
           SectionOf(g, in, Gear::kRing)};
 }
 
+namespace {
+
+LoadBasis LoadBasisOf(const checks::SetGeometry& g, const RatingInputs& in,
+                      const RootSections& sections, const LifeFactors& life) {
+  const MeshCase external = ExternalCase(g), internal = InternalCase(g);
+  const auto root = [&](const MeshCase& mesh, Gear gear, const RootSection& section) {
+    return RootBasisOf(FormOf(g, mesh.epsilonAlpha, gear, section), g, in, mesh.epsilonAlpha, gear,
+                       life.yNT[IndexOf(gear)]);
+  };
+  return {MeshBasisOf(g, in, external, life),
+          MeshBasisOf(g, in, internal, life),
+          root(external, Gear::kSun, sections.sun),
+          root(external, Gear::kSatellite, sections.satellite),
+          root(internal, Gear::kSatellite, sections.satellite),
+          root(internal, Gear::kRing, sections.ring)};
+}
+
+// The peak's basis from that of the required life: the static life factors, and 1 for the
+// lubrication, speed, roughness, notch sensitivity, surface and size factors.
+LoadBasis PeakBasis(LoadBasis basis, const RatingInputs& in, const LifeFactors& life) {
+  for (MeshBasis* mesh : {&basis.sunSatellite, &basis.satelliteRing}) {
+    const auto flank = [&](FlankRating& f, Gear gear) {
+      f.zNT = life.zNT[IndexOf(gear)];
+      f.zL = f.zV = f.zR = 1;
+      return FlankStrength(in.steels[IndexOf(gear)], f);
+    };
+    mesh->pinionStrength = flank(mesh->fixed.pinion, mesh->fixed.pinionGear);
+    mesh->wheelStrength = flank(mesh->fixed.wheel, mesh->fixed.wheelGear);
+  }
+  for (RootBasis* root : {&basis.sun, &basis.satelliteBySun, &basis.satelliteByRing, &basis.ring}) {
+    RootRating& r = root->fixed;
+    r.yNT = life.yNT[IndexOf(root->gear)];
+    r.yDelta = r.yR = r.yX = 1;
+    root->strength = RootStrength(in.steels[IndexOf(root->gear)], r);
+  }
+  return basis;
+}
+
+}  // namespace
+
 RatedSet::RatedSet(const checks::SetGeometry& g, const RatingInputs& in,
                    const RootSections& sections)
-    : g_(g), in_(in), external_(ExternalCase(g)), internal_(InternalCase(g)) {
-  sun_ = FormOf(g, external_.epsilonAlpha, Gear::kSun, sections.sun);
-  satelliteBySun_ = FormOf(g, external_.epsilonAlpha, Gear::kSatellite, sections.satellite);
-  satelliteByRing_ = FormOf(g, internal_.epsilonAlpha, Gear::kSatellite, sections.satellite);
-  ring_ = FormOf(g, internal_.epsilonAlpha, Gear::kRing, sections.ring);
+    : g_(g), in_(in), cycles_(LoadCycles(g.set, in.sunSpeed, in.satellites, in.lifeHours)) {
+  life_ = LoadBasisOf(g, in, sections, LifeFactorsOf(in, cycles_));
+  peak_ = PeakBasis(life_, in, StaticLifeFactors(in));
 }
 
 SetRating RatedSet::At(double faceWidth, double t1) const {
   RatingInputs in = in_;
   in.faceWidth = faceWidth;
   in.t1 = t1;
-  return RateWith(g_, in, {external_, internal_, sun_, satelliteBySun_, satelliteByRing_, ring_});
+  const double epsilonBeta = OverlapRatio(faceWidth, g_.set.beta, g_.set.mn);
+  SetRating r;
+  r.cycles = cycles_;
+  static_cast<LoadRating&>(r) = LoadAt(life_, g_, in, epsilonBeta);
+  // The peak already holds what KA allows for.
+  RatingInputs peak = in;
+  peak.t1 = in.t1 * in.peakFactor;
+  peak.kA = 1;
+  r.peak = LoadAt(peak_, g_, peak, epsilonBeta);
+  PutMargins(r, in, r.margins.data());
+  PutMargins(r.peak, in, r.margins.data() + kFigureCount / 2);
+  const auto least = std::min_element(r.margins.begin(), r.margins.end());
+  r.weakest = static_cast<Figure>(least - r.margins.begin());
+  return r;
+}
+
+FigureMargin::FigureMargin(const checks::SetGeometry& g, const RatingInputs& in, Figure figure,
+                           const RootSection& section)
+    : g_(g), in_(in), figure_(figure) {
+  const MeshCase external = ExternalCase(g), internal = InternalCase(g);
+  const std::array<double, 3> cycles = LoadCycles(g.set, in.sunSpeed, in.satellites, in.lifeHours);
+  const auto root = [&](const MeshCase& mesh, Gear gear) {
+    return RootBasisOf(FormOf(g, mesh.epsilonAlpha, gear, section), g, in, mesh.epsilonAlpha, gear,
+                       RootLifeFactorOf(in, cycles, gear));
+  };
+  switch (figure) {
+    case Figure::kContactSun:
+    case Figure::kContactSatelliteBySun:
+      sunMesh_ = MeshBasisOf(g, in, external, LifeFactorsOf(in, cycles));
+      break;
+    case Figure::kContactSatelliteByRing:
+    case Figure::kContactRing:
+      ringMesh_ = MeshBasisOf(g, in, internal, LifeFactorsOf(in, cycles));
+      break;
+    case Figure::kRootSun:
+      sunMesh_ = LoadingBasisOf(g, in, external);
+      bySun_ = root(external, Gear::kSun);
+      break;
+    case Figure::kRootSatellite:
+      sunMesh_ = LoadingBasisOf(g, in, external);
+      ringMesh_ = LoadingBasisOf(g, in, internal);
+      bySun_ = root(external, Gear::kSatellite);
+      byRing_ = root(internal, Gear::kSatellite);
+      break;
+    default:
+      ringMesh_ = LoadingBasisOf(g, in, internal);
+      byRing_ = root(internal, Gear::kRing);
+      break;
+  }
+}
+
+double FigureMargin::At(double faceWidth) const {
+  RatingInputs in = in_;
+  in.faceWidth = faceWidth;
+  const double epsilonBeta = OverlapRatio(faceWidth, g_.set.beta, g_.set.mn);
+  if (OfFlank(figure_)) {
+    const bool sunMesh =
+        figure_ == Figure::kContactSun || figure_ == Figure::kContactSatelliteBySun;
+    const MeshRating mesh = MeshAt(sunMesh ? sunMesh_ : ringMesh_, g_, in, epsilonBeta);
+    return std::min(mesh.pinion.sH, mesh.wheel.sH) / in.sHMin;
+  }
+  const double yBeta = RootHelixFactor(epsilonBeta, g_.set.beta);
+  const auto root = [&](const RootBasis& basis, const MeshBasis& mesh) {
+    return RootAt(basis, g_, in, LoadingAt(mesh, g_, in, epsilonBeta), yBeta);
+  };
+  if (figure_ == Figure::kRootSun) return root(bySun_, sunMesh_).sF / in.sFMin;
+  if (figure_ == Figure::kRootRing) return root(byRing_, ringMesh_).sF / in.sFMin;
+  // As the rating takes it: the satellite's root in the mesh that stresses it more.
+  const RootRating bySun = root(bySun_, sunMesh_), byRing = root(byRing_, ringMesh_);
+  return (byRing.sigmaF > bySun.sigmaF ? byRing : bySun).sF / in.sFMin;
 }
 
 double RatedSet::WeakestMarginAt(double b) const {
@@ -440,8 +593,10 @@ double RatedSet::LargestT1() const {
 RootRating RateRoot(const checks::SetGeometry& g, const RatingInputs& in, const MeshRating& mesh,
                     Gear gear) {
   const std::array<double, 3> cycles = LoadCycles(g.set, in.sunSpeed, in.satellites, in.lifeHours);
-  return RootWith(FormOf(g, mesh.epsilonAlpha, gear, SectionOf(g, in, gear)), g, in, mesh, gear,
-                  LifeFactorsOf(in, cycles).yNT[IndexOf(gear)], false);
+  const RootBasis basis =
+      RootBasisOf(FormOf(g, mesh.epsilonAlpha, gear, SectionOf(g, in, gear)), g, in,
+                  mesh.epsilonAlpha, gear, LifeFactorsOf(in, cycles).yNT[IndexOf(gear)]);
+  return RootAt(basis, g, in, mesh, RootHelixFactor(mesh.epsilonBeta, g.set.beta));
 }
 
 SetRating RateStresses(const checks::SetGeometry& g, const RatingInputs& in) {

@@ -173,8 +173,39 @@ struct MeshCase {
   double epsilonAlpha = 0;
 };
 
-// One set under one set of inputs, its meshes and root forms worked once, rated at any face
-// width. Keeps a reference to `g`, which must outlive it.
+// What the rating of a mesh under one load takes from the set and the inputs but not from the
+// face width or the torque.
+struct MeshBasis {
+  MeshRating fixed;  // u, v, εα, ZH, ZE, Zβ and the flanks' factors but ZB and ZD
+  int pinionZ = 0;
+  double pinionD = 0;                            // the pinion's reference diameter [mm]
+  double ratioTerm = 0;                          // (u ± 1)/u
+  double stiffness = 0;                          // cγα at full line load
+  double pinionSpeed = 0;                        // [rev/min], relative to the carrier
+  double pinionMass = 0, wheelMass = 0;          // per face width, for the resonance ratio
+  double fpbLessYAlpha = 0;                      // [µm]
+  SinglePairFactors spur;                        // ZB and ZD of the spur mesh
+  double pinionStrength = 0, wheelStrength = 0;  // σHlim·ZNT·ZL·ZV·ZR·ZW·ZX of each flank
+};
+
+// The same of a root.
+struct RootBasis {
+  RootRating fixed;  // YS, YM, YB, YNT, Yδ, YR, YX
+  Gear gear = Gear::kSun;
+  double formYF = 0;         // YF before fε
+  double epsilonAlphaN = 0;  // the virtual contact ratio of the mesh that loads it
+  double strength = 0;       // 2·σFlim·YM·YNT·Yδ·YR·YX
+};
+
+// A load's meshes and roots (the satellite's root in each of its meshes).
+struct LoadBasis {
+  MeshBasis sunSatellite, satelliteRing;
+  RootBasis sun, satelliteBySun, satelliteByRing, ring;
+};
+
+// One set under one set of inputs, everything that does not depend on the face width or the
+// torque worked once, rated at any face width and torque. Keeps a reference to `g`, which must
+// outlive it.
 class RatedSet {
  public:
   RatedSet(const checks::SetGeometry& g, const RatingInputs& in, const RootSections& sections);
@@ -192,8 +223,29 @@ class RatedSet {
  private:
   const checks::SetGeometry& g_;
   RatingInputs in_;
-  MeshCase external_, internal_;
-  RootForm sun_, satelliteBySun_, satelliteByRing_, ring_;
+  std::array<double, 3> cycles_{};
+  LoadBasis life_, peak_;
+};
+
+// The margin of one figure of the required life (kContactSun … kRootRing) at any face width, for
+// a fraction of the whole rating's work: a root's, or the smaller of a flank's and its mate's
+// (both come from one mesh). It is the rating's own figure, so no weakest margin lies above it:
+// a set whose figure falls short at a face width falls short there. `section` is the critical
+// section of a root figure's gear (a flank's takes none). Keeps a reference to `g`, which must
+// outlive it.
+class FigureMargin {
+ public:
+  FigureMargin(const checks::SetGeometry& g, const RatingInputs& in, Figure figure,
+               const RootSection& section);
+  double At(double faceWidth) const;
+
+ private:
+  const checks::SetGeometry& g_;
+  RatingInputs in_;
+  Figure figure_;
+  // The meshes the figure takes (a root's, their load factors alone), and a root's basis in each.
+  MeshBasis sunMesh_, ringMesh_;
+  RootBasis bySun_, byRing_;
 };
 
 // The rating of `g` under `in`. With no torque the stresses are 0 and the safeties infinite, and

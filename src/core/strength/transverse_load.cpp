@@ -8,8 +8,8 @@
 
 namespace planetary::strength {
 
-double MeshStiffness(const StiffnessSide& pinion, const StiffnessSide& wheel, double beta,
-                     double epsilonAlpha, double lineLoad) {
+double FullLoadMeshStiffness(const StiffnessSide& pinion, const StiffnessSide& wheel, double beta,
+                             double epsilonAlpha) {
   constexpr double c1 = 0.04723, c2 = 0.15551, c3 = 0.25791, c4 = -0.00635, c5 = -0.11654,
                    c6 = -0.00193, c7 = -0.24188, c8 = 0.00529, c9 = 0.00182;
   const double inverse1 = 1 / pinion.zn;
@@ -21,9 +21,18 @@ double MeshStiffness(const StiffnessSide& pinion, const StiffnessSide& wheel, do
   constexpr double kSolidBlank = 1.0;  // CR
   const auto rackFactor = [](double hfP) { return 1 + 0.5 * (1.2 - hfP); };
   const double cB = (rackFactor(pinion.hfP) + rackFactor(wheel.hfP)) / 2;
-  const double light = lineLoad < 100 ? std::pow(lineLoad / 100, 0.25) : 1.0;
-  const double single = kCorrection * kSolidBlank * cB * std::cos(beta) * light / flexibility;
+  const double single = kCorrection * kSolidBlank * cB * std::cos(beta) / flexibility;
   return single * (0.75 * epsilonAlpha + 0.25);
+}
+
+double LightLoadStiffnessFactor(double lineLoad) {
+  return lineLoad < 100 ? std::pow(lineLoad / 100, 0.25) : 1.0;
+}
+
+double MeshStiffness(const StiffnessSide& pinion, const StiffnessSide& wheel, double beta,
+                     double epsilonAlpha, double lineLoad) {
+  return FullLoadMeshStiffness(pinion, wheel, beta, epsilonAlpha) *
+         LightLoadStiffnessFactor(lineLoad);
 }
 
 double RoundedTolerance(double value) {

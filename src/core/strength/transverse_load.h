@@ -19,6 +19,11 @@ struct StiffnessSide {
 // (93).
 double MeshStiffness(const StiffnessSide& pinion, const StiffnessSide& wheel, double beta,
                      double epsilonAlpha, double lineLoad);
+// Its two parts: cγα from a line load of 100 N/mm on, which depends on the mesh alone, and the
+// factor (FtKA/b / 100)^0.25 below it (1 from 100 N/mm on).
+double FullLoadMeshStiffness(const StiffnessSide& pinion, const StiffnessSide& wheel, double beta,
+                             double epsilonAlpha);
+double LightLoadStiffnessFactor(double lineLoad);
 
 // A tolerance of ISO 1328-1:2013 as it rounds its values: above 10 µm to 1 µm, from 5 µm to
 // 0.5 µm, below to 0.1 µm.

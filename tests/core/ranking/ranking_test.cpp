@@ -91,15 +91,16 @@ SearchSetup* Ranking::setup_ = nullptr;
 SolutionStore* Ranking::store_ = nullptr;
 std::vector<Brute>* Ranking::brute_ = nullptr;
 
-TEST_F(Ranking, AgreesWithARatingOfEveryRowForEachCriterion) {
-  ASSERT_GT(store_->Size(), 2000u);
-  ASSERT_LT(store_->Size(), 20000u);
+// The ranking under `inputs` against `brute`, the rating of every row under them.
+void ExpectTheRankingOfEveryRow(const SearchSetup& setup, const SolutionStore& store,
+                                const data_sheet::SheetInputs& inputs,
+                                const std::vector<Brute>& brute) {
   const std::uint64_t passing =
-      std::count_if(brute_->begin(), brute_->end(), [](const Brute& b) { return b.passes; });
+      std::count_if(brute.begin(), brute.end(), [](const Brute& b) { return b.passes; });
   const std::uint64_t carrying =
-      std::count_if(brute_->begin(), brute_->end(), [](const Brute& b) { return b.carries; });
+      std::count_if(brute.begin(), brute.end(), [](const Brute& b) { return b.carries; });
   // The search lists sets that fail a check, sets that carry the load and sets that do not.
-  ASSERT_LT(passing, store_->Size());
+  ASSERT_LT(passing, store.Size());
   ASSERT_GT(carrying, 0u);
   ASSERT_LT(carrying, passing);
 
@@ -107,21 +108,21 @@ TEST_F(Ranking, AgreesWithARatingOfEveryRowForEachCriterion) {
        {Criterion::kLeastMass, Criterion::kLeastFaceWidth, Criterion::kLargestSafety}) {
     SCOPED_TRACE(static_cast<int>(c));
     const int best = 25;
-    const RankingState ranked = RankAll(*setup_, *store_, RuleOf(Inputs(), c, best));
-    EXPECT_EQ(ranked.rated, store_->Size());
+    const RankingState ranked = RankAll(setup, store, RuleOf(inputs, c, best));
+    EXPECT_EQ(ranked.rated, store.Size());
     EXPECT_EQ(ranked.passing, passing);
     EXPECT_EQ(ranked.carrying, carrying);
 
     std::vector<Brute> order;
     // A set whose figure has no value takes no place.
-    std::copy_if(brute_->begin(), brute_->end(), std::back_inserter(order),
+    std::copy_if(brute.begin(), brute.end(), std::back_inserter(order),
                  [&](const Brute& b) { return b.passes && !std::isnan(KeyOf(b, c)); });
     std::stable_sort(order.begin(), order.end(),
                      [&](const Brute& a, const Brute& b) { return KeyOf(a, c) < KeyOf(b, c); });
     ASSERT_EQ(ranked.best.size(), static_cast<std::size_t>(best));
     for (std::size_t i = 0; i < ranked.best.size(); ++i) {
       const RankedSet& r = ranked.best[i];
-      const Brute& b = (*brute_)[r.row];
+      const Brute& b = brute[r.row];
       // Place by place the same key; rows swap only where their keys tie within the ring's
       // interpolation.
       EXPECT_NEAR(r.key, KeyOf(order[i], c), 1e-6 * std::abs(KeyOf(order[i], c))) << i;
@@ -134,6 +135,34 @@ TEST_F(Ranking, AgreesWithARatingOfEveryRowForEachCriterion) {
       EXPECT_EQ(r.weakest, b.weakest) << i;
     }
   }
+}
+
+TEST_F(Ranking, AgreesWithARatingOfEveryRowForEachCriterion) {
+  ASSERT_GT(store_->Size(), 2000u);
+  ASSERT_LT(store_->Size(), 20000u);
+  // The flanks govern these sets, and the flank that governed the last row decides most of the
+  // next.
+  EXPECT_TRUE(std::none_of(brute_->begin(), brute_->end(), [](const Brute& b) {
+    return b.passes && !strength::OfFlank(b.weakest);
+  }));
+  ExpectTheRankingOfEveryRow(*setup_, *store_, Inputs(), *brute_);
+}
+
+// With a weaker satellite its root governs, and decides most rows: the ranking is still that of
+// every row.
+TEST_F(Ranking, AgreesWhereTheSatellitesRootGoverns) {
+  data_sheet::SheetInputs inputs = Inputs();
+  inputs.sigmaFlim = {500, 250, 500};
+  const std::vector<Brute> brute =
+      RateEveryRow(*setup_, *store_, RuleOf(inputs, Criterion::kLeastMass, 1));
+  const auto passing =
+      std::count_if(brute.begin(), brute.end(), [](const Brute& b) { return b.passes; });
+  EXPECT_GT(std::count_if(brute.begin(), brute.end(),
+                          [](const Brute& b) {
+                            return b.passes && b.weakest == strength::Figure::kRootSatellite;
+                          }),
+            passing * 9 / 10);
+  ExpectTheRankingOfEveryRow(*setup_, *store_, inputs, brute);
 }
 
 TEST_F(Ranking, TopSetsReadAsTheirDataSheet) {

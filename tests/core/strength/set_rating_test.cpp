@@ -399,5 +399,51 @@ TEST(SetRating, RingMeshWeakestWhenTheRingIsSoft) {
   EXPECT_EQ(r.weakest, Figure::kRootRing);
 }
 
+// One figure's margin alone, by which a ranking rates listed rows first: the rating's own figure
+// of the required life at any face width, life and load (a flank with its mate, the satellite's
+// root in whichever mesh stresses it more), and so never below the weakest margin.
+TEST(FigureMargin, IsTheRatingsOwnFigureAtAnyWidth) {
+  checks::GearSet smallSatellite = UnshiftedSet(0);
+  smallSatellite.z1 = 40, smallSatellite.zS = 17, smallSatellite.z2 = 74;
+  smallSatellite.aw = (40 + 17) * smallSatellite.mn / 2.0;
+  bool bySun = false, byRing = false;
+  for (const checks::GearSet& set : {UnshiftedSet(0), UnshiftedSet(15), smallSatellite}) {
+    const checks::SetGeometry g = checks::DeriveGeometry(set);
+    for (const double lifeHours : {0.0, 2000.0}) {
+      for (const double t1 : {2.0, 100.0, 3000.0}) {
+        RatingInputs in = LoadCase(20);
+        in.kHAlpha = 0;  // method B, which takes the face width and the load
+        in.lifeHours = lifeHours;
+        in.t1 = t1;
+        const RootSections sections = SectionsOf(g, in);
+        for (int f = 0; f < kFigureCount / 2; ++f) {
+          const auto figure = static_cast<Figure>(f);
+          const RootSection& section = figure == Figure::kRootSun    ? sections.sun
+                                       : figure == Figure::kRootRing ? sections.ring
+                                                                     : sections.satellite;
+          const FigureMargin alone(g, in, figure, section);
+          for (const double b : {2.0, 9.0, 20.0, 70.0, 400.0}) {
+            RatingInputs at = in;
+            at.faceWidth = b;
+            const SetRating r = RateStresses(g, at);
+            const double margin = alone.At(b);
+            // A flank comes with its mate: kContactSun with kContactSatelliteBySun, and so on.
+            const std::size_t mate = f < 4 ? static_cast<std::size_t>(f ^ 1) : f;
+            EXPECT_DOUBLE_EQ(margin,
+                             std::min(r.margins[static_cast<std::size_t>(f)], r.margins[mate]))
+                << f << " " << set.z1 << " " << lifeHours << " " << t1 << " " << b;
+            EXPECT_GE(margin, r.margins[static_cast<std::size_t>(r.weakest)]);
+            const double inSunMesh = RateRoot(g, at, r.sunSatellite, Gear::kSatellite).sigmaF;
+            (Root(r, Gear::kSatellite).sigmaF == inSunMesh ? bySun : byRing) = true;
+          }
+        }
+      }
+    }
+  }
+  // Both meshes took their turn at the satellite's root.
+  EXPECT_TRUE(bySun);
+  EXPECT_TRUE(byRing);
+}
+
 }  // namespace
 }  // namespace planetary::strength::test
