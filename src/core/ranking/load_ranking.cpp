@@ -98,8 +98,10 @@ bool LoadRanking::HandOver() {
   if (!lock.owns_lock()) return false;
   TakePending();
   Publish();
+  // Only as many workers wake as may take a chunk: the others would wake for the lock alone.
+  const unsigned idle = limit_ > readers_ ? limit_ - readers_ : 0;
   lock.unlock();
-  work_.notify_all();
+  for (unsigned i = 0; i < idle; ++i) work_.notify_one();
   return true;
 }
 
