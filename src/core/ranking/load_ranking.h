@@ -4,8 +4,8 @@
 // thread) reads at any time. It only ever holds rows that are listed; once every listed row is
 // rated it is the ranking a rating of every row gives, ties in list order. A new rule re-ranks
 // from the first row at once (work under the old rule is dropped, not queued); holding pauses the
-// workers. Besides the list it keeps the best sets, a few caches per worker and the pointers to
-// the list's blocks.
+// workers, and a limit lets only some of them rate while a search shares the CPUs. Besides the
+// list it keeps the best sets, a few caches per worker and the pointers to the list's blocks.
 
 #include <algorithm>
 #include <atomic>
