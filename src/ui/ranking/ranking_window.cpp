@@ -157,11 +157,8 @@ void RankingWindow::Refresh() {
   } else {
     if (!behind_.isValid()) behind_.start();
     if (behind_.elapsed() > kProgressAfterMs) {
-      // A bar's new value repaints it at once; it is painted with the window instead.
-      progress_->setUpdatesEnabled(false);
-      progress_->setValue(static_cast<int>(static_cast<double>(state.rated) /
-                                           static_cast<double>(state.listed) * kProgressSteps));
-      progress_->setUpdatesEnabled(true);
+      SetBarValue(progress_, static_cast<int>(static_cast<double>(state.rated) /
+                                              static_cast<double>(state.listed) * kProgressSteps));
       progress_->show();
     }
   }
