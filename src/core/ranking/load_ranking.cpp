@@ -28,7 +28,8 @@ void RateInTheBackground() {
 
 }  // namespace
 
-LoadRanking::LoadRanking(unsigned workers) : workerCount_(std::max(1u, workers)) {
+LoadRanking::LoadRanking(unsigned workers)
+    : workerCount_(std::max(1u, workers)), limit_(workerCount_) {
   worstKept_.store(kInfinity);
 }
 
@@ -97,8 +98,10 @@ bool LoadRanking::HandOver() {
   if (!lock.owns_lock()) return false;
   TakePending();
   Publish();
+  // Only as many workers wake as may take a chunk: the others would wake for the lock alone.
+  const unsigned idle = limit_ > readers_ ? limit_ - readers_ : 0;
   lock.unlock();
-  work_.notify_all();
+  for (unsigned i = 0; i < idle; ++i) work_.notify_one();
   return true;
 }
 
@@ -131,6 +134,20 @@ void LoadRanking::SetRule(std::optional<RankingRule> rule) {
   work_.notify_all();
 }
 
+void LoadRanking::LimitWorkers(unsigned most) {
+  {
+    const std::lock_guard lock(mutex_);
+    limit_ = std::clamp(most, 1u, workerCount_);
+    state_.mostWorking = readers_;
+  }
+  work_.notify_all();
+}
+
+unsigned LoadRanking::WorkerLimit() const {
+  const std::lock_guard lock(mutex_);
+  return limit_;
+}
+
 void LoadRanking::Hold(bool held) {
   {
     const std::lock_guard lock(mutex_);
@@ -157,7 +174,8 @@ void LoadRanking::Work() {
   std::unique_lock lock(mutex_);
   for (;;) {
     work_.wait(lock, [&] {
-      return stop_ || (!held_ && activeRule_ && setup_ && rows_ && next_ < rows_->Size());
+      return stop_ || (!held_ && readers_ < limit_ && activeRule_ && setup_ && rows_ &&
+                       next_ < rows_->Size());
     });
     if (stop_) return;
     const std::uint64_t first = next_;
@@ -168,7 +186,7 @@ void LoadRanking::Work() {
     const std::shared_ptr<const RankingRule> rule = activeRule_;
     const std::shared_ptr<const SearchSetup> setup = setup_;
     const std::shared_ptr<RingSections> ring = ringSections_;
-    ++readers_;
+    state_.mostWorking = std::max(state_.mostWorking, ++readers_);
     lock.unlock();
 
     if (!rater || rule != raterRule || setup != raterSetup) {

@@ -4,9 +4,10 @@
 // thread) reads at any time. It only ever holds rows that are listed; once every listed row is
 // rated it is the ranking a rating of every row gives, ties in list order. A new rule re-ranks
 // from the first row at once (work under the old rule is dropped, not queued); holding pauses the
-// workers. Besides the list it keeps the best sets, a few caches per worker and the pointers to
-// the list's blocks.
+// workers, and a limit lets only some of them rate while a search shares the CPUs. Besides the
+// list it keeps the best sets, a few caches per worker and the pointers to the list's blocks.
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
@@ -33,6 +34,8 @@ struct RankingState {
   std::vector<RankedSet> best;
   bool ranking = false;  // a rule is set
   unsigned working = 0;  // workers inside a chunk of rows
+  // The most workers inside a chunk at once since the limit was last set.
+  unsigned mostWorking = 0;
   // The ranking is the one of every listed row.
   bool Complete() const { return ranking && rated == listed; }
 };
@@ -58,6 +61,14 @@ class LoadRanking {
   void SetRule(std::optional<RankingRule> rule);
   const std::optional<RankingRule>& Rule() const { return rule_; }
   void Hold(bool held);
+  // The workers that may rate at once, from 1 to Workers(): fewer while a search needs the CPUs,
+  // so that the list fills at nearly its own pace; all of them by default. Workers above a lower
+  // limit end their chunk first.
+  void LimitWorkers(unsigned most);
+  unsigned WorkerLimit() const;
+  unsigned Workers() const { return workerCount_; }
+  // The limit while a search runs on the same CPUs: about a quarter of them, at least 1.
+  static unsigned WorkersBesideASearch(unsigned workers) { return std::max(1u, workers / 4); }
   // The ranking as it stands, or as it stood at the last call where the workers left it free for
   // a moment; rows not yet handed over count as listed.
   RankingState State();
@@ -94,6 +105,7 @@ class LoadRanking {
   std::uint64_t generation_ = 0;                     // counts restarts
   std::atomic<std::uint64_t> current_{0};            // generation_, for the workers' look
   unsigned readers_ = 0;                             // workers inside a chunk
+  unsigned limit_;                                   // LimitWorkers
   bool held_ = false, stop_ = false;
   RankingState state_;                // guarded by mutex_
   BestSets best_;                     // guarded by mutex_

@@ -92,6 +92,11 @@ void ToothDesign::Button5Click() {
 
 void ToothDesign::AbandonSearch() {
   if (!session_) return;
+  DropSession();
+  ranking_.LimitWorkers(ranking_.Workers());
+}
+
+void ToothDesign::DropSession() {
   session_.reset();
   ReturnFreeMemory();
 }
@@ -120,6 +125,9 @@ void ToothDesign::BeginSearch() {
   view_.SetStatusStyle(StatusStyle::Progress);
   view_.SetText(C::Label39, "Calculation is in progress");
   listSetup_ = MakeSearchSetup(NextSearchInputs());
+  // The ranking rates beside the search on a few CPUs, so that the list fills at nearly its own
+  // pace, and on all of them once the search has ended.
+  ranking_.LimitWorkers(ranking::LoadRanking::WorkersBesideASearch(ranking_.Workers()));
   ranking_.NewList(listSetup_);
   ranking_.Hold(false);
   listInputs_ = Inputs;
@@ -162,7 +170,7 @@ void ToothDesign::EndSearch() {
   session_->Stop();
   const SearchOutcome outcome = session_->Outcome();
   // The plan, the table and the workers' buffers go: what stays is the list.
-  AbandonSearch();
+  DropSession();
   // A search that ended held up (Erase, Back, the close box) leaves no hold behind.
   if (!Running) {
     Running = true;
@@ -182,6 +190,9 @@ void ToothDesign::EndSearch() {
                                   : IntegerText(SolutionCount));
   }
   view_.Focus(C::ListView1);
+  // The ranking rates on every CPU once the window has shown the end: not beside the window's
+  // last updates of the search.
+  ranking_.LimitWorkers(ranking_.Workers());
 }
 
 }  // namespace planetary

@@ -225,6 +225,8 @@ class ToothDesign {
   std::size_t ListCapacity(const SearchSession& session) const;
   // The end of a running search: its session goes, the window shows the count.
   void EndSearch();
+  // Ends the session's workers and hands back what it held.
+  void DropSession();
   void ResetSelectionLabels();
   // "Selected solution" and the sketch of selection_.
   void ShowSelection();

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QPalette>
+#include <QProgressBar>
 #include <QWidget>
 
 namespace planetary {
@@ -11,6 +12,13 @@ namespace planetary {
 void MakeOpaque(QWidget* widget) {
   widget->setBackgroundRole(QPalette::Button);
   widget->setAutoFillBackground(true);
+}
+
+void SetBarValue(QProgressBar* bar, int value) {
+  // With updates off the bar only takes the value; turning them on again asks for a paint.
+  bar->setUpdatesEnabled(false);
+  bar->setValue(value);
+  bar->setUpdatesEnabled(true);
 }
 
 void SetWindowFont(QWidget* window, int pixels) {

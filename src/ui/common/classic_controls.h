@@ -7,6 +7,7 @@
 
 #include "core/gear/member_colours.h"
 
+class QProgressBar;
 class QWidget;
 
 namespace planetary {
@@ -24,6 +25,11 @@ void MakeOpaque(QWidget* widget);
 inline QColor ToQColor(Rgb colour) {
   return QColor(colour.r, colour.g, colour.b);
 }
+
+// A progress bar's new value, drawn with the rest of its window: QProgressBar repaints itself at
+// once whenever its value moves, which keeps the window thread from its events for a full
+// paint each time.
+void SetBarValue(QProgressBar* bar, int value);
 
 // The face and pixel height of a window's own font, which its controls inherit.
 void SetWindowFont(QWidget* window, int pixels);

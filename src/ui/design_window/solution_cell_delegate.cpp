@@ -1,6 +1,6 @@
-// Results list cells: text at the left with a small margin, in the list's font and colours;
-// a check mark's tint behind the text and its sign at the cell's right end, where no cell text
-// reaches.
+// Results list cells: text at the left (or at the right, as the model aligns it) with a small
+// margin, in the list's font and colours; a check mark's tint behind the text and its sign at
+// the cell's right end, where no cell text reaches.
 
 #include "ui/design_window/solution_cell_delegate.h"
 
@@ -30,7 +30,11 @@ void SolutionCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
   const QStaticText& text = Layout(index.data(Qt::DisplayRole).toString(), option.font);
   const QRect area = option.rect.adjusted(kMargin, 0, -kMargin, 0);
   const QSizeF size = text.size();
-  const QPointF at(area.left(), area.top() + (area.height() - size.height()) / 2);
+  const bool right = index.data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight;
+  const double left = right && size.width() <= area.width()
+                          ? area.left() + area.width() - size.width()
+                          : area.left();
+  const QPointF at(left, area.top() + (area.height() - size.height()) / 2);
   if (size.width() > area.width()) {
     // A text wider than its cell stays inside it.
     painter->save();

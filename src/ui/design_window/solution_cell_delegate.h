@@ -1,7 +1,7 @@
 #pragma once
-// Draws the cells of the results list: one line of text, highlighted when its row is selected.
-// Lighter than the styled delegate, which matters when a search scrolls the list many times a
-// second.
+// Draws the cells of the results list and of the ranked sets: one line of text, aligned as the
+// model says, highlighted when its row is selected. Lighter than the styled delegate, which
+// matters when a search scrolls the list or changes the ranking many times a second.
 
 #include <QAbstractItemDelegate>
 #include <QFont>

@@ -110,7 +110,7 @@ std::optional<std::size_t> TForm2::SelectedRow() const {
 }
 
 void TForm2::ShowProgress(std::uint64_t done, std::uint64_t total, double secondsLeft) {
-  progress_->setValue(static_cast<int>(ProgressFraction(done, total) * kProgressSteps));
+  SetBarValue(progress_, static_cast<int>(ProgressFraction(done, total) * kProgressSteps));
   progress_->show();
   const QString left = TimeLeftText(secondsLeft);
   if (timeLeft_->text() != left) timeLeft_->setText(left);

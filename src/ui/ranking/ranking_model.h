@@ -12,6 +12,7 @@ namespace planetary {
 class RankingModel : public QAbstractTableModel {
  public:
   explicit RankingModel(QObject* parent);
+  // The sets in rank order: rows keep their place, only changed rows are signalled.
   void SetSets(std::vector<ranking::RankedSet> sets);
   const std::vector<ranking::RankedSet>& Sets() const { return sets_; }
   // The region's decimal separator, as the list's cells take it.

@@ -16,6 +16,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -23,6 +24,7 @@
 #include "core/ranking/ranking_text.h"
 #include "ui/common/classic_controls.h"
 #include "ui/common/reader_tree.h"
+#include "ui/design_window/solution_cell_delegate.h"
 #include "ui/ranking/ranking_model.h"
 
 namespace planetary {
@@ -34,13 +36,8 @@ constexpr int kPollMs = 50;
 constexpr qint64 kProgressAfterMs = 200;
 constexpr int kProgressSteps = 1000;
 
-bool SameSets(const ranking::RankingState& a, const ranking::RankingState& b) {
-  if (a.best.size() != b.best.size()) return false;
-  for (std::size_t i = 0; i < a.best.size(); ++i) {
-    if (a.best[i].row != b.best[i].row || a.best[i].key != b.best[i].key) return false;
-  }
-  return true;
-}
+// The column of the weakest figure's name.
+constexpr int kWeakestColumn = 9;
 
 }  // namespace
 
@@ -97,6 +94,7 @@ RankingWindow::RankingWindow(Source source, QWidget* parent)
   table_->setObjectName("RankingTable");
   table_->setAccessibleName("Sets that carry the load, best first");
   table_->setModel(model_);
+  table_->setItemDelegate(new SolutionCellDelegate(table_));
   table_->verticalHeader()->hide();
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -135,41 +133,61 @@ void RankingWindow::Refresh() {
     behind_.invalidate();
   }
   const ranking::RankingState state = source_.ranking.State();
-  if (!SameSets(state, shown_)) {
-    const int current = table_->currentIndex().row();
-    const bool first = model_->rowCount() == 0;
-    model_->SetSets(state.best);
-    // Columns fitted to the first sets shown, not at every update of up to 1000 rows.
-    if (first && model_->rowCount() > 0) {
-      table_->resizeColumnsToContents();
-      // The weakest figure's column holds its longest name, whichever figure comes later.
-      int widest = 0;
-      for (int f = 0; f < strength::kFigureCount; ++f) {
-        widest = std::max(widest, table_->fontMetrics().horizontalAdvance(FromUtf8(
-                                      ranking::FigureName(static_cast<strength::Figure>(f)))));
-      }
-      constexpr int kWeakest = 9;
-      table_->setColumnWidth(kWeakest, std::max(table_->columnWidth(kWeakest), widest + 16));
-    }
-    if (current >= 0 && current < model_->rowCount()) {
-      table_->setCurrentIndex(model_->index(current, 0));
-    }
+  // The current row stays through a re-rank, which shows no sets for a moment; a new list
+  // forgets it.
+  if (state.listed < listed_) keptRow_ = -1;
+  listed_ = state.listed;
+  if (const int row = table_->currentIndex().row(); row >= 0) keptRow_ = row;
+  const bool fill = model_->rowCount() == 0;
+  model_->SetSets(state.best);
+  // The columns widen to a new list's first sets, not at every update of up to 1000 rows.
+  if (fill && model_->rowCount() > 0) FitColumns();
+  if (!table_->currentIndex().isValid() && keptRow_ >= 0 && keptRow_ < model_->rowCount()) {
+    table_->setCurrentIndex(model_->index(keptRow_, 0));
   }
   const double faceWidth = ranking::SheetInputsFor(source).faceWidth;
-  counts_->setText(FromUtf8(ranking::CountsText(state, faceWidth, model_->Separator())));
-  counts_->setAccessibleName(counts_->text());
+  const QString counts = FromUtf8(ranking::CountsText(state, faceWidth, model_->Separator()));
+  if (counts != counts_->text()) {
+    counts_->setText(counts);
+    counts_->setAccessibleName(counts);
+  }
   if (state.Complete() || state.listed == 0) {
     behind_.invalidate();
     progress_->hide();
   } else {
     if (!behind_.isValid()) behind_.start();
     if (behind_.elapsed() > kProgressAfterMs) {
-      progress_->setValue(static_cast<int>(static_cast<double>(state.rated) /
-                                           static_cast<double>(state.listed) * kProgressSteps));
+      SetBarValue(progress_, static_cast<int>(static_cast<double>(state.rated) /
+                                              static_cast<double>(state.listed) * kProgressSteps));
       progress_->show();
     }
   }
-  shown_ = state;
+}
+
+void RankingWindow::FitColumns() {
+  // The widest cell's text by the font, as fitting to contents finds it, without asking the
+  // delegate of every cell. After the first fit a column only widens, so that the table stays
+  // put from one list to the next.
+  const QFontMetrics metrics = table_->fontMetrics();
+  const int margin =
+      2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 1) + 1;
+  for (int c = 0; c < ranking::kRankingColumns; ++c) {
+    int widest = table_->horizontalHeader()->sectionSizeHint(c);
+    if (c == kWeakestColumn) {
+      // It holds its longest name, whichever figure comes later.
+      for (int f = 0; f < strength::kFigureCount; ++f) {
+        widest = std::max(widest, metrics.horizontalAdvance(FromUtf8(
+                                      ranking::FigureName(static_cast<strength::Figure>(f)))) +
+                                      margin);
+      }
+    }
+    for (int r = 0; r < model_->rowCount(); ++r) {
+      widest = std::max(widest,
+                        metrics.horizontalAdvance(model_->index(r, c).data().toString()) + margin);
+    }
+    if (!fitted_ || widest > table_->columnWidth(c)) table_->setColumnWidth(c, widest);
+  }
+  fitted_ = true;
 }
 
 QString RankingWindow::RankingText() const {

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -49,10 +50,10 @@ class RankingWindow : public QWidget {
  private:
   void Copy();
   void ChooseCurrent();
+  void FitColumns();
 
   Source source_;
   std::optional<ranking::RuleSource> ruled_;  // the sources of the rule set last
-  ranking::RankingState shown_;
   QComboBox* criterion_ = nullptr;
   QSpinBox* best_ = nullptr;
   QLabel* counts_ = nullptr;
@@ -60,7 +61,10 @@ class RankingWindow : public QWidget {
   QTableView* table_ = nullptr;
   RankingModel* model_ = nullptr;
   QTimer poll_;
-  QElapsedTimer behind_;  // since the ranking fell behind the list
+  QElapsedTimer behind_;      // since the ranking fell behind the list
+  bool fitted_ = false;       // the columns were fitted to the sets once
+  std::uint64_t listed_ = 0;  // the listed rows at the last refresh
+  int keptRow_ = -1;          // the current row, kept while the table is empty
 };
 
 }  // namespace planetary

@@ -117,6 +117,35 @@ TEST_F(LiveRanking, HoldsWithTheSearchAndEmptiesWithTheList) {
   EXPECT_TRUE(ranking.State().best.empty());
 }
 
+TEST_F(LiveRanking, RatesOnNoMoreWorkersThanItsLimit) {
+  // The list four times over: enough chunks for every worker to take some at once.
+  SolutionStore list(setup_);
+  std::vector<ListedSet> sets;
+  for (std::size_t i = 0; i < full_.Size(); ++i) sets.push_back(full_[i]);
+  while (list.Size() < 8 * LoadRanking::kChunkRows) list.Append(sets);
+  const RankingRule rule = RuleOf(Inputs(), Criterion::kLeastMass, 10);
+  LoadRanking ranking(4);
+  EXPECT_EQ(ranking.WorkerLimit(), 4u);
+  ranking.LimitWorkers(1);
+  ranking.NewList(setup_);
+  ranking.SetRule(rule);
+  ranking.Listed(list.Snapshot());
+  const RankingState one = WaitForComplete(ranking);
+  EXPECT_EQ(one.rated, list.Size());
+  EXPECT_EQ(one.mostWorking, 1u);
+
+  // All of them again: the ranking is the same; limits beyond the workers' count are theirs.
+  ranking.LimitWorkers(9);
+  EXPECT_EQ(ranking.WorkerLimit(), 4u);
+  ranking.SetRule(RuleOf(Inputs(), Criterion::kLeastFaceWidth, 10));
+  ranking.SetRule(rule);
+  const RankingState all = WaitForComplete(ranking);
+  ExpectSameRows(all, one);
+  EXPECT_LE(all.mostWorking, 4u);
+  ranking.LimitWorkers(0);
+  EXPECT_EQ(ranking.WorkerLimit(), 1u);
+}
+
 TEST_F(LiveRanking, WithoutARuleNothingIsRated) {
   LoadRanking ranking(2);
   ranking.NewList(setup_);

@@ -135,5 +135,36 @@ TEST(DesignRanking, HoldsWithTheSearchAndStartsAnewWithIt) {
   EXPECT_EQ(WaitForComplete(ranking).rated, f.design.SolutionRows());
 }
 
+TEST(DesignRanking, RatesOnAFewWorkersBesideTheSearchAndOnAllAfterIt) {
+  DesignFixture f;
+  SetHelicalShiftedSearch(f);
+  f.design.UseWorkers(2);
+  ranking::LoadRanking& ranking = f.design.Ranking();
+  const unsigned all = ranking.Workers();
+  const unsigned few = ranking::LoadRanking::WorkersBesideASearch(all);
+  ranking.SetRule(Rule(1.25));
+  long long steps = 0;
+  f.view.betweenSteps = [&] {
+    ++steps;
+    EXPECT_EQ(ranking.WorkerLimit(), few);
+  };
+  f.Start();
+  EXPECT_GT(steps, 1);
+  EXPECT_EQ(ranking.WorkerLimit(), all);
+  ExpectSameRows(WaitForComplete(ranking), Exact(StartSetup(f), Rule(1.25)));
+
+  // A search held up and erased, and one ended by a new "Start": every worker rates after them.
+  f.view.betweenSteps = nullptr;
+  f.design.Button1Click();
+  EXPECT_EQ(ranking.WorkerLimit(), few);
+  f.design.Button5Click();  // Hold up
+  f.design.Button4Click();  // Erase
+  EXPECT_FALSE(f.design.SearchUnderWay());
+  EXPECT_EQ(ranking.WorkerLimit(), all);
+  f.design.Button1Click();
+  f.design.AbandonSearch();
+  EXPECT_EQ(ranking.WorkerLimit(), all);
+}
+
 }  // namespace
 }  // namespace planetary

@@ -1,7 +1,7 @@
 // The "Sets that carry the load" window driven from the design window: opened by Ctrl+B and from
 // the list's menu, a ranking that follows a rating input of the data sheet and its own order, a
 // ranked set taken to the design window by double-click and by Enter, the copy, what a reader
-// reads, and the list's erasure emptying it.
+// reads, the current row kept while the sets change, and the list's erasure emptying it.
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <cmath>
 
 #include "design_window_fixture.h"
 #include "ui/data_sheet/data_sheet_window.h"
@@ -36,6 +37,7 @@ class RankingWindowTest : public DesignWindowFixture {
   void takesARankedSetToTheDesignWindow();
   void copiesAndReadsTheRows();
   void showsProgressOfALongReRank();
+  void keepsTheCurrentRowAndShowsNewFigures();
   void emptiesWithTheList();
 
  private:
@@ -213,6 +215,45 @@ void RankingWindowTest::showsProgressOfALongReRank() {
   form_->Design().Ranking().Hold(false);
   QTRY_VERIFY(!progress->isVisible());
   QVERIFY(form_->Design().Ranking().State().Complete());
+}
+
+void RankingWindowTest::keepsTheCurrentRowAndShowsNewFigures() {
+  Search();
+  OpenByShortcut();
+  QTRY_COMPARE(Table()->model()->rowCount(), 20);
+  QTRY_VERIFY(form_->Design().Ranking().State().Complete());
+  const int current = 5;
+  const QModelIndex index = Table()->model()->index(current, 1);
+  Table()->scrollTo(index);
+  QTest::mouseClick(Table()->viewport(), Qt::LeftButton, {}, Table()->visualRect(index).center());
+  QCOMPARE(Table()->currentIndex().row(), current);
+
+  // A wider face on the data sheet: the same sets in the same order, each safer at b.
+  const auto setAt = [this](int row) {
+    QStringList cells;
+    for (int column = 1; column <= 8; ++column) cells << Cell(row, column);
+    return cells;
+  };
+  const QStringList first = setAt(0), last = setAt(19);
+  const double safety = Number(0, 10);
+  Select(0);
+  Child<QAction>("OpenDataSheet")->trigger();
+  QTRY_VERIFY(form_->DataSheet() != nullptr && form_->DataSheet()->isVisible());
+  auto* faceWidth = Child<QLineEdit>(form_->DataSheet(), "Field0");
+  const double b = QString(faceWidth->text()).replace(',', '.').toDouble();
+  QVERIFY(b > 0);
+  faceWidth->setText(QString::number(static_cast<int>(std::ceil(2 * b))));
+  QTest::keyClick(faceWidth, Qt::Key_Return);
+  QTRY_VERIFY(Number(0, 10) > safety);
+  QTRY_VERIFY(form_->Design().Ranking().State().Complete());
+  QCOMPARE(setAt(0), first);
+  QCOMPARE(setAt(19), last);
+
+  // Another order changes the sets in the rows; the current row stays.
+  Child<QComboBox>(Window(), "RankingCriterion")->setCurrentIndex(2);
+  QTRY_VERIFY(Table()->model()->rowCount() == 20 && setAt(0) != first);
+  QCOMPARE(Table()->currentIndex().row(), current);
+  QVERIFY(Table()->selectionModel()->isRowSelected(current, {}));
 }
 
 void RankingWindowTest::emptiesWithTheList() {
