@@ -144,15 +144,16 @@ RowVerdict ListRater::Rate(std::uint64_t row, const ListedSet& listed, double wo
   using strength::Gear;
   const strength::RatingInputs& in = rule_.rating;
   const checks::GearSet& s = g.set;
-  // The key per face width of a ranking by the width or the mass.
-  const double scale = rule_.criterion == Criterion::kLeastMass
-                           ? MassPerFaceWidth(g, in.satellites, in.ringCutter)
-                           : 1.0;
+  // The key per face width of a ranking by the width or the mass. By the mass, a row the figure
+  // decides takes its least mass, which needs no cutter, and one rated whole its mass.
+  const bool byMass = rule_.criterion == Criterion::kLeastMass;
   if (std::isfinite(worstKept) && bound_.Pays()) {
-    const bool decided = FigureDecides(g, worstKept, scale);
+    const double least = byMass ? LeastMassPerFaceWidth(g, in.satellites) : 1.0;
+    const bool decided = FigureDecides(g, worstKept, least);
     bound_.Count(decided);
     if (decided) return verdict;
   }
+  const double scale = byMass ? MassPerFaceWidth(g, in.satellites, in.ringCutter) : 1.0;
   const strength::RootSections sections{
       ExternalSection(0, s.z1, s.x1, strength::VirtualTeeth(g, s.z1)),
       ExternalSection(1, s.zS, s.xS, strength::VirtualTeeth(g, s.zS)),
@@ -187,9 +188,8 @@ RowVerdict ListRater::Rate(std::uint64_t row, const ListedSet& listed, double wo
     if (behind) return verdict;
   }
   set.requiredWidth = rated.RequiredFaceWidth();
-  set.mass = set.requiredWidth * (rule_.criterion == Criterion::kLeastMass
-                                      ? scale
-                                      : MassPerFaceWidth(g, in.satellites, in.ringCutter));
+  set.mass =
+      set.requiredWidth * (byMass ? scale : MassPerFaceWidth(g, in.satellites, in.ringCutter));
   if (rule_.criterion != Criterion::kLargestSafety) {
     set.key = set.requiredWidth * scale;
     if (std::isnan(set.key)) return verdict;

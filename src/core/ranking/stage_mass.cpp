@@ -12,13 +12,25 @@ double RingRootDiameter(const checks::SetGeometry& g, strength::PinionCutter cut
   return strength::InternalRootDiameter(cutter, s.z2, s.x2, s.mn, s.alphaN, s.beta);
 }
 
-double MassPerFaceWidth(const checks::SetGeometry& g, int satellites,
-                        const strength::PinionCutter& cutter) {
-  const double root = RingRootDiameter(g, cutter);
+namespace {
+
+// The annulus grows with its root diameter.
+double MassWithRingRoot(const checks::SetGeometry& g, int satellites, double root) {
   const double rim = root + 2 * kRimModules * g.set.mn;
   const double squares =
       g.sun.d * g.sun.d + satellites * g.satellite.d * g.satellite.d + (rim * rim - root * root);
   return kSteelDensity * std::numbers::pi / 4 * squares;
+}
+
+}  // namespace
+
+double MassPerFaceWidth(const checks::SetGeometry& g, int satellites,
+                        const strength::PinionCutter& cutter) {
+  return MassWithRingRoot(g, satellites, RingRootDiameter(g, cutter));
+}
+
+double LeastMassPerFaceWidth(const checks::SetGeometry& g, int satellites) {
+  return MassWithRingRoot(g, satellites, g.ring.da);
 }
 
 }  // namespace planetary::ranking

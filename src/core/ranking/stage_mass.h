@@ -18,5 +18,8 @@ double RingRootDiameter(const checks::SetGeometry& g, strength::PinionCutter cut
 // The mass of sun, K satellites and ring per mm of face width [kg/mm].
 double MassPerFaceWidth(const checks::SetGeometry& g, int satellites,
                         const strength::PinionCutter& cutter);
+// A lower bound of it without the cutter: the ring's root taken at its tip circle, inside which
+// no root lies.
+double LeastMassPerFaceWidth(const checks::SetGeometry& g, int satellites);
 
 }  // namespace planetary::ranking

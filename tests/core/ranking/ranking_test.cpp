@@ -218,8 +218,14 @@ TEST(StageMass, CylindersAndTheRingsAnnulus) {
   const checks::SetGeometry g = checks::DeriveGeometry(s);
   EXPECT_NEAR(RingRootDiameter(g, {}), 205, 1e-9);
   EXPECT_NEAR(MassPerFaceWidth(g, 3, {}), 0.159461, 1e-6);
+  // The ring's root taken at its tip circle, 196 mm for 205: the annulus (d + 6·mn)² − d² is
+  // 12·mn·(205 − 196) mm² smaller.
+  EXPECT_NEAR(LeastMassPerFaceWidth(g, 3), 0.159461 - 7.85e-6 * std::numbers::pi / 4 * 12 * 2 * 9,
+              1e-6);
   s.x2 = 0.5;
   EXPECT_NEAR(RingRootDiameter(checks::DeriveGeometry(s), {}), 202.843, 0.001);
+  EXPECT_LT(LeastMassPerFaceWidth(checks::DeriveGeometry(s), 3),
+            MassPerFaceWidth(checks::DeriveGeometry(s), 3, {}));
 }
 
 }  // namespace
