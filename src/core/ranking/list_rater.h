@@ -1,8 +1,10 @@
 #pragma once
 // The rating of listed sets one after another, as cheap as the rating allows: the sun–satellite
 // mesh kept per working involute, the roots' sections of sun and satellite per teeth and shift,
-// the ring's from the shared RingSections. One rater per thread; every figure is the one the
-// rating code gives for the set (the ring's sections within RingSections' bound).
+// the ring's from the shared RingSections, and each row first judged by the one figure that
+// governs its neighbours, rated whole only where that figure cannot tell. One rater per thread;
+// every figure is the one the rating code gives for the set (the ring's sections within
+// RingSections' bound).
 
 #include <cstdint>
 #include <limits>
