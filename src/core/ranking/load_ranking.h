@@ -67,8 +67,9 @@ class LoadRanking {
   void LimitWorkers(unsigned most);
   unsigned WorkerLimit() const;
   unsigned Workers() const { return workerCount_; }
-  // The limit while a search runs on the same CPUs: about a quarter of them, at least 1.
-  static unsigned WorkersBesideASearch(unsigned workers) { return std::max(1u, workers / 4); }
+  // The limit while a search runs on the same CPUs: an eighth of them, at least 1 (the window
+  // thread that takes the search's rows waits for a CPU beside every further worker).
+  static unsigned WorkersBesideASearch(unsigned workers) { return std::max(1u, workers / 8); }
   // The ranking as it stands, or as it stood at the last call where the workers left it free for
   // a moment; rows not yet handed over count as listed.
   RankingState State();
