@@ -33,6 +33,11 @@ double RequiredOf(const strength::RatingInputs& in, strength::Figure f) {
   return strength::OfFlank(f) ? in.sHMin : in.sFMin;
 }
 
+// The width at which a set of key `scale` per face width ties the last set kept.
+double TyingWidth(double worstKept, double scale) {
+  return worstKept / scale * (1 + 1e-9);
+}
+
 }  // namespace
 
 std::optional<checks::GearSet> ListedGearSet(const SearchSetup& setup, const ListedSet& set) {
@@ -86,10 +91,6 @@ strength::RootSection ListRater::RingSection(const strength::RingCut& cut, doubl
   return ring_->Section(cut, slot.stencil, x2);
 }
 
-double ListRater::TyingWidth(double worstKept, double scale) const {
-  return worstKept / scale * (1 + 1e-9);
-}
-
 bool ListRater::FigureDecides(const checks::SetGeometry& g, double worstKept, double scale) {
   const strength::RatingInputs& in = rule_.rating;
   const checks::GearSet& s = g.set;
@@ -141,7 +142,6 @@ RowVerdict ListRater::Rate(std::uint64_t row, const ListedSet& listed, double wo
   verdict.passes = Passes(checks::CheckGearSet(g));
   if (!verdict.passes) return verdict;
 
-  using strength::Gear;
   const strength::RatingInputs& in = rule_.rating;
   const checks::GearSet& s = g.set;
   // The key per face width of a ranking by the width or the mass. By the mass, a row the figure

@@ -45,8 +45,6 @@ class ListRater {
 
  private:
   std::optional<Mesh> MeshOf(const ListedRow& row);
-  // The width at which a set of key `scale` per face width ties the last set kept.
-  double TyingWidth(double worstKept, double scale) const;
   // Whether boundFigure_ alone shows that the set neither carries the load nor ranks.
   bool FigureDecides(const checks::SetGeometry& g, double worstKept, double scale);
   strength::RootSection ExternalSection(int gear, int z, double x, double zn);

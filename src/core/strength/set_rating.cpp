@@ -299,9 +299,11 @@ RootForm FormOf(const checks::SetGeometry& g, double epsilonAlpha, Gear gear,
   return InternalRootForm(section, s.alphaN, v.zn, s.x2, den);
 }
 
-// A root under the load of the required life.
-RootBasis RootBasisOf(const RootForm& form, const checks::SetGeometry& g, const RatingInputs& in,
-                      double epsilonAlpha, Gear gear, double yNT) {
+// The root of `gear`, of critical section `section`, loaded in a mesh of contact ratio εα under
+// the load of the required life.
+RootBasis RootBasisOf(const checks::SetGeometry& g, const RatingInputs& in, double epsilonAlpha,
+                      Gear gear, const RootSection& section, double yNT) {
+  const RootForm form = FormOf(g, epsilonAlpha, gear, section);
   const checks::GearSet& s = g.set;
   const GearSteel& steel = in.steels[IndexOf(gear)];
   RootBasis basis;
@@ -348,7 +350,6 @@ LoadRating LoadAt(const LoadBasis& basis, const checks::SetGeometry& g, const Ra
   return r;
 }
 
-// The seven safeties of a load over their required values, in the order of Figure.
 // The flank of a flank figure of the required life in its mesh.
 const FlankRating& FlankOf(const MeshRating& mesh, Figure figure) {
   const bool sunIsPinion = mesh.pinionGear == Gear::kSun;
@@ -364,6 +365,7 @@ const FlankRating& FlankOf(const MeshRating& mesh, Figure figure) {
   }
 }
 
+// The seven safeties of a load over their required values, in the order of Figure.
 void PutMargins(const LoadRating& r, const RatingInputs& in, double* margins) {
   for (int f = 0; f < 4; ++f) {
     const MeshRating& mesh = f < 2 ? r.sunSatellite : r.satelliteRing;
@@ -454,8 +456,7 @@ LoadBasis LoadBasisOf(const checks::SetGeometry& g, const RatingInputs& in,
                       const RootSections& sections, const LifeFactors& life) {
   const MeshCase external = ExternalCase(g), internal = InternalCase(g);
   const auto root = [&](const MeshCase& mesh, Gear gear, const RootSection& section) {
-    return RootBasisOf(FormOf(g, mesh.epsilonAlpha, gear, section), g, in, mesh.epsilonAlpha, gear,
-                       life.yNT[IndexOf(gear)]);
+    return RootBasisOf(g, in, mesh.epsilonAlpha, gear, section, life.yNT[IndexOf(gear)]);
   };
   return {MeshBasisOf(g, in, external, life),
           MeshBasisOf(g, in, internal, life),
@@ -521,8 +522,7 @@ FigureMargin::FigureMargin(const checks::SetGeometry& g, const RatingInputs& in,
   const MeshCase external = ExternalCase(g), internal = InternalCase(g);
   const std::array<double, 3> cycles = LoadCycles(g.set, in.sunSpeed, in.satellites, in.lifeHours);
   const auto root = [&](const MeshCase& mesh, Gear gear) {
-    return RootBasisOf(FormOf(g, mesh.epsilonAlpha, gear, section), g, in, mesh.epsilonAlpha, gear,
-                       RootLifeFactorOf(in, cycles, gear));
+    return RootBasisOf(g, in, mesh.epsilonAlpha, gear, section, RootLifeFactorOf(in, cycles, gear));
   };
   switch (figure) {
     case Figure::kContactSun:
@@ -593,9 +593,8 @@ double RatedSet::LargestT1() const {
 RootRating RateRoot(const checks::SetGeometry& g, const RatingInputs& in, const MeshRating& mesh,
                     Gear gear) {
   const std::array<double, 3> cycles = LoadCycles(g.set, in.sunSpeed, in.satellites, in.lifeHours);
-  const RootBasis basis =
-      RootBasisOf(FormOf(g, mesh.epsilonAlpha, gear, SectionOf(g, in, gear)), g, in,
-                  mesh.epsilonAlpha, gear, LifeFactorsOf(in, cycles).yNT[IndexOf(gear)]);
+  const RootBasis basis = RootBasisOf(g, in, mesh.epsilonAlpha, gear, SectionOf(g, in, gear),
+                                      RootLifeFactorOf(in, cycles, gear));
   return RootAt(basis, g, in, mesh, RootHelixFactor(mesh.epsilonBeta, g.set.beta));
 }
 
